@@ -1,0 +1,29 @@
+// Conversions between Text and bytes: Windows-1252 (the "ANSI code page" of the window system and of
+// the program's files) and UTF-8 (Qt, the command line). These are the only places where bytes
+// become characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/text.h"
+
+namespace velkor {
+
+// Every byte maps to one character. The five bytes Windows-1252 leaves undefined (81, 8D, 8F, 90,
+// 9D) map to the control characters of the same number, so every byte round-trips.
+Text AnsiToText(std::string_view bytes);
+
+// One byte per character; a character the code page lacks becomes "?", as the platform does.
+std::string TextToAnsi(TextView text);
+
+// Invalid or truncated sequences, overlong forms and encoded surrogates each become U+FFFD.
+Text Utf8ToText(std::string_view bytes);
+
+// A surrogate without its partner becomes U+FFFD.
+std::string TextToUtf8(TextView text);
+
+// Appends the UTF-8 form of text to out; the streaming writers use it to avoid a temporary.
+void AppendUtf8(std::string& out, TextView text);
+
+}  // namespace velkor

@@ -1,0 +1,39 @@
+# Helpers shared by every folder: one library target per folder, one test executable per test file.
+include(GoogleTest)
+
+function(velkor_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                           -Wno-sign-conversion)
+  if(VELKOR_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# velkor_add_library(name SOURCES ... [DEPS ...]) makes velkor_<name> with the alias velkor::<name>.
+function(velkor_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(velkor_${name} STATIC ${ARG_SOURCES})
+  add_library(velkor::${name} ALIAS velkor_${name})
+  target_include_directories(velkor_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(velkor_${name} PUBLIC ${ARG_DEPS})
+  velkor_warnings(velkor_${name})
+endfunction()
+
+# velkor_add_test(name SOURCES ... [DEPS ...]) makes one GoogleTest executable registered with CTest.
+function(velkor_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  velkor_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# velkor_add_bench(name SOURCES ... [DEPS ...]) makes one Google Benchmark executable (not a test).
+function(velkor_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  velkor_warnings(${name})
+endfunction()

@@ -1,0 +1,28 @@
+#include "base/do_events.h"
+
+#include <gtest/gtest.h>
+
+namespace velkor {
+namespace {
+
+TEST(DoEvents, RunsTheInstalledPumpAndRestoresThePrevious)
+{
+    DoEvents();  // nothing installed: does nothing
+    int outer = 0;
+    int inner = 0;
+    const EventPump none = InstallEventPump([&] { ++outer; });
+    EXPECT_FALSE(none);
+    DoEvents();
+    EventPump previous = InstallEventPump([&] { ++inner; });
+    DoEvents();
+    DoEvents();
+    InstallEventPump(std::move(previous));
+    DoEvents();
+    InstallEventPump({});
+    DoEvents();
+    EXPECT_EQ(outer, 2);
+    EXPECT_EQ(inner, 2);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,35 @@
+// The program's text boxes, list boxes and combo boxes saved to and loaded from text files in
+// Windows-1252 with CR LF line ends, the formats that earlier versions of the program wrote:
+// - a text file holds the box's text and CR LF (a text's own line ends stay as they are);
+// - a list file holds each item and CR LF, from item 0; an empty list gives an empty file;
+// - a pair file holds, for each item i of the first list, item i of the first list, "*", item i
+//   of the second list (the empty text where the second list is shorter) and CR LF.
+// A text box loads the whole file. Lists load field by field (files/field_reader.h), appended
+// after the items already there, with pending events let run once per field so that the windows
+// stay responsive; those events must not start another operation of this file.
+// Nothing is reported: a save that fails leaves the old file as it was, and a file that cannot be
+// read loads as the empty text or adds no items.
+#pragma once
+
+#include "base/combo_box.h"
+#include "base/list_box.h"
+#include "base/text.h"
+#include "base/text_box.h"
+
+namespace velkor {
+
+void SaveTextBox(const TextBox& Box, const Text& Path);
+void LoadTextBox(TextBox& Box, const Text& Path);
+
+void SaveListBox(const Text& Path, const ListBox& List);
+void LoadListBox(const Text& Path, ListBox& List);
+
+void SaveComboBox(const Text& Path, const ComboBox& Combo);
+void LoadComboBox(const Text& Path, ComboBox& Combo);
+
+// A field without a star loads the empty text into the first list and the whole field into the
+// second; a field with several stars splits at the first.
+void SaveListPair(const Text& Path, const ListBox& First, const ListBox& Second);
+void LoadListPair(const Text& Path, ListBox& First, ListBox& Second);
+
+}  // namespace velkor

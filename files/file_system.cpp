@@ -1,0 +1,92 @@
+#include "files/file_system.h"
+
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "base/encoding.h"
+
+namespace velkor {
+namespace {
+
+FileSystem& SystemFileSystem()
+{
+    static FileSystem system;
+    return system;
+}
+
+FileSystem*& InstalledFileSystem()
+{
+    static FileSystem* installed = &SystemFileSystem();
+    return installed;
+}
+
+}  // namespace
+
+int FileSystem::Open(const std::string& path, int flags, mode_t mode)
+{
+    return ::open(path.c_str(), flags, mode);
+}
+
+ssize_t FileSystem::Read(int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); }
+
+ssize_t FileSystem::Write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+
+int FileSystem::Fsync(int fd) { return ::fsync(fd); }
+
+int FileSystem::Close(int fd) { return ::close(fd); }
+
+int FileSystem::Rename(const std::string& from, const std::string& to)
+{
+    return ::rename(from.c_str(), to.c_str());
+}
+
+int FileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+int FileSystem::Stat(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info); }
+
+int FileSystem::Chmod(const std::string& path, mode_t mode) { return ::chmod(path.c_str(), mode); }
+
+std::optional<std::string> FileSystem::RealPath(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved)
+        return std::nullopt;
+    return std::string(resolved.get());
+}
+
+ssize_t FileSystem::GetXattr(const std::string& path, const char* name, void* value, size_t size)
+{
+    return ::getxattr(path.c_str(), name, value, size);
+}
+
+int FileSystem::SetXattr(const std::string& path, const char* name, const void* value, size_t size)
+{
+    return ::setxattr(path.c_str(), name, value, size, 0);
+}
+
+int FileSystem::RemoveXattr(const std::string& path, const char* name)
+{
+    return ::removexattr(path.c_str(), name);
+}
+
+FileSystem& CurrentFileSystem() { return *InstalledFileSystem(); }
+
+FileSystem& InstallFileSystem(FileSystem& fs)
+{
+    FileSystem& previous = *InstalledFileSystem();
+    InstalledFileSystem() = &fs;
+    return previous;
+}
+
+std::optional<std::string> NativePath(TextView path)
+{
+    if (path.empty() || path.find(u'\0') != TextView::npos)
+        return std::nullopt;
+    return TextToUtf8(path);
+}
+
+}  // namespace velkor

@@ -1,0 +1,139 @@
+#include "files/whole_file.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <random>
+
+#include "files/dos_attributes.h"
+#include "files/file_system.h"
+
+namespace velkor {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as for any new file
+constexpr size_t kReadChunk = 64 * 1024;
+
+std::string DirectoryOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a new temporary file in directory: its path goes to temp, its descriptor is the result.
+int CreateTemporaryFile(FileSystem& fs, const std::string& directory, std::string& temp)
+{
+    static std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = directory + "/.velkor-save-" + std::to_string(random());
+        const int fd = fs.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(FileSystem& fs, int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = fs.Write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Writes bytes into the new file fd, flushes it to disk and closes it.
+bool FillAndClose(FileSystem& fs, int fd, std::string_view bytes)
+{
+    const bool written = WriteAll(fs, fd, bytes) && fs.Fsync(fd) == 0;
+    const bool closed = fs.Close(fd) == 0;
+    return written && closed;
+}
+
+// An existing target may be replaced when it is an ordinary file that the caller could open for
+// writing and that does not carry the read-only attribute (which binds even the superuser).
+bool MayReplace(FileSystem& fs, const std::string& target, const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode) || IsReadOnlyMode(info.st_mode))
+        return false;
+    const int probe = fs.Open(target, O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    fs.Close(probe);
+    return true;
+}
+
+// Gives the replacement the permission bits and the DOS attributes of the file it replaces. The
+// attributes are best kept: a file system without extended attributes has none to carry over.
+bool Inherit(FileSystem& fs, const std::string& temp, const std::string& target,
+             const struct stat& info)
+{
+    CopyDosBits(target, temp);
+    return fs.Chmod(temp, info.st_mode & 07777) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    FileSystem& fs = CurrentFileSystem();
+    struct stat info{};
+    if (fs.Stat(path, info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    const int fd = fs.Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    char chunk[kReadChunk];
+    for (;;) {
+        const ssize_t got = fs.Read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            fs.Close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    fs.Close(fd);
+    return bytes;
+}
+
+bool NothingAt(const std::string& path)
+{
+    struct stat info{};
+    return CurrentFileSystem().Stat(path, info) != 0 && errno == ENOENT;
+}
+
+bool SaveWholeFile(const std::string& path, std::string_view bytes)
+{
+    FileSystem& fs = CurrentFileSystem();
+    const std::string target = fs.RealPath(path).value_or(path);
+    struct stat info{};
+    const bool exists = fs.Stat(target, info) == 0;
+    if (!exists && errno != ENOENT)
+        return false;
+    if (exists && !MayReplace(fs, target, info))
+        return false;
+
+    std::string temp;
+    const int fd = CreateTemporaryFile(fs, DirectoryOf(target), temp);
+    if (fd < 0)
+        return false;
+    const bool done = FillAndClose(fs, fd, bytes) && (!exists || Inherit(fs, temp, target, info)) &&
+                      fs.Rename(temp, target) == 0;
+    if (!done)
+        fs.Unlink(temp);
+    return done;
+}
+
+}  // namespace velkor

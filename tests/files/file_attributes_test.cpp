@@ -1,0 +1,195 @@
+#include "files/file_attributes.h"
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "base/encoding.h"
+#include "files/control_files.h"
+#include "tests/files/scoped_file_system.h"
+#include "tests/files/temp_dir.h"
+
+namespace velkor {
+namespace {
+
+using testing::TempDir;
+using testing::WriteBytes;
+
+constexpr char kDosAttribute[] = "user.DOSATTRIB";
+
+class FileAttributes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(file, "content");
+        if (::setxattr(file.c_str(), "user.velkor-probe", "1", 1, 0) != 0)
+            GTEST_SKIP() << "the temporary directory's file system keeps no user extended "
+                            "attributes; NoExtendedAttributes shows what the operations do there";
+        ::removexattr(file.c_str(), "user.velkor-probe");
+    }
+
+    mode_t Mode() const
+    {
+        struct stat info{};
+        ::stat(file.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+
+    TempDir dir;
+    const std::string file = dir.File("file.txt");
+    const Text path = dir.Path("file.txt");
+};
+
+TEST_F(FileAttributes, EachSetterReplacesAllAttributes)
+{
+    struct Step {
+        void (*set)(const Text&);
+        int16_t attributes;
+    };
+    const Step steps[] = {
+        {SetFileReadOnly, 1}, {SetFileNormal, 0},   {SetFileHidden, 2}, {SetFileReadOnly, 1},
+        {SetFileHidden, 2},   {SetFileHidden, 2},   {SetFileNormal, 0}, {SetFileReadOnly, 1},
+        {SetFileReadOnly, 1}, {SetFileNormal, 0},
+    };
+    ASSERT_EQ(GetFileAttr(path), 0);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].set(path);
+        EXPECT_EQ(GetFileAttr(path), steps[i].attributes) << "step " << i;
+        EXPECT_TRUE(FileExists(path)) << "step " << i;
+    }
+}
+
+TEST_F(FileAttributes, ReadOnlyIsTheWritePermission)
+{
+    ::chmod(file.c_str(), 0664);
+    SetFileReadOnly(path);
+    EXPECT_EQ(Mode(), 0444u);
+    SetFileHidden(path);
+    EXPECT_EQ(Mode(), 0644u);
+    ::chmod(file.c_str(), 0555);
+    EXPECT_EQ(GetFileAttr(path), 1 | 2);
+    SetFileNormal(path);
+    EXPECT_EQ(Mode(), 0755u);
+}
+
+TEST_F(FileAttributes, HiddenAndArchiveLiveInTheSambaAttribute)
+{
+    SetFileHidden(path);
+    char value[16] = {};
+    ASSERT_GT(::getxattr(file.c_str(), kDosAttribute, value, sizeof value), 0);
+    EXPECT_STREQ(value, "0x2");
+    SetFileNormal(path);
+    EXPECT_LT(::getxattr(file.c_str(), kDosAttribute, value, sizeof value), 0);
+
+    struct Case {
+        std::string value;
+        int16_t attributes;
+    };
+    const Case cases[] = {
+        {std::string("0x22\0\x03\x00\x00\x00", 9), 2 | 32},  // Samba's binary form
+        {"0x20", 32},
+        {"0x4", 4},
+        {"0x11", 0},  // read-only and directory come from the file itself
+        {"junk", 0},
+        {"0x2z", 0},
+    };
+    for (const auto& c : cases) {
+        ::setxattr(file.c_str(), kDosAttribute, c.value.data(), c.value.size(), 0);
+        EXPECT_EQ(GetFileAttr(path), c.attributes) << c.value;
+    }
+}
+
+TEST_F(FileAttributes, OnlyOrdinaryFilesNamedLiterallyAreFound)
+{
+    WriteBytes(dir.File("a*b?"), "");
+    WriteBytes(dir.File("abc"), "");
+    std::filesystem::create_directory(dir.File("folder"));
+    std::filesystem::create_symlink(file, dir.File("link"));
+    SetFileHidden(path);
+    struct Case {
+        Text path;
+        bool found;
+    };
+    const Case cases[] = {
+        {path, true},  // hidden files are found
+        {dir.Path("link"), true},
+        {dir.Path("a*b?"), true},
+        {dir.Path("a*"), false},
+        {dir.Path("ab?"), false},
+        {dir.Path("folder"), false},
+        {dir.Path("missing"), false},
+        {dir.Path("file.txt/inside"), false},
+        {u"", false},
+        {path + Text(1, u'\0') + u"x", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileExists(c.path), c.found) << TextToUtf8(c.path);
+}
+
+TEST_F(FileAttributes, PathsNotFoundGiveZeroAndAreNotTouched)
+{
+    std::filesystem::create_directory(dir.File("folder"));
+    ::chmod(dir.File("folder").c_str(), 0700);
+    for (const Text& bad : {dir.Path("missing"), dir.Path("folder"), Text()}) {
+        EXPECT_EQ(GetFileAttr(bad), 0);
+        SetFileReadOnly(bad);
+        SetFileHidden(bad);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+    struct stat info{};
+    ::stat(dir.File("folder").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_LT(::getxattr(dir.File("folder").c_str(), kDosAttribute, nullptr, 0), 0);
+}
+
+TEST_F(FileAttributes, SavesKeepAttributesAndRespectReadOnly)
+{
+    SetFileHidden(path);
+    SaveListBox(path, MemoryListBox({u"new"}));
+    EXPECT_EQ(testing::ReadBytes(file), "new\r\n");
+    EXPECT_EQ(GetFileAttr(path), 2);
+
+    SetFileReadOnly(path);
+    SaveTextBox(MemoryTextBox(u"refused"), path);
+    EXPECT_EQ(testing::ReadBytes(file), "new\r\n");
+}
+
+// A file system that keeps no user extended attributes, as some network and older file systems.
+struct NoExtendedAttributes : FileSystem {
+    static int Unsupported()
+    {
+        errno = ENOTSUP;
+        return -1;
+    }
+    ssize_t GetXattr(const std::string&, const char*, void*, size_t) override { return Unsupported(); }
+    int SetXattr(const std::string&, const char*, const void*, size_t) override { return Unsupported(); }
+    int RemoveXattr(const std::string&, const char*) override { return Unsupported(); }
+};
+
+TEST(FileAttributesWithoutExtendedAttributes, OnlyReadOnlyIsKept)
+{
+    TempDir dir;
+    const std::string file = dir.File("file.txt");
+    const Text path = dir.Path("file.txt");
+    WriteBytes(file, "content");
+    NoExtendedAttributes fs;
+    testing::ScopedFileSystem scope(fs);
+
+    SetFileReadOnly(path);
+    EXPECT_EQ(GetFileAttr(path), 1);
+    SetFileHidden(path);
+    EXPECT_EQ(GetFileAttr(path), 0);
+    EXPECT_TRUE(FileExists(path));
+    SetFileReadOnly(path);
+    SetFileNormal(path);
+    EXPECT_EQ(GetFileAttr(path), 0);
+    SaveListBox(path, MemoryListBox({u"saved"}));
+    EXPECT_EQ(testing::ReadBytes(file), "saved\r\n");
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,197 @@
+#include "files/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "files/control_files.h"
+#include "files/ini_settings.h"
+#include "tests/files/scoped_file_system.h"
+#include "tests/files/temp_dir.h"
+
+namespace velkor {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScopedFileSystem;
+using testing::TempDir;
+using testing::WriteBytes;
+
+// The system's file system, with one step of a save failing.
+class FailingFileSystem : public FileSystem {
+public:
+    enum class Step { kCreateTemp, kWriteHalfway, kFsync, kClose, kChmod, kRename };
+    explicit FailingFileSystem(Step step) : step_(step) {}
+
+    int Open(const std::string& path, int flags, mode_t mode) override
+    {
+        if (step_ == Step::kCreateTemp && (flags & O_CREAT))
+            return Fail(EACCES);
+        return FileSystem::Open(path, flags, mode);
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override
+    {
+        if (step_ != Step::kWriteHalfway)
+            return FileSystem::Write(fd, data, size);
+        if (written_ > 0)
+            return Fail(ENOSPC);
+        written_ = FileSystem::Write(fd, data, size / 2);
+        return written_;
+    }
+    int Fsync(int fd) override { return step_ == Step::kFsync ? Fail(EIO) : FileSystem::Fsync(fd); }
+    int Close(int fd) override
+    {
+        const int closed = FileSystem::Close(fd);
+        return step_ == Step::kClose ? Fail(EIO) : closed;
+    }
+    int Chmod(const std::string& path, mode_t mode) override
+    {
+        return step_ == Step::kChmod ? Fail(EPERM) : FileSystem::Chmod(path, mode);
+    }
+    int Rename(const std::string& from, const std::string& to) override
+    {
+        return step_ == Step::kRename ? Fail(EACCES) : FileSystem::Rename(from, to);
+    }
+
+private:
+    static int Fail(int error)
+    {
+        errno = error;
+        return -1;
+    }
+    Step step_;
+    ssize_t written_ = 0;
+};
+
+using Step = FailingFileSystem::Step;
+constexpr Step kEverySaveStep[] = {Step::kCreateTemp, Step::kWriteHalfway, Step::kFsync,
+                                   Step::kClose,      Step::kChmod,        Step::kRename};
+
+std::vector<std::string> Names(const TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+const std::string kOld = "[Old]\r\nKEY=old\r\n";
+
+TEST(WholeFile, FailedStepLeavesTheOldFileAndNoTemporaryFile)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    for (const Step step : kEverySaveStep) {
+        WriteBytes(file, kOld);
+        FailingFileSystem failing(step);
+        ScopedFileSystem scope(failing);
+        EXPECT_FALSE(SaveWholeFile(file, std::string(100'000, 'n'))) << int(step);
+        EXPECT_EQ(ReadBytes(file), kOld) << int(step);
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"target.txt"}) << int(step);
+    }
+}
+
+TEST(WholeFile, EverySaveOfTheLibraryIsAllOrNothing)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    const Text path = dir.Path("target.txt");
+    const MemoryListBox list({u"one", u"two"});
+    const std::function<void()> saves[] = {
+        [&] { SaveTextBox(MemoryTextBox(u"new"), path); },
+        [&] { SaveListBox(path, list); },
+        [&] { SaveComboBox(path, MemoryComboBox({u"new"})); },
+        [&] { SaveListPair(path, list, list); },
+        [&] { WriteIni(u"Old", u"key", u"new", path); },
+    };
+    for (size_t i = 0; i < std::size(saves); ++i) {
+        WriteBytes(file, kOld);
+        FailingFileSystem failing(Step::kWriteHalfway);
+        ScopedFileSystem scope(failing);
+        saves[i]();
+        EXPECT_EQ(ReadBytes(file), kOld) << "save " << i;
+    }
+}
+
+TEST(WholeFile, ReplacementKeepsPermissionsAndSymbolicLinks)
+{
+    TempDir dir;
+    const std::string real = dir.File("real.txt");
+    const std::string link = dir.File("link.txt");
+    WriteBytes(real, "old");
+    ::chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink(real, link);
+
+    ASSERT_TRUE(SaveWholeFile(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "new");
+    struct stat info{};
+    ::stat(real.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(Names(dir).size(), 2u);
+}
+
+TEST(WholeFile, TargetsThatMustNotBeReplacedAreLeftAlone)
+{
+    TempDir dir;
+    const std::string read_only = dir.File("read-only.txt");
+    WriteBytes(read_only, "old");
+    ::chmod(read_only.c_str(), 0444);
+    const std::string pipe = dir.File("pipe");
+    ::mkfifo(pipe.c_str(), 0644);
+    const std::string directory = dir.File("directory");
+    std::filesystem::create_directory(directory);
+
+    EXPECT_FALSE(SaveWholeFile(read_only, "new"));
+    EXPECT_EQ(ReadBytes(read_only), "old");
+    EXPECT_FALSE(SaveWholeFile(pipe, "new"));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_FALSE(SaveWholeFile(directory, "new"));
+    EXPECT_TRUE(std::filesystem::is_directory(directory));
+    EXPECT_FALSE(SaveWholeFile(dir.File("missing/file.txt"), "new"));
+    EXPECT_EQ(Names(dir).size(), 3u);
+}
+
+TEST(WholeFile, ReadOnlyDirectoryKeepsTheOldFile)
+{
+    if (testing::IsRoot())
+        GTEST_SKIP() << "root may write into a directory without write permission; the refused "
+                        "creation is shown through the file system seam in "
+                        "FailedStepLeavesTheOldFileAndNoTemporaryFile";
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    WriteBytes(file, kOld);
+    ::chmod(dir.path().c_str(), 0555);
+    EXPECT_FALSE(SaveWholeFile(file, "new"));
+    EXPECT_EQ(ReadBytes(file), kOld);
+}
+
+TEST(WholeFile, ReadGivesTheWholeFileOrNothing)
+{
+    // Reads fail after the first chunk, so a partial read must not pass for the file.
+    struct FailingRead : FileSystem {
+        ssize_t Read(int fd, void* buffer, size_t size) override
+        {
+            if (reads++ == 0)
+                return FileSystem::Read(fd, buffer, size);
+            errno = EIO;
+            return -1;
+        }
+        int reads = 0;
+    };
+    TempDir dir;
+    const std::string file = dir.File("big.txt");
+    WriteBytes(file, std::string(1'000'000, 'x'));
+    EXPECT_EQ(ReadWholeFile(file)->size(), 1'000'000u);
+    FailingRead failing;
+    ScopedFileSystem scope(failing);
+    EXPECT_FALSE(ReadWholeFile(file).has_value());
+}
+
+}  // namespace
+}  // namespace velkor

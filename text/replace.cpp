@@ -1,0 +1,111 @@
+#include "text/replace.h"
+
+#include <array>
+#include <vector>
+
+#include "base/letter_case.h"
+
+namespace velkor {
+namespace {
+
+// LowerChar of every 16-bit character, worked out once: the search folds every character of the
+// text, and a lookup is several times cheaper than the call.
+const std::array<char16_t, 65536>& LowerTable()
+{
+    static const auto table = [] {
+        std::array<char16_t, 65536> t;
+        for (size_t c = 0; c < t.size(); ++c)
+            t[c] = LowerChar(static_cast<char16_t>(c));
+        return t;
+    }();
+    return table;
+}
+
+// Calls on_match with the start of every occurrence of pattern in text, overlapping ones included,
+// in increasing order. Knuth-Morris-Pratt keeps this one pass whatever the pattern: a naive search
+// rescans the text once per pattern character.
+template <typename Fold, typename OnMatch>
+void ForEachMatch(TextView text, TextView pattern, Fold fold, OnMatch on_match)
+{
+    Text folded(pattern);
+    for (auto& c : folded)
+        c = fold(c);
+    // border[i]: length of the longest proper prefix of folded[0..i] that is also its suffix.
+    std::vector<size_t> border(folded.size(), 0);
+    for (size_t i = 1, k = 0; i < folded.size(); ++i) {
+        while (k > 0 && folded[i] != folded[k])
+            k = border[k - 1];
+        if (folded[i] == folded[k])
+            ++k;
+        border[i] = k;
+    }
+    for (size_t i = 0, k = 0; i < text.size(); ++i) {
+        const char16_t c = fold(text[i]);
+        while (k > 0 && c != folded[k])
+            k = border[k - 1];
+        if (c == folded[k])
+            ++k;
+        if (k == folded.size()) {
+            on_match(i + 1 - k);
+            k = border[k - 1];
+        }
+    }
+}
+
+std::vector<bool> MatchStarts(TextView text, TextView pattern)
+{
+    std::vector<bool> starts(text.size(), false);
+    ForEachMatch(
+        text, pattern, [](char16_t c) { return c; }, [&](size_t at) { starts[at] = true; });
+    return starts;
+}
+
+}  // namespace
+
+Text ReplaceText(Text& text, TextView find, TextView replace_with)
+{
+    if (find.empty())
+        return text;
+    Text out;
+    size_t copied = 0;  // text[0, copied) is in out
+    const auto& lower = LowerTable();
+    const auto fold = [&lower](char16_t c) { return lower[c]; };
+    ForEachMatch(text, find, fold, [&](size_t at) {
+        if (at < copied)  // overlaps the match just replaced
+            return;
+        out.append(text, copied, at - copied).append(replace_with);
+        copied = at + find.size();
+    });
+    if (copied == 0)  // no match
+        return text;
+    out.append(text, copied);
+    text = out;
+    return out;
+}
+
+Text SwapText(Text& text, TextView first, TextView second)
+{
+    if (first.empty() || second.empty())
+        return text;
+    if (first.size() < second.size())
+        std::swap(first, second);
+    const std::vector<bool> first_at = MatchStarts(text, first);
+    const std::vector<bool> second_at = MatchStarts(text, second);
+    Text out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (first_at[i]) {
+            out.append(second);
+            i += first.size();
+        } else if (second_at[i]) {
+            out.append(first);
+            i += second.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    text = out;
+    return out;
+}
+
+}  // namespace velkor

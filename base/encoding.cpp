@@ -33,23 +33,24 @@ const std::array<unsigned char, 65536>& CharToAnsiTable()
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendCodePoint(std::string& out, char32_t cp)
+char* WriteCodePoint(char* out, char32_t cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
 }
 
 void AppendUtf16(Text& out, char32_t cp)
@@ -125,19 +126,28 @@ Text Utf8ToText(std::string_view bytes)
     return out;
 }
 
-void AppendUtf8(std::string& out, TextView text)
+char* WriteUtf8(TextView text, char* out)
 {
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendCodePoint(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00u));
+            out = WriteCodePoint(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00u));
             ++i;
         } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-            AppendCodePoint(out, kReplacement);
+            out = WriteCodePoint(out, kReplacement);
         } else {
-            AppendCodePoint(out, c);
+            out = WriteCodePoint(out, c);
         }
     }
+    return out;
+}
+
+void AppendUtf8(std::string& out, TextView text)
+{
+    const size_t old = out.size();
+    out.resize(old + kMaxUtf8BytesPerUnit * text.size());
+    char* end = WriteUtf8(text, out.data() + old);
+    out.resize(static_cast<size_t>(end - out.data()));
 }
 
 std::string TextToUtf8(TextView text)

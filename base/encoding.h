@@ -26,4 +26,11 @@ std::string TextToUtf8(TextView text);
 // Appends the UTF-8 form of text to out; the streaming writers use it to avoid a temporary.
 void AppendUtf8(std::string& out, TextView text);
 
+// A 16-bit character takes at most three bytes in UTF-8 (a surrogate pair takes four for two).
+inline constexpr std::size_t kMaxUtf8BytesPerUnit = 3;
+
+// Writes the UTF-8 form of text at out, which has room for kMaxUtf8BytesPerUnit bytes per
+// character of text, and returns the end of what it wrote. For writers that fill their own buffer.
+char* WriteUtf8(TextView text, char* out);
+
 }  // namespace velkor

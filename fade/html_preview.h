@@ -1,0 +1,19 @@
+// HtmlToRichText shows chat HTML as it will look: it empties a rich-text box and refills it
+// character by character, applying the colour, font-face, bold, italic, underline and
+// strikethrough tags it meets. It reads the tags the fades and RichTextToHtml write; every other
+// tag ("<sup>", "</font>", "<br>", ...) is skipped, and "&" sequences are shown as they stand.
+//
+// Tags are compared in lower case, so a font name comes out in lower case. A "<" with no ">"
+// anywhere after it is no tag: it and the rest of the text are shown as characters.
+#pragma once
+
+#include "base/rich_text_box.h"
+#include "base/text.h"
+
+namespace velkor {
+
+// The box ends up holding the characters of html outside its tags, starting in 10-point black
+// "Arial" without styles. Linear in the length of html for a box that appends in constant time.
+void HtmlToRichText(RichTextBox& box, Text html);
+
+}  // namespace velkor

@@ -83,9 +83,7 @@ ColorValue QtRichTextBox::GetSelColor() const { return ToColorValue(typing_.fore
 
 void QtRichTextBox::SetSelColor(ColorValue color)
 {
-    QTextCharFormat change;
-    change.setForeground(ToQColor(color));
-    Format(change);
+    Format(QTextFormat::ForegroundBrush, QBrush(ToQColor(color)));
 }
 
 Text QtRichTextBox::GetSelFontName() const
@@ -103,47 +101,25 @@ double QtRichTextBox::GetSelFontSize() const
                : edit_.document()->defaultFont().pointSizeF();
 }
 
-void QtRichTextBox::SetSelFontSize(double size)
-{
-    QTextCharFormat change;
-    change.setFontPointSize(size);
-    Format(change);
-}
+void QtRichTextBox::SetSelFontSize(double size) { Format(QTextFormat::FontPointSize, size); }
 
 bool QtRichTextBox::GetSelBold() const { return typing_.fontWeight() >= QFont::Bold; }
 
 void QtRichTextBox::SetSelBold(bool bold)
 {
-    QTextCharFormat change;
-    change.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    Format(change);
+    Format(QTextFormat::FontWeight, bold ? QFont::Bold : QFont::Normal);
 }
 
 bool QtRichTextBox::GetSelItalic() const { return typing_.fontItalic(); }
-
-void QtRichTextBox::SetSelItalic(bool italic)
-{
-    QTextCharFormat change;
-    change.setFontItalic(italic);
-    Format(change);
-}
+void QtRichTextBox::SetSelItalic(bool italic) { Format(QTextFormat::FontItalic, italic); }
 
 bool QtRichTextBox::GetSelUnderline() const { return typing_.fontUnderline(); }
-
-void QtRichTextBox::SetSelUnderline(bool underline)
-{
-    QTextCharFormat change;
-    change.setFontUnderline(underline);
-    Format(change);
-}
+void QtRichTextBox::SetSelUnderline(bool underline) { Format(QTextFormat::FontUnderline, underline); }
 
 bool QtRichTextBox::GetSelStrikeThru() const { return typing_.fontStrikeOut(); }
-
 void QtRichTextBox::SetSelStrikeThru(bool strike_thru)
 {
-    QTextCharFormat change;
-    change.setFontStrikeOut(strike_thru);
-    Format(change);
+    Format(QTextFormat::FontStrikeOut, strike_thru);
 }
 
 void QtRichTextBox::Select(int start, int length)
@@ -167,6 +143,13 @@ QTextCharFormat QtRichTextBox::FormatOfCharacter(int position) const
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     return cursor.charFormat();
+}
+
+void QtRichTextBox::Format(int property, const QVariant& value)
+{
+    QTextCharFormat change;
+    change.setProperty(property, value);
+    Format(change);
 }
 
 void QtRichTextBox::Format(const QTextCharFormat& change)

@@ -51,8 +51,9 @@ private:
     int Length() const;
     void Select(int start, int length);
     QTextCharFormat FormatOfCharacter(int position) const;
-    // Sets one property on the typing format and on every selected character.
+    // Sets properties on the typing format and on every selected character.
     void Format(const QTextCharFormat& change);
+    void Format(int property, const QVariant& value);
 
     QTextEdit& edit_;
     Text font_;

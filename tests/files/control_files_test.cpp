@@ -42,9 +42,10 @@ TEST_F(ControlFiles, SavesExactBytes)
         {"empty text", [&] { SaveTextBox(MemoryTextBox(), path); }, "\r\n"},
         {"pairs", [&] { SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x", u"y"})); },
          "a*x\r\nb*y\r\n"},
-        {"short second list",
-         [&] { SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x", u"y", u"z"}));
-               SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x"})); },
+        {"longer second list",
+         [&] { SaveListPair(path, MemoryListBox({u"a"}), MemoryListBox({u"x", u"y"})); }, "a*x\r\n"},
+        {"shorter second list",
+         [&] { SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x"})); },
          "a*x\r\nb*\r\n"},
     };
     for (const auto& c : cases) {

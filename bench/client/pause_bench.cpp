@@ -1,0 +1,44 @@
+// How much of a core a Pause of 1 second uses on the real clock, with the simulated client signed
+// on and taking its turn at every DoEvents, as in the desktop program. The counter core_percent is
+// the process's CPU time over the wall time of the pause; it should stay well under 10%.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "client/pause.h"
+#include "sim/aol_client.h"
+#include "sim/backend.h"
+#include "sim/client_layout.h"
+
+namespace velkor {
+namespace {
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void PauseOneSecond(benchmark::State& state)
+{
+    sim::Backend backend;
+    sim::AolClient client(backend.Windows(), sim::SignedOnClient("Velkor"));
+    backend.InstallEventPump();
+    double cpu = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        const double cpuStart = ProcessCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        Pause(1.0);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        cpu += ProcessCpuSeconds() - cpuStart;
+    }
+    state.counters["core_percent"] = 100 * cpu / wall;
+}
+
+BENCHMARK(PauseOneSecond)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace velkor

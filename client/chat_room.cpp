@@ -1,0 +1,47 @@
+#include "client/chat_room.h"
+
+#include <string>
+
+#include "base/encoding.h"
+#include "platform/user32.h"
+#include "platform/win_constants.h"
+
+namespace velkor {
+namespace {
+
+bool HoldsChatControls(HWND child)
+{
+    // All four lookups are made, as the client is always asked for each.
+    const bool text = FindWindowExA(child, nullptr, "RICHCNTL", nullptr) != nullptr;
+    const bool people = FindWindowExA(child, nullptr, "_AOL_Listbox", nullptr) != nullptr;
+    const bool icon = FindWindowExA(child, nullptr, "_AOL_Icon", nullptr) != nullptr;
+    const bool label = FindWindowExA(child, nullptr, "_AOL_Static", nullptr) != nullptr;
+    return text && people && icon && label;
+}
+
+}  // namespace
+
+HWND FindChatRoom()
+{
+    const HWND main = FindWindowA("AOL Frame25", nullptr);
+    const HWND mdi = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+    if (!main || !mdi)
+        return nullptr;
+    for (HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); child;
+         child = FindWindowExA(mdi, child, "AOL Child", nullptr))
+        if (HoldsChatControls(child))
+            return child;
+    return nullptr;
+}
+
+void SendChatText(const Text& text)
+{
+    const HWND room = FindChatRoom();
+    const HWND first = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
+    const HWND box = FindWindowExA(room, first, "RICHCNTL", nullptr);
+    const std::string ansi = TextToAnsi(text);
+    SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ansi.c_str()));
+    SendMessageA(box, WM_CHAR, 13, 0);
+}
+
+}  // namespace velkor

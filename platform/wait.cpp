@@ -1,0 +1,35 @@
+#include "platform/wait.h"
+
+#include "base/do_events.h"
+#include "platform/clock.h"
+
+namespace velkor {
+namespace {
+
+std::optional<double>& Limit()
+{
+    static std::optional<double> limit;
+    return limit;
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition)
+{
+    Clock& clock = CurrentClock();
+    const double start = clock.SecondsSinceMidnight();
+    for (;;) {
+        DoEvents();
+        if (condition())
+            return true;
+        if (Limit() && ElapsedSeconds(start, clock.SecondsSinceMidnight()) >= *Limit())
+            return false;
+        clock.Sleep(kLongestNapSeconds);
+    }
+}
+
+void SetWaitLimit(std::optional<double> seconds) { Limit() = seconds; }
+
+std::optional<double> WaitLimit() { return Limit(); }
+
+}  // namespace velkor

@@ -1,0 +1,25 @@
+// The one way the automation waits for the chat client: repeat a condition, letting the platform
+// deliver pending events (DoEvents) before each pass, and napping at most a millisecond between
+// passes so that a wait never spins a core.
+//
+// By default a wait has no time limit, as the automation expects. One setting bounds every wait,
+// measured on the installed clock; tests set it so that a client that never answers ends the test
+// instead of hanging it.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace velkor {
+
+// The longest nap between two passes of a wait or a pause.
+constexpr double kLongestNapSeconds = 0.001;
+
+// True once condition() holds; false when the wait limit expired first.
+bool WaitUntil(const std::function<bool()>& condition);
+
+// Bounds every wait to that many seconds; std::nullopt (the default) removes the bound.
+void SetWaitLimit(std::optional<double> seconds);
+std::optional<double> WaitLimit();
+
+}  // namespace velkor

@@ -1,0 +1,93 @@
+#include "sim/client_layout.h"
+
+#include <algorithm>
+
+#include "sim/reactions.h"
+
+namespace velkor::sim {
+
+ClientLayout Layout(std::string screenName, std::vector<WindowSpec> windows)
+{
+    ClientLayout layout;
+    layout.screenName = std::move(screenName);
+    layout.windows = std::move(windows);
+    return layout;
+}
+
+WindowSpec Control(std::string className, std::string caption)
+{
+    WindowSpec spec;
+    spec.className = std::move(className);
+    spec.caption = std::move(caption);
+    return spec;
+}
+
+WindowSpec Window(std::string className, std::string caption, std::vector<WindowSpec> children)
+{
+    WindowSpec spec = Control(std::move(className), std::move(caption));
+    spec.children = std::move(children);
+    return spec;
+}
+
+WindowSpec AolChild(std::string caption, std::vector<WindowSpec> children)
+{
+    return Window("AOL Child", std::move(caption), std::move(children));
+}
+
+ListEntry Person(std::string screenName) { return {screenName, 0, screenName}; }
+
+ListEntry Item(std::string text, LPARAM data) { return {std::move(text), data, std::nullopt}; }
+
+std::vector<WindowSpec> ToolbarIcons(int count)
+{
+    return std::vector<WindowSpec>(static_cast<size_t>(std::max(0, count)), Control("_AOL_Icon"));
+}
+
+WindowSpec MainWindow(std::vector<WindowSpec> mdiChildren, std::vector<WindowSpec> toolbarIcons)
+{
+    std::vector<WindowSpec> toolbarControls = std::move(toolbarIcons);
+    toolbarControls.push_back(Window("_AOL_Combobox", "", {Control("Edit")}));
+    return Window("AOL Frame25", "America Online",
+                  {Window("AOL Toolbar", "", {Window("_AOL_Toolbar", "", std::move(toolbarControls))}),
+                   Window("MDIClient", "", std::move(mdiChildren))});
+}
+
+WindowSpec ChatRoom(std::string roomName, const std::vector<std::string>& people)
+{
+    WindowSpec input = Control("RICHCNTL");
+    input.onEnter = SendChatLine();
+    WindowSpec peopleList = Control("_AOL_Listbox");
+    for (const std::string& name : people)
+        peopleList.items.push_back(Person(name));
+    return AolChild(std::move(roomName),
+                    {Control("RICHCNTL"), input, peopleList, Control("_AOL_Icon"),
+                     Control("_AOL_Icon"), Control("_AOL_Static", "people here"),
+                     Window("_AOL_Combobox", "", {Control("Edit")}), Control("_AOL_FontCombo")});
+}
+
+WindowSpec WelcomeWindow(const std::string& screenName)
+{
+    return AolChild("Welcome, " + screenName + "!", {Control("_AOL_Icon"), Control("_AOL_Static")});
+}
+
+WindowSpec MessageBox(std::string text, const std::vector<std::string>& buttons)
+{
+    WindowSpec box = Control("#32770", "America Online");
+    for (const std::string& caption : buttons) {
+        WindowSpec button = Control("Button", caption);
+        button.onPress = CloseOwner();
+        box.children.push_back(std::move(button));
+    }
+    box.children.push_back(Control("Static"));
+    box.children.push_back(Control("Static", std::move(text)));
+    return box;
+}
+
+ClientLayout SignedOnClient(const std::string& screenName, std::string roomName,
+                            std::vector<std::string> people)
+{
+    people.push_back(screenName);
+    return Layout(screenName, {MainWindow({WelcomeWindow(screenName), ChatRoom(std::move(roomName), people)})});
+}
+
+}  // namespace velkor::sim

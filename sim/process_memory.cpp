@@ -1,0 +1,71 @@
+#include "sim/process_memory.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace velkor::sim {
+namespace {
+
+// Blocks start on this boundary, and at least this far apart, so that a read past a block's end
+// leads nowhere.
+constexpr std::uint64_t kBlockAlignment = 0x1000;
+
+// The block of blocks holding [address, address + size), or nullptr; offset is where the range starts.
+template <class Blocks>
+auto BlockIn(Blocks& blocks, Address address, std::uint64_t size, Address* offset)
+    -> decltype(&blocks.begin()->second)
+{
+    auto it = blocks.upper_bound(address);
+    if (it == blocks.begin())
+        return nullptr;
+    --it;
+    const std::uint64_t start = address - it->first;
+    if (start + size > it->second.size())
+        return nullptr;
+    *offset = static_cast<Address>(start);
+    return &it->second;
+}
+
+}  // namespace
+
+Address ProcessMemory::Allocate(std::uint32_t size)
+{
+    const Address address = next_;
+    const std::uint64_t end = std::uint64_t{address} + size;
+    const std::uint64_t next = (end / kBlockAlignment + 2) * kBlockAlignment;
+    if (next > 0xFFFFFFFFu)
+        throw std::length_error("simulated process memory is full");
+    blocks_.emplace(address, std::vector<std::uint8_t>(size, 0));
+    next_ = static_cast<Address>(next);
+    return address;
+}
+
+bool ProcessMemory::Write(Address address, std::span<const std::uint8_t> bytes)
+{
+    Address offset = 0;
+    auto* block = BlockIn(blocks_, address, bytes.size(), &offset);
+    if (!block)
+        return false;
+    std::copy(bytes.begin(), bytes.end(), block->begin() + offset);
+    return true;
+}
+
+bool ProcessMemory::WriteUint32(Address address, std::uint32_t value)
+{
+    const std::uint8_t bytes[4] = {
+        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    return Write(address, bytes);
+}
+
+bool ProcessMemory::Read(Address address, std::span<std::uint8_t> out) const
+{
+    Address offset = 0;
+    const auto* block = BlockIn(blocks_, address, out.size(), &offset);
+    if (!block)
+        return false;
+    std::copy_n(block->begin() + offset, out.size(), out.begin());
+    return true;
+}
+
+}  // namespace velkor::sim

@@ -1,0 +1,34 @@
+// The memory of a simulated process: a byte-addressed space made of separate blocks. Reads are
+// bounds-checked as the platform checks them: a range that is not wholly inside one block reads
+// nothing. Addresses are 32-bit, as in the client the automation was written for; 0 and the gaps
+// between blocks lead nowhere.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace velkor::sim {
+
+using Address = std::uint32_t;
+
+class ProcessMemory {
+public:
+    // A new block of size bytes, all 0, at an address that no other block is near.
+    Address Allocate(std::uint32_t size);
+
+    // Copies bytes to address; false (and nothing written) when the range is not inside one block.
+    bool Write(Address address, std::span<const std::uint8_t> bytes);
+    bool WriteUint32(Address address, std::uint32_t value);  // little-endian
+
+    // Copies out.size() bytes from address; false (and out untouched) when the range is not
+    // inside one block.
+    bool Read(Address address, std::span<std::uint8_t> out) const;
+
+private:
+    std::map<Address, std::vector<std::uint8_t>> blocks_;
+    Address next_ = 0x00400000;
+};
+
+}  // namespace velkor::sim

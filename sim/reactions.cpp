@@ -1,0 +1,46 @@
+#include "sim/reactions.h"
+
+#include "sim/aol_client.h"
+
+namespace velkor::sim {
+
+Reaction SendChatLine()
+{
+    return [](AolClient& client, HWND box) {
+        WindowSystem& windows = client.Windows();
+        const std::string line = windows.Text(box);
+        if (line.empty())
+            return;
+        windows.SetText(box, "");
+        client.AppendChatLine(client.ScreenName(), line);
+    };
+}
+
+Reaction OpenWindow(WindowSpec spec)
+{
+    return [spec = std::move(spec)](AolClient& client, HWND) {
+        client.Later([&client, spec] {
+            client.Open(spec, spec.className == "AOL Child" ? client.MdiClient() : nullptr);
+        });
+    };
+}
+
+Reaction CloseOwner()
+{
+    return [](AolClient& client, HWND control) {
+        WindowSystem& windows = client.Windows();
+        HWND owner = control;
+        while (windows.GetParent(owner) && windows.ClassName(owner) != "AOL Child")
+            owner = windows.GetParent(owner);
+        windows.DestroyWindow(owner);
+    };
+}
+
+Reaction ShowPopupMenu(std::vector<MenuEntry> entries)
+{
+    return [entries = std::move(entries)](AolClient& client, HWND) {
+        client.Later([&client, entries] { client.ShowPopupMenu(entries); });
+    };
+}
+
+}  // namespace velkor::sim

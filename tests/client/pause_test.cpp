@@ -1,0 +1,76 @@
+#include "client/pause.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "client/chat_room.h"
+#include "platform/clock.h"
+#include "tests/support/client_harness.h"
+
+namespace velkor {
+namespace {
+
+using testing::ClientHarness;
+
+TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
+{
+    struct Case {
+        double start;
+        double seconds;
+        double end;
+    };
+    const Case cases[] = {
+        {10.4, 2, 12.4},
+        {10.6, 0.7, 11.3},
+        {10.0, 0.5, 10.5},
+        {10.999, 1, 11.999},
+        {kSecondsPerDay - 0.4, 1, 0.6},  // across midnight
+        {kSecondsPerDay - 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ClientHarness harness;
+        harness.Clock().Set(c.start);
+        Pause(c.seconds);
+        EXPECT_NEAR(harness.Clock().Now(), c.end, 1e-9) << c.start << " + " << c.seconds;
+    }
+}
+
+TEST(Pause, WithACoarseClockEndsAtTheFirstReadingPastTheTime)
+{
+    ClientHarness harness;
+    harness.Clock().Set(10.6);
+    harness.Clock().SetStepPerReading(0.3);  // readings 10.6, 10.9, 11.2, 11.5, ...
+    Pause(0.7);
+    EXPECT_EQ(harness.Clock().Readings(), 4);
+}
+
+TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)
+{
+    for (double seconds : {0.0, -1.0, std::nan("")}) {
+        ClientHarness harness;
+        bool ran = false;
+        harness.Events().Post([&] { ran = true; });
+        Pause(seconds);
+        EXPECT_EQ(harness.Clock().Readings(), 1) << seconds;
+        EXPECT_FALSE(ran);
+    }
+}
+
+TEST(Pause, RunsTheProgramsEventsWhileItWaits)
+{
+    ClientHarness harness;
+    double ranAt = -1;
+    harness.Events().Post([&] {
+        ranAt = harness.Clock().Now();
+        SendChatText(u"sent from a click inside the pause");
+    });
+    harness.Clock().Set(100);
+    Pause(2);
+    EXPECT_DOUBLE_EQ(ranAt, 100);
+    EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
+    EXPECT_NEAR(harness.Clock().Now(), 102, 1e-9);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,55 @@
+#include "client/window_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/user32.h"
+#include "platform/win_constants.h"
+#include "sim/client_layout.h"
+#include "tests/support/client_harness.h"
+
+namespace velkor {
+namespace {
+
+using sim::Control;
+using testing::ClientHarness;
+
+sim::ClientLayout Layout()
+{
+    sim::WindowSpec full = Control("_AOL_Listbox");
+    full.items = {sim::Item("abc"), sim::Item("def")};
+    return sim::Layout("Velkor", {sim::MainWindow({sim::AolChild(
+                                     "Lists \xB7 1", {full, Control("_AOL_Tree"), Control("_AOL_View", "profile \x85")})})});
+}
+
+HWND Lists()
+{
+    const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+    return FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
+}
+
+TEST(WindowText, ReadsCaptionsAndControlTexts)
+{
+    ClientHarness harness(Layout());
+    EXPECT_EQ(GetWindowCaption(FindWindowA("AOL Frame25", nullptr)), u"America Online");
+    EXPECT_EQ(GetWindowCaption(Lists()), u"Lists \u00B7 1");
+    EXPECT_EQ(GetWindowCaption(FindWindowExA(Lists(), nullptr, "_AOL_Tree", nullptr)), u"");
+    EXPECT_EQ(GetWindowCaption(nullptr), u"");
+
+    const HWND view = FindWindowExA(Lists(), nullptr, "_AOL_View", nullptr);
+    EXPECT_EQ(GetWindowTextByMessage(view), u"profile \u2026");
+    EXPECT_EQ(GetWindowTextByMessage(nullptr), u"");
+    SetWindowTextByMessage(view, u"\u00A8new");
+    EXPECT_EQ(harness.Windows().Text(view), "\xA8new");
+    SetWindowTextByMessage(nullptr, u"nowhere");
+}
+
+TEST(WindowText, ReadsTheFirstListItem)
+{
+    ClientHarness harness(Layout());
+    EXPECT_EQ(GetListItemTextByMessage(FindWindowExA(Lists(), nullptr, "_AOL_Listbox", nullptr)), u"abc");
+    EXPECT_EQ(GetListItemTextByMessage(FindWindowExA(Lists(), nullptr, "_AOL_Tree", nullptr)), u"");
+    EXPECT_EQ(GetListItemTextByMessage(nullptr), u"");
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,70 @@
+#include "platform/wait.h"
+
+#include <gtest/gtest.h>
+
+#include "base/do_events.h"
+#include "platform/clock.h"
+#include "tests/support/fake_clock.h"
+
+namespace velkor {
+namespace {
+
+using testing::FakeClock;
+using testing::ScopedClock;
+
+class WaitTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        SetWaitLimit(std::nullopt);
+        InstallEventPump({});
+    }
+    FakeClock clock_{100};
+    ScopedClock scoped_{clock_};
+};
+
+TEST_F(WaitTest, PumpsBeforeEveryPassUntilTheConditionHolds)
+{
+    int pumps = 0;
+    InstallEventPump([&] { ++pumps; });
+    int passes = 0;
+    EXPECT_TRUE(WaitUntil([&] { return ++passes == 3; }));
+    EXPECT_EQ(pumps, 3);
+    EXPECT_NEAR(clock_.Now(), 100.002, 1e-9);  // a nap of 1 ms between passes, none after the last
+}
+
+TEST_F(WaitTest, HasNoLimitByDefaultAndStopsAtTheLimitWhenSet)
+{
+    int passes = 0;
+    EXPECT_TRUE(WaitUntil([&] { return ++passes == 50000; }));  // 50 s of fake time
+
+    SetWaitLimit(2.0);
+    EXPECT_FALSE(WaitUntil([] { return false; }));
+    EXPECT_NEAR(clock_.Now(), 150.0 + 2.0, 0.002);
+}
+
+TEST_F(WaitTest, LimitIsMeasuredAcrossMidnight)
+{
+    clock_.Set(kSecondsPerDay - 0.5);
+    SetWaitLimit(1.0);
+    EXPECT_FALSE(WaitUntil([] { return false; }));
+    EXPECT_NEAR(clock_.Now(), 0.5, 0.002);
+}
+
+TEST(ElapsedSeconds, CountsAcrossMidnight)
+{
+    EXPECT_DOUBLE_EQ(ElapsedSeconds(10.5, 12.0), 1.5);
+    EXPECT_DOUBLE_EQ(ElapsedSeconds(86399.5, 0.25), 0.75);
+    EXPECT_DOUBLE_EQ(ElapsedSeconds(7.0, 7.0), 0.0);
+}
+
+TEST(SystemClock, ReadsSecondsSinceMidnight)
+{
+    SystemClock clock;
+    const double now = clock.SecondsSinceMidnight();
+    EXPECT_GE(now, 0.0);
+    EXPECT_LT(now, kSecondsPerDay);
+}
+
+}  // namespace
+}  // namespace velkor

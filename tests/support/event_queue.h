@@ -1,0 +1,20 @@
+// The program's own pending events in tests, standing in for a toolkit's event loop: events posted
+// here run at the next DoEvents (an event posted while they run waits for the one after).
+#pragma once
+
+#include <deque>
+#include <functional>
+
+namespace velkor::testing {
+
+class EventQueue {
+public:
+    void Post(std::function<void()> event) { pending_.push_back(std::move(event)); }
+    void RunPending();
+    bool Empty() const { return pending_.empty(); }
+
+private:
+    std::deque<std::function<void()>> pending_;
+};
+
+}  // namespace velkor::testing

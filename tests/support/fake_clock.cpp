@@ -1,0 +1,35 @@
+#include "tests/support/fake_clock.h"
+
+#include <cmath>
+
+namespace velkor::testing {
+namespace {
+
+constexpr std::int64_t kMicrosPerDay = 86400LL * 1000000;
+
+}  // namespace
+
+std::int64_t FakeClock::ToMicros(double seconds) { return std::llround(seconds * 1e6); }
+
+void FakeClock::Set(double secondsSinceMidnight)
+{
+    micros_ = ((ToMicros(secondsSinceMidnight) % kMicrosPerDay) + kMicrosPerDay) % kMicrosPerDay;
+}
+
+void FakeClock::Advance(double seconds)
+{
+    if (seconds > 0)
+        micros_ = (micros_ + ToMicros(seconds)) % kMicrosPerDay;
+}
+
+double FakeClock::Now() const { return static_cast<double>(micros_) / 1e6; }
+
+double FakeClock::SecondsSinceMidnight()
+{
+    ++readings_;
+    const double now = Now();
+    micros_ = (micros_ + step_) % kMicrosPerDay;
+    return now;
+}
+
+}  // namespace velkor::testing

@@ -1,0 +1,47 @@
+// A clock for tests: it stands still unless something lets time pass. Sleep (what Pause and the
+// waits call between passes) advances it by the time asked for, so a Pause of 2 seconds takes 2
+// seconds of fake time and almost no real time. It can also advance by a step at every reading.
+// It counts whole microseconds, so readings such as 10.4 and 12.4 are exact decimal values, and
+// it wraps at midnight as the real clock does.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/clock.h"
+
+namespace velkor::testing {
+
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(double secondsSinceMidnight = 36000) { Set(secondsSinceMidnight); }
+
+    double SecondsSinceMidnight() override;
+    void Sleep(double seconds) override { Advance(seconds); }
+
+    void Set(double secondsSinceMidnight);
+    void Advance(double seconds);
+    void SetStepPerReading(double seconds) { step_ = ToMicros(seconds); }
+    double Now() const;  // the reading, without stepping
+    int Readings() const { return readings_; }
+
+private:
+    static std::int64_t ToMicros(double seconds);
+
+    std::int64_t micros_ = 0;
+    std::int64_t step_ = 0;
+    int readings_ = 0;
+};
+
+// Installs a clock for the life of the object and puts back the one before.
+class ScopedClock {
+public:
+    explicit ScopedClock(Clock& clock) : previous_(InstallClock(&clock)) {}
+    ~ScopedClock() { InstallClock(previous_); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+
+private:
+    Clock* previous_;
+};
+
+}  // namespace velkor::testing

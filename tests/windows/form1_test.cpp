@@ -1,0 +1,64 @@
+#include "windows/form1.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/windows/qt_test_support.h"
+#include "windows/frm_fader.h"
+
+namespace velkor {
+namespace {
+
+class AboutTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.show(); }
+
+    // Presses About and answers its message box; gives the box's text.
+    QString PressAbout()
+    {
+        auto& About = Find<QPushButton>(window, "Command3");
+        return AnswerMessageBox([&] { QTest::mouseClick(&About, Qt::LeftButton); });
+    }
+    static QWidget* AboutWindow()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Form1")
+                return top;
+        return nullptr;
+    }
+
+    QApplication& app = TestApp();
+    FrmFaDeR window;
+};
+
+TEST_F(AboutTest, AboutAndExitSwapTheWindowsAndAboutShowsTheSameForm1Again)
+{
+    EXPECT_EQ(PressAbout(), " Morvane Productions presents...");
+    QWidget* Form1 = AboutWindow();
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(window.isVisible());
+
+    QTest::mouseClick(&Find<QPushButton>(*Form1, "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(window.isVisible());
+
+    PressAbout();
+    EXPECT_EQ(AboutWindow(), Form1);
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(AboutTest, Form1HasNoCloseBoxAndAskingItToCloseLeavesLikeExit)
+{
+    PressAbout();
+    QWidget* Form1 = AboutWindow();
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_FALSE(Form1->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    Form1->close();
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,30 @@
+// What the tests of the windows share: one QApplication (the tests run under the offscreen
+// platform), finding a window's controls by name, and answering the message boxes a click opens.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+namespace velkor {
+
+QApplication& TestApp();
+
+// The control of that name in window; a missing control fails the test.
+template <typename Control>
+Control& Find(QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(name);
+    if (!control)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *control;
+}
+
+// Runs action and presses OK in the message box it opens; gives the box's text, or the empty text
+// when no box opened.
+QString AnswerMessageBox(const std::function<void()>& action);
+
+}  // namespace velkor

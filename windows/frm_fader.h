@@ -1,0 +1,70 @@
+// FrmFaDeR, the fader window: nine sliders set three colours, shown in three swatches; a timer keeps
+// the chat HTML of the typed line up to date in Text2 (uncovered by "Show HTML"); Send types it into
+// the chat room. Showing the window for the first time loads it, which announces the program in the
+// chat room; closing it announces the exit and ends the program.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace velkor {
+
+class Form1;
+
+class FrmFaDeR : public QWidget {
+    Q_OBJECT
+
+public:
+    FrmFaDeR();
+    ~FrmFaDeR() override;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateColorControls();
+    void CreateLineControls();
+
+    void Form_Load();
+    void Form_Unload();
+    // The Change of VS1 .. VS9; Index counts from 1.
+    void VS_Change(int Index);
+    void Timer1_Timer();
+    void Command1_Click();
+    void Text1_KeyPress(int& KeyAscii);
+    void Command2_Click();
+    void Picture1_Click();
+    void Command3_Click();
+
+    std::array<QLabel*, 3> Swatches{};   // Label1 .. Label3
+    std::array<QScrollBar*, 9> VS{};     // VS1 .. VS9: red, green, blue of each swatch in turn
+    QCheckBox* Check1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QWidget* Picture1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    std::unique_ptr<Form1> About;
+
+    bool loaded_ = false;
+    bool unloading_ = false;
+};
+
+}  // namespace velkor

@@ -1,5 +1,6 @@
 #include "windows/frm_fader.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,10 +13,14 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "client/chat_room.h"
+#include "fade/fades.h"
+#include "windows/announcements.h"
 #include "windows/fonts.h"
 #include "windows/form1.h"
 #include "windows/pictures.h"
 #include "windows/qt_color.h"
+#include "windows/qt_text.h"
 #include "windows/twips.h"
 
 namespace velkor {
@@ -196,9 +201,14 @@ bool FrmFaDeR::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmFaDeR::Form_Load() {}
+void FrmFaDeR::Form_Load() { Announce(StartAnnouncement()); }
 
-void FrmFaDeR::Form_Unload() {}
+// The program ends with the window; the About window, owned by it, goes too.
+void FrmFaDeR::Form_Unload()
+{
+    Announce(ExitAnnouncement());
+    QCoreApplication::exit(0);
+}
 
 // Each swatch shows the colour of the three sliders below it.
 void FrmFaDeR::VS_Change(int Index)
@@ -208,9 +218,24 @@ void FrmFaDeR::VS_Change(int Index)
     SetColor(Swatches[swatch], QPalette::Window, ToQColor(MakeColor(value(0), value(1), value(2))));
 }
 
-void FrmFaDeR::Timer1_Timer() {}
+// Text2 is replaced only when the HTML changed, so an idle window does not redraw it.
+void FrmFaDeR::Timer1_Timer()
+{
+    if (Text1->text().isEmpty())
+        return;
+    const auto value = [&](int index) { return static_cast<Component>(VS[index - 1]->value()); };
+    const QString html = ToQString(FadeThreeColors(value(1), value(2), value(3), value(4), value(5),
+                                                   value(6), value(7), value(8), value(9),
+                                                   ToText(Text1->text()), Check1->isChecked()));
+    if (Text2->toPlainText() != html)
+        Text2->setPlainText(html);
+}
 
-void FrmFaDeR::Command1_Click() {}
+void FrmFaDeR::Command1_Click()
+{
+    SendChatText(ToText(Text2->toPlainText()));
+    Text1->clear();
+}
 
 // Enter sends the line; the key is swallowed so that the window's default button does not send it
 // a second time.

@@ -1,11 +1,30 @@
+// The desktop program: the fader window on the simulated chat client, signed on with one chat
+// room open, and a second window that shows that room.
+#include <cstdio>
+
 #include <QApplication>
 
+#include "sim/aol_client.h"
+#include "sim/backend.h"
+#include "windows/chat_room_view.h"
+#include "windows/display_check.h"
 #include "windows/frm_fader.h"
 
 int main(int argc, char* argv[])
 {
+    if (!velkor::DisplayAvailable()) {
+        std::fputs(velkor::NoDisplayMessage(argv[0]).c_str(), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the fader window ends the program when it unloads
+
+    velkor::sim::Backend backend;
+    velkor::sim::AolClient client(backend.Windows(), velkor::sim::SignedOnClient("Newcomer"));
+    backend.InstallEventPump([] { QCoreApplication::processEvents(); });
+
+    velkor::ChatRoomView room(client);
+    room.show();
     velkor::FrmFaDeR window;
     window.show();
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "tests/windows/qt_test_support.h"
@@ -29,6 +30,7 @@ protected:
     }
 
     QApplication& app = TestApp();
+    QtClientHarness harness;
     FrmFaDeR window;
 };
 
@@ -58,6 +60,19 @@ TEST_F(AboutTest, Form1HasNoCloseBoxAndAskingItToCloseLeavesLikeExit)
     Form1->close();
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(AboutTest, ClosingTheFaderWindowAfterAVisitToAboutEndsTheProgram)
+{
+    PressAbout();
+    QTest::mouseClick(&Find<QPushButton>(*AboutWindow(), "Command1"), Qt::LeftButton);
+    // Run as the program runs: the close arrives in the main event loop, which the end of the
+    // program leaves. Should the program not end, the guard ends the loop with 1 after a while.
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(AboutWindow()->isVisible());
 }
 
 }  // namespace

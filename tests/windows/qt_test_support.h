@@ -1,5 +1,6 @@
 // What the tests of the windows share: one QApplication (the tests run under the offscreen
-// platform), finding a window's controls by name, and answering the message boxes a click opens.
+// platform), the simulated client with Qt's event processing behind DoEvents, finding a window's
+// controls by name, and answering the message boxes a click opens.
 #pragma once
 
 #include <functional>
@@ -9,9 +10,24 @@
 #include <QString>
 #include <QWidget>
 
+#include "tests/support/client_harness.h"
+
 namespace velkor {
 
 QApplication& TestApp();
+
+// A client signed on as "Velkor" with a chat room open, on a fake clock, with the wait limit of
+// the tests; DoEvents gives the client its turn, then processes Qt's pending events.
+class QtClientHarness : public testing::ClientHarness {
+public:
+    QtClientHarness() : ClientHarness(sim::SignedOnClient("Velkor"), ProcessQtEvents) {}
+    explicit QtClientHarness(std::function<void()> programEvents)
+        : ClientHarness(sim::SignedOnClient("Velkor"), std::move(programEvents))
+    {
+    }
+
+    static void ProcessQtEvents() { QCoreApplication::processEvents(); }
+};
 
 // The control of that name in window; a missing control fails the test.
 template <typename Control>

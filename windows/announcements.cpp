@@ -1,0 +1,57 @@
+#include "windows/announcements.h"
+
+#include "client/chat_room.h"
+#include "client/pause.h"
+#include "fade/fades.h"
+#include "windows/credits.h"
+
+namespace velkor {
+namespace {
+
+struct BannerSetting {
+    Text text;
+    std::array<Component, 9> colors;  // red, green, blue of the first, second and third colour
+};
+
+Text Join(std::initializer_list<TextView> parts)
+{
+    Text joined;
+    for (TextView part : parts)
+        joined += part;
+    return joined;
+}
+
+const std::array<BannerSetting, 3>& Settings()
+{
+    static const std::array<BannerSetting, 3> settings = {{
+        {Join({kOrnament, u" ", kProductName, u" fader ", kOrnament}),
+         {0, 0, 255, 255, 0, 0, 0, 0, 0}},
+        {Join({kOrnament, u" By ", kAuthorHandle, u" ", kOrnament}),
+         {0, 14, 255, 0, 0, 0, 0, 255, 0}},
+        {Join({kOrnament, kAuthorHost, u" ", kOrnament}), {141, 0, 0, 0, 141, 0, 0, 0, 198}},
+    }};
+    return settings;
+}
+
+}  // namespace
+
+Text Banner(int number)
+{
+    const auto& [text, c] = Settings().at(static_cast<size_t>(number - 1));
+    return FadeThreeColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], text, false);
+}
+
+Announcement StartAnnouncement() { return {Banner(1), Banner(2), Banner(3)}; }
+
+Announcement ExitAnnouncement() { return {Banner(1), Banner(2), Text(kFarewell)}; }
+
+void Announce(const Announcement& lines)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            Pause(2);
+        SendChatText(lines[i]);
+    }
+}
+
+}  // namespace velkor

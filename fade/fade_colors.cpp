@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
+#include <type_traits>
 
 #include "base/do_events.h"
 
@@ -15,12 +15,9 @@ bool IsPairAt(TextView text, std::size_t at)
 }
 
 // The number of 16-bit units of the first `count` characters of text (which has that many).
-std::size_t UnitsOf(TextView text, std::size_t count)
+std::size_t UnitsOf(TextView text, std::size_t count, bool hasPairs)
 {
-    bool anySurrogate = false;
-    for (std::size_t k = 0; k < count; ++k)
-        anySurrogate |= (text[k] & 0xF800) == 0xD800;
-    if (!anySurrogate)
+    if (!hasPairs)
         return count;
     std::size_t units = 0;
     for (std::size_t c = 0; c < count; ++c)
@@ -28,75 +25,112 @@ std::size_t UnitsOf(TextView text, std::size_t count)
     return units;
 }
 
+// The nearest integer, halves to even, for |x| < 2^22 (components lie between two 16-bit values):
+// adding 1.5 * 2^23 (2^52 for double) leaves no fraction bits, so the addition itself rounds as
+// the default rounding mode does, and the subtraction is exact. Unlike std::rint it has no
+// branch, so the loops below run several characters at once.
+float RoundHalfEven(float x)
+{
+    constexpr float kShift = 12582912.0f;
+    return (x + kShift) - kShift;
+}
+
+double RoundHalfEven(double x)
+{
+    constexpr double kShift = 6755399441055744.0;
+    return (x + kShift) - kShift;
+}
+
 // One component across a piece: character i gets start + i * step, in Real arithmetic. In single
-// precision the step, the product and the sum are each rounded to float; the product is formed in
-// double first, where it is exact, so that it is rounded once.
+// precision the step, the product and the sum are each rounded to float.
 template <typename Real>
-class ComponentRamp {
-public:
-    ComponentRamp(int start, int end, std::size_t n)
-        : start_(static_cast<Real>(start)),
-          step_(static_cast<Real>(static_cast<double>(end - start) / static_cast<double>(n)))
+struct ComponentRamp {
+    ComponentRamp(int from, int to, std::size_t n)
+        : start(static_cast<Real>(from)),
+          step(static_cast<Real>(static_cast<double>(to - from) / static_cast<double>(n)))
     {
     }
 
-    int At(double i) const
+    // Index is the type the character number i is held in: float while i < 2^24, where it is
+    // exact and the float product is the exact product rounded once, else double, where the
+    // product is exact and then rounded to Real.
+    template <typename Index>
+    std::uint32_t At(Index i) const
     {
-        const Real product = static_cast<Real>(i * static_cast<double>(step_));
-        return static_cast<int>(std::rint(start_ + product));  // halves to even
+        const Real product = static_cast<Real>(i * static_cast<Index>(step));
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(RoundHalfEven(start + product)));
     }
 
-private:
-    Real start_;
-    Real step_;
+    Real start;
+    Real step;
 };
 
-FadeColorNumber ColorNumber(int red, int green, int blue)
-{
-    const auto number = (static_cast<std::uint32_t>(red) << 16) +
-                        (static_cast<std::uint32_t>(green) << 8) + static_cast<std::uint32_t>(blue);
-    return static_cast<FadeColorNumber>(number);
-}
+template <typename Real>
+struct PieceRamps {
+    ComponentRamp<Real> red, green, blue;
+
+    // numbers[k] = the colour of character first + k, for k < count: 65536 * red + 256 * green +
+    // blue, wrapped to 32 bits.
+    template <typename Index>
+    [[gnu::target_clones("avx2", "default")]] void Fill(Index first, int count,
+                                                        FadeColorNumber* numbers) const
+    {
+        for (int k = 0; k < count; ++k) {
+            const Index i = first + static_cast<Index>(k);
+            numbers[k] = static_cast<FadeColorNumber>((red.At(i) << 16) + (green.At(i) << 8) +
+                                                      blue.At(i));
+        }
+    }
+};
 
 // Colours the n characters of piece and hands them to sink a run at a time.
 template <typename Real>
-void ColorPiece(TextView piece, std::size_t n, RgbColor start, RgbColor end, FadeColorSink& sink)
+void ColorPiece(TextView piece, std::size_t n, bool hasPairs, RgbColor start, RgbColor end,
+                FadeColorSink& sink)
 {
-    const ComponentRamp<Real> red(start.Red, end.Red, n);
-    const ComponentRamp<Real> green(start.Green, end.Green, n);
-    const ComponentRamp<Real> blue(start.Blue, end.Blue, n);
+    constexpr std::size_t kExactFloats = std::size_t{1} << 24;
+    const PieceRamps<Real> ramps{{start.Red, end.Red, n}, {start.Green, end.Green, n},
+                                 {start.Blue, end.Blue, n}};
     FadeColorNumber numbers[kFadeRunLength];
     for (std::size_t done = 0; done < n;) {
         const std::size_t count = std::min(kFadeRunLength, n - done);
-        for (std::size_t k = 0; k < count; ++k) {
-            const double i = static_cast<double>(done + k + 1);
-            numbers[k] = ColorNumber(red.At(i), green.At(i), blue.At(i));
-        }
-        const std::size_t units = UnitsOf(piece, count);
+        const int runCount = static_cast<int>(count);
+        if (std::is_same_v<Real, float> && done + count <= kExactFloats)
+            ramps.Fill(static_cast<float>(done + 1), runCount, numbers);
+        else
+            ramps.Fill(static_cast<double>(done + 1), runCount, numbers);
+        const std::size_t units = UnitsOf(piece, count, hasPairs);
         sink.Put({numbers, count}, piece.substr(0, units));
         piece.remove_prefix(units);
         done += count;
     }
 }
 
+// Colours piece, which holds n characters; without surrogate pairs, n is its size.
 void ColorPiece(TextView piece, std::size_t n, RgbColor start, RgbColor end,
                 FadePrecision precision, FadeColorSink& sink)
 {
     if (n == 0)
         return;
+    const bool hasPairs = n != piece.size();
     if (precision == FadePrecision::Single)
-        ColorPiece<float>(piece, n, start, end, sink);
+        ColorPiece<float>(piece, n, hasPairs, start, end, sink);
     else
-        ColorPiece<double>(piece, n, start, end, sink);
+        ColorPiece<double>(piece, n, hasPairs, start, end, sink);
 }
 
 }  // namespace
 
 std::size_t CountCharacters(TextView text)
 {
+    std::uint16_t surrogates = 0;  // a plain OR of flags, which the optimiser runs wide
+    for (const char16_t c : text)
+        surrogates |= static_cast<std::uint16_t>((c & 0xF800) == 0xD800);
+    if (surrogates == 0)
+        return text.size();
     std::size_t pairs = 0;
     for (std::size_t k = 1; k < text.size(); ++k)
-        pairs += IsHighSurrogate(text[k - 1]) && IsLowSurrogate(text[k]);
+        pairs += (text[k - 1] & 0xFC00) == 0xD800 && (text[k] & 0xFC00) == 0xDC00;
     return text.size() - pairs;
 }
 
@@ -128,6 +162,7 @@ void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextVi
     assert(colors.size() == shape.ColorCount && colors.size() >= 2);
     const std::size_t pieces = colors.size() - 1;
     const std::size_t length = CountCharacters(text);
+    const bool hasPairs = length != text.size();
     if (shape.Cut == PieceCut::Dealt) {
         const std::size_t rounds = length == 0 ? 1 : (length + pieces - 1) / pieces;
         for (std::size_t round = 0; round < rounds; ++round)
@@ -135,7 +170,7 @@ void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextVi
     }
     for (std::size_t j = 1; j <= pieces; ++j) {
         const std::size_t n = PieceLength(shape.Cut, pieces, j, length);
-        const std::size_t units = UnitsOf(text, n);
+        const std::size_t units = UnitsOf(text, n, hasPairs);
         ColorPiece(text.substr(0, units), n, colors[j - 1], colors[j], shape.Precision, sink);
         text.remove_prefix(units);
     }

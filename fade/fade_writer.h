@@ -1,16 +1,18 @@
-// Writes the characters of a fade into a string of Char: Text (16-bit characters) or UTF-8 bytes
-// in a std::string. A Format says what markup goes before and after each character; the writer
-// copies the characters (a surrogate pair whole) and grows the string once per run of colours, so
-// the cost per character is the markup's few stores.
-//
-// A Format has kMaxMarkup (the most characters it writes around one character) and
-//   template <typename Char> Char* Before(Char* out, FadeColorNumber number);
-//   template <typename Char> Char* After(Char* out);
-// each writing at out and returning the end of what it wrote.
+// Writes the characters of a fade into a buffer of Char: 16-bit characters (Text) or UTF-8 bytes.
+// A Format writes one element, the markup of one character's colour around the character:
+//   static constexpr std::size_t kMaxMarkup;  // the most Char of markup around one character
+//   template <typename Char> Char* PutElement(Char* out, FadeColorNumber number, TextView character);
+// writing at out and returning the end of what it wrote. To keep the cost per character at a few
+// stores, an element may store up to kFadeSlack Char past its end, which the next element
+// overwrites or which is left out: buffers are sized with FadeOutputBound.
+// The wide stores assume a little-endian machine, as every target of the program is.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "base/encoding.h"
@@ -18,67 +20,160 @@
 
 namespace velkor {
 
+static_assert(std::endian::native == std::endian::little, "the fade writers pack little-endian");
+
 // The most Char a 16-bit character of the text takes in the output.
 template <typename Char>
 inline constexpr std::size_t kMaxCharsPerUnit = sizeof(Char) == 1 ? kMaxUtf8BytesPerUnit : 1;
 
+inline constexpr std::size_t kFadeSlack = 8;
+
+// The most Char that a fade of `characters` characters, held in `units` 16-bit units, writes with
+// at most maxMarkup Char of markup per character, slack included.
+template <typename Char>
+constexpr std::size_t FadeOutputBound(std::size_t characters, std::size_t units,
+                                      std::size_t maxMarkup)
+{
+    return characters * maxMarkup + units * kMaxCharsPerUnit<Char> + kFadeSlack;
+}
+
 inline char16_t* PutCharacter(char16_t* out, TextView character)
 {
-    for (const char16_t unit : character)
-        *out++ = unit;
-    return out;
+    out[0] = character[0];
+    if (character.size() == 2)
+        out[1] = character[1];
+    return out + character.size();
 }
 
 inline char* PutCharacter(char* out, TextView character)
 {
     if (character.size() == 1 && character[0] < 0x80) {
-        *out++ = static_cast<char>(character[0]);
-        return out;
+        *out = static_cast<char>(character[0]);
+        return out + 1;
     }
     return WriteUtf8(character, out);
 }
 
-template <typename Char, std::size_t N>
-Char* PutAscii(Char* out, const char (&ascii)[N])
+// An ASCII text as Char, padded with kFadeSlack zeros so that it is copied with one fixed-size
+// store whatever its length.
+template <typename Char>
+struct Markup {
+    template <std::size_t N>
+    constexpr Markup(const char (&ascii)[N]) : size(N - 1)
+    {
+        static_assert(N - 1 <= 16);
+        for (std::size_t k = 0; k + 1 < N; ++k)
+            chars[k] = static_cast<Char>(ascii[k]);
+    }
+    std::size_t size;
+    Char chars[16 + kFadeSlack]{};
+};
+
+// Copies the whole of a short markup (of at most kFadeSlack Char) with one store.
+template <typename Char>
+Char* PutShortMarkup(Char* out, const Markup<Char>& markup)
 {
-    for (std::size_t k = 0; k + 1 < N; ++k)
-        *out++ = static_cast<Char>(ascii[k]);
-    return out;
+    std::memcpy(out, markup.chars, kFadeSlack * sizeof(Char));
+    return out + markup.size;
 }
 
-// The two uppercase hex digits of every byte.
+// Copies a markup of exactly N Char, N being known where it is written.
+template <std::size_t N, typename Char>
+Char* PutMarkup(Char* out, const Markup<Char>& markup)
+{
+    std::memcpy(out, markup.chars, N * sizeof(Char));
+    return out + N;
+}
+
+// The two uppercase hex digits of every byte, in memory order as one number.
+template <typename Char>
 inline constexpr auto kHexPairs = [] {
+    using Pair = std::conditional_t<sizeof(Char) == 1, std::uint16_t, std::uint32_t>;
     constexpr char digits[] = "0123456789ABCDEF";
-    std::array<std::array<char, 2>, 256> pairs{};
+    std::array<Pair, 256> pairs{};
     for (std::size_t b = 0; b < 256; ++b)
-        pairs[b] = {digits[b / 16], digits[b % 16]};
+        pairs[b] = static_cast<Pair>(static_cast<Pair>(digits[b / 16]) |
+                                     static_cast<Pair>(digits[b % 16]) << (8 * sizeof(Char)));
     return pairs;
 }();
 
 template <typename Char>
 Char* PutHexByte(Char* out, std::uint32_t byte)
 {
-    out[0] = static_cast<Char>(kHexPairs[byte][0]);
-    out[1] = static_cast<Char>(kHexPairs[byte][1]);
+    std::memcpy(out, &kHexPairs<Char>[byte], 2 * sizeof(Char));
     return out + 2;
 }
 
-// The digits ColorToHtmlHex gives for number: six for 0..FFFFFF, else seven or eight.
+// Seven or eight digits, for a number above FFFFFF (a component outside 0..255).
 template <typename Char>
-Char* PutHtmlHex(Char* out, FadeColorNumber number)
+[[gnu::noinline]] Char* PutLongHex(Char* out, std::uint32_t bits)
 {
-    const auto bits = static_cast<std::uint32_t>(number);
-    if (bits > 0xFFFFFF) {
-        const std::size_t digits = bits > 0xFFFFFFF ? 8 : 7;
-        for (std::size_t k = digits; k > 0; --k)
-            *out++ = static_cast<Char>("0123456789ABCDEF"[(bits >> (4 * (k - 1))) & 0xF]);
-        return out;
-    }
-    out = PutHexByte(out, bits >> 16);
-    out = PutHexByte(out, (bits >> 8) & 0xFF);
-    return PutHexByte(out, bits & 0xFF);
+    const std::size_t digits = bits > 0xFFFFFFF ? 8 : 7;
+    for (std::size_t k = digits; k > 0; --k)
+        *out++ = static_cast<Char>("0123456789ABCDEF"[(bits >> (4 * (k - 1))) & 0xF]);
+    return out;
 }
 
+// The six digits RRGGBB of a number of 0..FFFFFF followed by one closing character, packed so
+// that they are written with one store.
+template <typename Char>
+class PackedHexDigits {
+public:
+    PackedHexDigits() = default;
+
+    PackedHexDigits(std::uint32_t bits, char close)
+    {
+        const std::uint64_t red = kHexPairs<Char>[bits >> 16];
+        const std::uint64_t green = kHexPairs<Char>[(bits >> 8) & 0xFF];
+        const std::uint64_t blue = kHexPairs<Char>[bits & 0xFF];
+        const auto last = static_cast<std::uint64_t>(static_cast<unsigned char>(close));
+        if constexpr (sizeof(Char) == 1) {
+            words_[0] = red | green << 16 | blue << 32 | last << 48;
+        } else {
+            words_[0] = red | green << 32;
+            words_[1] = blue | last << 32;
+        }
+    }
+
+    // Writes the seven Char and one of slack.
+    Char* Put(Char* out) const
+    {
+        std::memcpy(out, words_, sizeof words_);
+        return out + 7;
+    }
+
+private:
+    std::uint64_t words_[sizeof(Char) == 1 ? 1 : 2]{};
+};
+
+// Writes the elements of one run and returns the end of what it wrote. The format is worked on
+// as a local copy, which the optimiser keeps in registers: the stores of the output may alias
+// anything in memory, so a format reached through a reference would be read again after each.
+template <typename Char, typename Format>
+Char* WriteFadeRun(Format& format, Char* out, std::span<const FadeColorNumber> numbers,
+                   TextView characters)
+{
+    Format local = format;
+    if (characters.size() == numbers.size()) {  // no surrogate pairs: a unit per character
+        for (std::size_t k = 0; k < numbers.size(); ++k)
+            out = local.PutElement(out, numbers[k], TextView(characters.data() + k, 1));
+    } else {
+        std::size_t at = 0;
+        for (const FadeColorNumber number : numbers) {
+            const bool pair = IsHighSurrogate(characters[at]) && at + 1 < characters.size() &&
+                              IsLowSurrogate(characters[at + 1]);
+            const std::size_t units = pair ? 2 : 1;
+            out = local.PutElement(out, number, TextView(characters.data() + at, units));
+            at += units;
+        }
+    }
+    format = local;
+    return out;
+}
+
+// Writes a fade at the end of a string. Each run is formatted in a buffer of the writer's own,
+// which stays in the first-level cache, and appended whole: the string's memory is written once,
+// by the copy, and needs no filling beforehand.
 template <typename Char, typename Format>
 class FadeWriter final : public FadeColorSink {
 public:
@@ -86,21 +181,8 @@ public:
 
     void Put(std::span<const FadeColorNumber> numbers, TextView characters) override
     {
-        const std::size_t old = out_.size();
-        out_.resize(old + numbers.size() * Format::kMaxMarkup +
-                    characters.size() * kMaxCharsPerUnit<Char>);
-        Char* out = out_.data() + old;
-        std::size_t at = 0;
-        for (const FadeColorNumber number : numbers) {
-            const bool pair = IsHighSurrogate(characters[at]) && at + 1 < characters.size() &&
-                              IsLowSurrogate(characters[at + 1]);
-            const std::size_t units = pair ? 2 : 1;
-            out = format_.Before(out, number);
-            out = PutCharacter(out, characters.substr(at, units));
-            out = format_.After(out);
-            at += units;
-        }
-        out_.resize(static_cast<std::size_t>(out - out_.data()));
+        const Char* end = WriteFadeRun(format_, run_, numbers, characters);
+        out_.append(run_, static_cast<std::size_t>(end - run_));
     }
 
     const Format& format() const { return format_; }
@@ -108,6 +190,8 @@ public:
 private:
     std::basic_string<Char>& out_;
     Format format_;
+    // A run of kFadeRunLength characters has at most twice as many units.
+    Char run_[FadeOutputBound<Char>(kFadeRunLength, 2 * kFadeRunLength, Format::kMaxMarkup)];
 };
 
 }  // namespace velkor

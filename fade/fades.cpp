@@ -8,7 +8,21 @@
 namespace velkor {
 namespace {
 
-using ChatHtmlWriter = FadeWriter<char16_t, ChatHtmlFormat>;
+using ChatHtmlWriter = FadeWriter<char16_t, ChatHtmlFormat<char16_t>>;
+
+// The chat HTML that fade writes for text, the wavy counter running on from and into wavyCounter.
+// The output's memory is reserved once for the usual size, which holds any fade whose colours
+// have their components in 0..255.
+template <typename Fade>
+Text ChatHtml(TextView text, bool wavy, int& wavyCounter, const Fade& fade)
+{
+    Text html;
+    html.reserve(ChatHtmlFormat<char16_t>::UsualMarkup(CountCharacters(text), wavy) + text.size());
+    ChatHtmlWriter writer(html, ChatHtmlFormat<char16_t>(wavy, wavyCounter));
+    fade(writer);
+    wavyCounter = writer.format().WavyCounter();
+    return html;
+}
 
 // The colours of a fade given as components, three to a colour, red first.
 template <std::size_t Colors>
@@ -38,22 +52,17 @@ std::array<RgbColor, Colors> FromValues(std::initializer_list<ColorValue> values
 Text FadeSegment(TextView piece, RgbColor start, RgbColor end, bool wavy, int& wavyCounter,
                  FadePrecision precision)
 {
-    Text html;
-    html.reserve(ChatHtmlReserve(piece, wavy));
-    ChatHtmlWriter writer(html, ChatHtmlFormat(wavy, wavyCounter));
-    FadeSegmentColors(piece, start, end, precision, writer);
-    wavyCounter = writer.format().WavyCounter();
-    return html;
+    return ChatHtml(piece, wavy, wavyCounter, [&](FadeColorSink& sink) {
+        FadeSegmentColors(piece, start, end, precision, sink);
+    });
 }
 
 Text FadeToChatHtml(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
                     bool wavy)
 {
-    Text html;
-    html.reserve(ChatHtmlReserve(text, wavy));
-    ChatHtmlWriter writer(html, ChatHtmlFormat(wavy, 0));
-    FadeColors(shape, colors, text, writer);
-    return html;
+    int wavyCounter = 0;
+    return ChatHtml(text, wavy, wavyCounter,
+                    [&](FadeColorSink& sink) { FadeColors(shape, colors, text, sink); });
 }
 
 Text FadeTwoColors(Component r1, Component g1, Component b1, Component r2, Component g2,

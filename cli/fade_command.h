@@ -1,0 +1,19 @@
+// velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] [TEXT...]
+//
+// Fades TEXT (its words joined by single blanks) as one line, or else every line of standard
+// input (UTF-8, ending in LF or CR LF) on its own, through 2, 3, 4, 5 or 10 colours given as RRGGBB,
+// with the fade of that many colours. Writes one UTF-8 line per line faded, ending in LF. It
+// streams: memory stays flat whatever the length of the input, and the output goes out in large
+// blocks, or as soon as the input has no more lines at hand (so a person typing sees each line).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "cli/subcommands.h"
+
+namespace velkor {
+
+int RunFadeCommand(std::span<const std::string_view> args, CommandStreams streams);
+
+}  // namespace velkor

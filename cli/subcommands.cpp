@@ -1,0 +1,47 @@
+#include "cli/subcommands.h"
+
+#include <ostream>
+#include <string>
+
+namespace velkor {
+namespace {
+
+void PrintUsage(std::ostream& out, std::string_view program, std::span<const Subcommand> table)
+{
+    out << "Usage: " << program << " COMMAND [ARGUMENTS...]\n\nCommands:\n";
+    for (const Subcommand& command : table) {
+        const std::size_t pad = command.name.size() < 10 ? 10 - command.name.size() : 1;
+        out << "  " << command.name << std::string(pad, ' ') << command.summary << '\n';
+    }
+    out << "\nRun " << program << " COMMAND --help for what a command takes.\n";
+}
+
+int UsageError(std::ostream& err, std::string_view program, std::string_view problem,
+               std::span<const Subcommand> table)
+{
+    err << program << ": " << problem << ": expected one of";
+    for (const Subcommand& command : table)
+        err << ' ' << command.name;
+    err << " (see " << program << " --help)\n";
+    return kExitUsage;
+}
+
+}  // namespace
+
+int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
+                  std::span<const std::string_view> args, CommandStreams streams)
+{
+    if (args.empty())
+        return UsageError(streams.err, program, "no command given", table);
+    if (args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(streams.out, program, table);
+        return kExitOk;
+    }
+    for (const Subcommand& command : table)
+        if (command.name == args[0])
+            return command.run(args.subspan(1), streams);
+    return UsageError(streams.err, program, "unknown command \"" + std::string(args[0]) + "\"",
+                      table);
+}
+
+}  // namespace velkor

@@ -1,0 +1,145 @@
+#include "cli/fade_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Fade(std::vector<std::string_view> args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunFadeCommand(args, {in, out, err});
+    return {status, out.str(), err.str()};
+}
+
+TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
+{
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"x"}, "--colors is required: give 2, 3, 4, 5 or 10 colours as RRGGBB,RRGGBB,..."},
+        {{"--", "--colors", "FF0000,0000FF"},
+         "--colors is required: give 2, 3, 4, 5 or 10 colours as RRGGBB,RRGGBB,..."},
+        {{"--colors"}, "--colors needs a value (see velkor-text fade --help)"},
+        {{"--colors", "FF0000"}, "--colors has 1 colours: expected 2, 3, 4, 5 or 10"},
+        {{"--colors=1,2,3,4,5,6"},
+         "bad colour \"1\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
+        {{"--colors", "000000,000000,000000,000000,000000,000000"},
+         "--colors has 6 colours: expected 2, 3, 4, 5 or 10"},
+        {{"--colors", "FF0000,12345G"},
+         "bad colour \"12345G\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
+        {{"--colors", "FF0000,,00FF00"},
+         "bad colour \"\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
+        {{"--colors", "#FF00000,00FF00"},
+         "bad colour \"#FF00000\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
+        {{"--colors", "FF0000,00FF00", "--format", "xml"},
+         "unknown format \"xml\": expected html, ansi or bbcode"},
+        {{"--colors", "FF0000,00FF00", "--format"}, "--format needs a value (see velkor-text fade --help)"},
+        {{"--colors", "FF0000,00FF00", "--bold", "x"},
+         "unknown option \"--bold\" (see velkor-text fade --help)"},
+        {{"--wavy", "--format=ansi", "--colors", "FF0000,00FF00"}, "--wavy belongs to --format html"},
+        {{"--wavy=yes", "--colors", "FF0000,00FF00"},
+         "unknown option \"--wavy=yes\" (see velkor-text fade --help)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Fade(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, "velkor-text fade: " + c.message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(FadeCommand, HelpExplainsAndSucceeds)
+{
+    const Outcome run = Fade({"--colors", "bad", "--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("Usage: velkor-text fade [--wavy]")) << run.out;
+    EXPECT_NE(run.out.find("--format bbcode"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(FadeCommand, TextArgumentsAreJoinedAndFadedAsOneLine)
+{
+    const Outcome run = Fade({"--colors", "ff0000,#00FF00,0000ff", "He", "llo"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "<Font Color=#AA5500>H<Font Color=#55AA00>e<Font Color=#00FF00> "
+                       "<Font Color=#00AA55>l<Font Color=#0055AA>l<Font Color=#0000FF>o\n");
+    // After "--" everything is text, even what looks like an option.
+    EXPECT_EQ(Fade({"--colors", "000000,000000", "--", "--wavy", "-"}).out.size(), 8u * 21 + 1);
+}
+
+TEST(FadeCommand, EveryInputLineIsFadedOnItsOwn)
+{
+    // LF and CR LF end lines; the wavy cycle starts again on every line; a last line without an
+    // end is faded too; UTF-8 comes back as it went in, one tag to a character.
+    const Outcome lines = Fade({"--wavy", "--colors", "FF0000,0000FF"}, "ab\r\n\n\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(lines.status, 0);
+    EXPECT_EQ(lines.out,
+              "<Font Color=#800080><sup>a<Font Color=#0000FF></sup>b\n"
+              "\n"
+              "<Font Color=#800080><sup>\xC3\xA9<Font Color=#0000FF></sup>\xF0\x9F\x98\x80\n");
+}
+
+TEST(FadeCommand, AnsiAndBbcodeWriteTheSameColours)
+{
+    const std::vector<std::string_view> colors = {"--colors", "FF0000,00FF00,0000FF,FFFFFF"};
+    auto with = [&](std::string_view format) {
+        std::vector<std::string_view> args = colors;
+        args.push_back("--format");
+        args.push_back(format);
+        args.push_back("abcdefg");
+        return Fade(args);
+    };
+    EXPECT_EQ(with("html").out,
+              "<Font Color=#AA5500>a<Font Color=#55AA00>b<Font Color=#00FF00>c"
+              "<Font Color=#008080>d<Font Color=#0000FF>e<Font Color=#8080FF>f"
+              "<Font Color=#FFFFFF>g\n");
+    EXPECT_EQ(with("ansi").out,
+              "\x1b[38;2;170;85;0ma\x1b[38;2;85;170;0mb\x1b[38;2;0;255;0mc\x1b[38;2;0;128;128md"
+              "\x1b[38;2;0;0;255me\x1b[38;2;128;128;255mf\x1b[38;2;255;255;255mg\x1b[0m\n");
+    EXPECT_EQ(with("bbcode").out,
+              "[color=#AA5500]a[/color][color=#55AA00]b[/color][color=#00FF00]c[/color]"
+              "[color=#008080]d[/color][color=#0000FF]e[/color][color=#8080FF]f[/color]"
+              "[color=#FFFFFF]g[/color]\n");
+}
+
+TEST(FadeCommand, LongInputStreamsThroughInBlocks)
+{
+    // 3 MB of input in one line and in many: every character gets its tag, nothing is lost.
+    const std::string line(3'000'000, 'x');
+    const Outcome one = Fade({"--colors", "000000,FFFFFF"}, line);
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out.size(), line.size() * 21 + 1);
+    EXPECT_TRUE(one.out.ends_with("<Font Color=#FFFFFF>x\n"));
+    std::string many;
+    for (int k = 0; k < 40'000; ++k)
+        many += std::string(80, static_cast<char>('a' + k % 26)) + "\n";
+    const Outcome lines = Fade({"--colors", "000000,FFFFFF,000000"}, many);
+    EXPECT_EQ(lines.out.size(), 40'000u * (80 * 21 + 1));
+}
+
+TEST(FadeCommand, AnOutputThatFailsIsReported)
+{
+    std::istringstream in("abc\n");
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    const std::string_view args[] = {"--colors", "000000,FFFFFF"};
+    EXPECT_EQ(RunFadeCommand(args, {in, out, err}), 1);
+    EXPECT_EQ(err.str(), "velkor-text fade: cannot write the output\n");
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,68 @@
+#include "cli/subcommands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velkor {
+namespace {
+
+int EchoCommand(std::span<const std::string_view> args, CommandStreams streams)
+{
+    for (const std::string_view arg : args)
+        streams.out << '[' << arg << ']';
+    return 7;
+}
+
+int OtherCommand(std::span<const std::string_view>, CommandStreams) { return 0; }
+
+constexpr Subcommand kTable[] = {
+    {"echo", "writes its arguments", EchoCommand},
+    {"other", "does nothing", OtherCommand},
+};
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Dispatch(std::vector<std::string_view> args)
+{
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = RunSubcommand("prog", kTable, args, {in, out, err});
+    return {status, out.str(), err.str()};
+}
+
+TEST(Subcommands, RunsTheNamedCommandWithTheRestOfTheArguments)
+{
+    const Outcome run = Dispatch({"echo", "a", "--b"});
+    EXPECT_EQ(run.status, 7);
+    EXPECT_EQ(run.out, "[a][--b]");
+}
+
+TEST(Subcommands, AMissingOrUnknownCommandIsAUsageError)
+{
+    const Outcome none = Dispatch({});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "prog: no command given: expected one of echo other (see prog --help)\n");
+    const Outcome unknown = Dispatch({"ech"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "prog: unknown command \"ech\": expected one of echo other (see prog --help)\n");
+}
+
+TEST(Subcommands, HelpListsTheTable)
+{
+    const Outcome run = Dispatch({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Usage: prog COMMAND [ARGUMENTS...]\n\nCommands:\n"
+                       "  echo      writes its arguments\n"
+                       "  other     does nothing\n\n"
+                       "Run prog COMMAND --help for what a command takes.\n");
+}
+
+}  // namespace
+}  // namespace velkor

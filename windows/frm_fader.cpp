@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -52,6 +53,19 @@ void SetColor(QWidget* control, QPalette::ColorRole role, const QColor& color)
     colors.setColor(role, color);
     control->setPalette(colors);
 }
+
+// Qt's styles keep a scroll bar's thumb longer than these short bars have room for, and then draw
+// none; a thumb as long as the bar is wide fits.
+class ShortScrollBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarSliderMin && widget)
+            return widget->width();
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 template <typename Control>
 Control* Place(Control* control, const char* name, QRect rect)
@@ -101,6 +115,9 @@ void FrmFaDeR::CreateColorControls()
         QScrollBar* slider = Place(new QScrollBar(Qt::Vertical, this),
                                    qPrintable(QString("VS%1").arg(i + 1)),
                                    TwipsRect(left, kSliderTop, kSliderWidth, kSliderHeight));
+        auto* style = new ShortScrollBarStyle;
+        slider->setStyle(style);
+        style->setParent(slider);
         slider->setRange(0, 255);
         slider->setTracking(false);  // a thumb drag reports its value when it ends
         connect(slider, &QScrollBar::valueChanged, this, [this, i] { VS_Change(i + 1); });

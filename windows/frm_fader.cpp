@@ -138,6 +138,7 @@ void FrmFaDeR::CreateLineControls()
     SetColor(Label4, QPalette::WindowText, Qt::white);
 
     Picture1 = Place(new QFrame(this), "Picture1", TwipsRect(120, 1680, 1812, 252));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAutoFillBackground(true);
     SetColor(Picture1, QPalette::Window, Qt::white);
     Picture1->setCursor(Qt::WhatsThisCursor);
@@ -176,14 +177,9 @@ void FrmFaDeR::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+// Qt lets no second close in while this one announces the exit.
 void FrmFaDeR::closeEvent(QCloseEvent* event)
 {
-    // A second close while the exit is being announced is not another exit.
-    if (unloading_) {
-        event->ignore();
-        return;
-    }
-    unloading_ = true;
     Form_Unload();
     event->accept();
 }
@@ -271,9 +267,9 @@ void FrmFaDeR::Picture1_Click() { ShowMessage(this, "huh?"); }
 void FrmFaDeR::Command3_Click()
 {
     ShowMessage(this, " Morvane Productions presents...");
-    if (!About)
-        About = std::make_unique<Form1>(*this);
-    About->show();
+    if (!form1_)
+        form1_ = std::make_unique<Form1>(*this);
+    form1_->show();
     hide();
 }
 

@@ -83,7 +83,8 @@ void MemoryDrawingSurface::DrawBox(double x1, double y1, double x2, double y2, C
 
 ColorValue MemoryDrawingSurface::Pixel(int x, int y) const
 {
-    return pixels_.at(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x));
+    return pixels_.at(static_cast<size_t>(y) * static_cast<size_t>(width_) +
+                      static_cast<size_t>(x));
 }
 
 void MemoryDrawingSurface::Fill(PixelBox box, ColorValue color)

@@ -4,6 +4,8 @@
 
 #include "base/encoding.h"
 #include "fade/color.h"
+#include "fade/fades.h"
+#include "fade/rich_text_html.h"
 
 namespace velkor {
 namespace {
@@ -27,6 +29,32 @@ std::vector<ColorValue> Colors(const MemoryRichTextBox& box)
     return colors;
 }
 
+TEST(HtmlToRichText, ShowsAFadeInItsColoursIn10PointArial)
+{
+    const MemoryRichTextBox box =
+        Preview(FadeThreeColors(255, 0, 0, 255, 0, 0, 0, 0, 255, u"Hi", false));
+    ASSERT_EQ(box.GetText(), u"Hi");
+    CharFormat red;
+    red.color = kRed;
+    CharFormat blue;
+    blue.color = kBlue;
+    EXPECT_EQ(box.FormatAt(0), red);
+    EXPECT_EQ(box.FormatAt(1), blue);
+}
+
+TEST(HtmlToRichText, AFadePreviewedAndConvertedBackKeepsOneColourTagPerCharacter)
+{
+    for (bool wavy : {false, true}) {
+        MemoryRichTextBox box;
+        HtmlToRichText(box, FadeThreeColors(255, 0, 0, 0, 255, 0, 0, 0, 255, u"Hello", wavy));
+        EXPECT_EQ(RichTextToHtml(box, 0, 4),
+                  u"</b></u></s></i><Font Color=#808000><font face=\"Arial\">H"
+                  u"<Font Color=#00FF00>e<Font Color=#00AA55>l<Font Color=#0055AA>l"
+                  u"<Font Color=#0000FF>o")
+            << wavy;
+    }
+}
+
 TEST(HtmlToRichText, ShowsColourTagsAndSkipsWavyTags)
 {
     struct Case {
@@ -35,7 +63,6 @@ TEST(HtmlToRichText, ShowsColourTagsAndSkipsWavyTags)
         std::vector<ColorValue> colors;
     };
     const Case cases[] = {
-        {u"<Font Color=#FF0000>H<Font Color=#0000FF>i", u"Hi", {kRed, kBlue}},
         {u"<Font Color=#FF0000><sup>a<Font Color=#00FF00></sup>b<sub>c</sub></font>d",
          u"abcd",
          {kRed, kGreen, kGreen, kGreen}},

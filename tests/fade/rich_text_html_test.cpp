@@ -34,7 +34,10 @@ TEST(RichTextToHtml, WritesTagsWhereTheFormattingChanges)
              Type(box, u"c", [](RichTextBox& b) { b.SetSelBold(false); });
          },
          kPlainStart + u"a<b>b</b>c"},
-        {"red", [](MemoryRichTextBox& box) { Type(box, u"r", [](RichTextBox& b) { b.SetSelColor(255); }); },
+        {"red",
+         [](MemoryRichTextBox& box) {
+             Type(box, u"r", [](RichTextBox& b) { b.SetSelColor(255); });
+         },
          u"</b></u></s></i><Font Color=#FF0000><font face=\"Arial\">r"},
         {"every style on at the start, then off in tag order",
          [](MemoryRichTextBox& box) {

@@ -72,7 +72,8 @@ QString RoomCaption(sim::AolClient& client)
 ChatRoomView::ChatRoomView(sim::AolClient& client) : client_(client)
 {
     setObjectName("ChatRoomView");
-    setWindowTitle(QString("%1 - chat room of %2").arg(RoomCaption(client)).arg(client.ScreenName().c_str()));
+    setWindowTitle(QString("%1 - chat room of %2")
+                       .arg(RoomCaption(client), ToQString(AnsiToText(client.ScreenName()))));
     setGeometry(600, 167, 520, 360);
 
     transcript_ = new QTextEdit(this);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -52,6 +53,19 @@ void SetColor(QWidget* control, QPalette::ColorRole role, const QColor& color)
     colors.setColor(role, color);
     control->setPalette(colors);
 }
+
+// Qt's styles keep a scroll bar's thumb longer than these short bars have room for, and then draw
+// none; a thumb as long as the bar is wide fits.
+class ShortScrollBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarSliderMin && widget)
+            return widget->width();
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 template <typename Control>
 Control* Place(Control* control, const char* name, QRect rect)
@@ -101,6 +115,9 @@ void FrmFaDeR::CreateColorControls()
         QScrollBar* slider = Place(new QScrollBar(Qt::Vertical, this),
                                    qPrintable(QString("VS%1").arg(i + 1)),
                                    TwipsRect(left, kSliderTop, kSliderWidth, kSliderHeight));
+        auto* style = new ShortScrollBarStyle;
+        slider->setStyle(style);
+        style->setParent(slider);
         slider->setRange(0, 255);
         slider->setTracking(false);  // a thumb drag reports its value when it ends
         connect(slider, &QScrollBar::valueChanged, this, [this, i] { VS_Change(i + 1); });
@@ -121,6 +138,7 @@ void FrmFaDeR::CreateLineControls()
     SetColor(Label4, QPalette::WindowText, Qt::white);
 
     Picture1 = Place(new QFrame(this), "Picture1", TwipsRect(120, 1680, 1812, 252));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAutoFillBackground(true);
     SetColor(Picture1, QPalette::Window, Qt::white);
     Picture1->setCursor(Qt::WhatsThisCursor);
@@ -159,14 +177,9 @@ void FrmFaDeR::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+// Qt lets no second close in while this one announces the exit.
 void FrmFaDeR::closeEvent(QCloseEvent* event)
 {
-    // A second close while the exit is being announced is not another exit.
-    if (unloading_) {
-        event->ignore();
-        return;
-    }
-    unloading_ = true;
     Form_Unload();
     event->accept();
 }
@@ -254,9 +267,9 @@ void FrmFaDeR::Picture1_Click() { ShowMessage(this, "huh?"); }
 void FrmFaDeR::Command3_Click()
 {
     ShowMessage(this, " Morvane Productions presents...");
-    if (!About)
-        About = std::make_unique<Form1>(*this);
-    About->show();
+    if (!form1_)
+        form1_ = std::make_unique<Form1>(*this);
+    form1_->show();
     hide();
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -54,17 +55,16 @@ private:
     std::array<QScrollBar*, 9> VS{};     // VS1 .. VS9: red, green, blue of each swatch in turn
     QCheckBox* Check1 = nullptr;
     QLabel* Label4 = nullptr;
-    QWidget* Picture1 = nullptr;
+    QFrame* Picture1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QPlainTextEdit* Text2 = nullptr;
     QTimer* Timer1 = nullptr;
-    std::unique_ptr<Form1> About;
+    std::unique_ptr<Form1> form1_;  // made by the first About, kept hidden after Exit
 
     bool loaded_ = false;
-    bool unloading_ = false;
 };
 
 }  // namespace velkor

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "fade/fades.h"
@@ -66,6 +67,8 @@ TEST_F(AnnouncementTest, ClosingSendsTwoBannersAndAPlainFarewell)
     const std::vector<Text> start = Lines();
     ASSERT_EQ(start.size(), 3u);
     const double closing = Now();
+    // A second close, clicked while the first one's pauses run, is not a second exit.
+    QTimer::singleShot(0, &window, [this] { window.close(); });
     window.close();
     EXPECT_NEAR(Now() - closing, 4, 0.01);
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "fade/gradient.h"
 #include "tests/windows/qt_test_support.h"
 #include "windows/qt_color.h"
 
@@ -63,6 +64,23 @@ TEST(QtDrawingSurface, AResizeKeepsTheSettingsAndTheCallersScale)
     surface.SetScaleMode(ScaleMode::Twips);
     EXPECT_EQ(surface.GetScaleHeight(), 120 * kTwipsPerPixel);
     EXPECT_GT(surface.GetScreenWidthTwips(), 0);
+}
+
+TEST(QtDrawingSurface, PaintGradientFadesTheWidgetFromTopToBottom)
+{
+    TestApp();
+    QWidget widget;
+    widget.resize(30, 256);
+    QtDrawingSurface surface(widget);
+    PaintGradient(surface, MakeColor(0, 0, 0), MakeColor(255, 255, 255));
+    const QImage shown = widget.grab().toImage();
+    // The 256 units fill 256 pixels; band i covers rows i - 1 and i with its 2-pixel pen, and the
+    // next band covers row i again, so row i - 1 keeps band i.
+    for (const int band : {1, 128, 254})
+        EXPECT_EQ(shown.pixelColor(15, band - 1), QColor(band, band, band)) << band;
+    EXPECT_EQ(shown.pixelColor(29, 254), QColor(255, 255, 255));
+    EXPECT_EQ(surface.GetScaleHeight(), 256);
+    EXPECT_EQ(surface.GetDrawWidth(), 2);
 }
 
 }  // namespace

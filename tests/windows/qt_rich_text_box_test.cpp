@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "fade/color.h"
+#include "fade/fades.h"
+#include "fade/html_preview.h"
+#include "fade/rich_text_html.h"
 #include "tests/windows/qt_test_support.h"
 
 namespace velkor {
@@ -127,6 +130,22 @@ TEST(QtRichTextBox, AParagraphBreakIsOneCharacterReadAsCarriageReturn)
     box.SetSelStart(2);
     box.SetSelLength(2);
     EXPECT_EQ(box.GetSelText(), u"\rc");
+}
+
+TEST(QtRichTextBox, PreviewsAndConvertsBackAsTheInMemoryBoxDoes)
+{
+    TestApp();
+    const Text html = FadeThreeColors(255, 0, 0, 0, 255, 0, 0, 0, 255, u"Hi there", true) +
+                      u"<b><i>bold</i></b> <u>u</u><s>s</s><font face=\"Courier\">c";
+    QTextEdit edit;
+    QtRichTextBox qt(edit);
+    MemoryRichTextBox memory;
+    HtmlToRichText(qt, html);
+    HtmlToRichText(memory, html);
+    EXPECT_EQ(Look(qt), Look(memory));
+    const int last = static_cast<int>(memory.GetText().size()) - 1;
+    EXPECT_EQ(RichTextToHtml(qt, 0, last), RichTextToHtml(memory, 0, last));
+    EXPECT_EQ(edit.toPlainText(), "Hi therebold usc");
 }
 
 }  // namespace

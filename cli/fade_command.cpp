@@ -190,7 +190,9 @@ public:
     {
         switch (options_.format) {
         case OutputFormat::Html:
-            return FadeLine(text, ChatHtmlFormat<char>(options_.wavy, 0), "\n");
+            if (options_.wavy)
+                return FadeLine(text, ChatHtmlFormat<char, true>(), "\n");
+            return FadeLine(text, ChatHtmlFormat<char, false>(), "\n");
         case OutputFormat::Ansi:
             return FadeLine(text, AnsiFormat(), AnsiFormat::kLineEnd);
         case OutputFormat::Bbcode:

@@ -12,23 +12,25 @@
 
 namespace velkor {
 
-template <typename Char>
+// The size of the chat HTML of `characters` characters held in `units` units when every colour
+// has its components in 0..255 (six hex digits each), wavy tags counted at their longest.
+constexpr std::size_t UsualChatHtmlSize(std::size_t characters, std::size_t units, bool wavy)
+{
+    return characters * (13 + 6 + 1 + (wavy ? 6 : 0)) + units;
+}
+
+// Wavy says whether the wavy tags are written; it is a parameter of the type, so that the loop of
+// the plain fade carries no test of it.
+template <typename Char, bool Wavy>
 class ChatHtmlFormat {
 public:
-    ChatHtmlFormat(bool wavy, int wavyCounter) : wavy_(wavy), wavyCounter_(wavyCounter) {}
+    explicit ChatHtmlFormat(int wavyCounter = 0) : wavyCounter_(wavyCounter) {}
 
     int WavyCounter() const { return wavyCounter_; }
 
     // The most Char of markup around one character: "<Font Color=#", up to eight hex digits, ">",
     // and the longest wavy tag.
-    static constexpr std::size_t kMaxMarkup = 13 + 8 + 1 + 6;
-
-    // The size of the markup of a fade of `characters` characters whose colours all have their
-    // components in 0..255 (six hex digits each), wavy tags counted at their longest.
-    static constexpr std::size_t UsualMarkup(std::size_t characters, bool wavy)
-    {
-        return characters * (13 + 6 + 1 + (wavy ? 6 : 0));
-    }
+    static constexpr std::size_t kMaxMarkup = 13 + 8 + 1 + (Wavy ? 6 : 0);
 
     Char* PutElement(Char* out, FadeColorNumber number, TextView character)
     {
@@ -42,7 +44,7 @@ public:
             out = PutLongHex(out, bits);
             *out++ = static_cast<Char>('>');
         }
-        if (wavy_) {
+        if constexpr (Wavy) {
             wavyCounter_ = wavyCounter_ >= 1 && wavyCounter_ <= 3 ? wavyCounter_ + 1 : 1;
             out = PutShortMarkup(out, kWavyTags[wavyCounter_ - 1]);
         }
@@ -50,7 +52,6 @@ public:
     }
 
 private:
-    bool wavy_;
     int wavyCounter_;
 };
 

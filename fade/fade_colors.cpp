@@ -41,13 +41,17 @@ double RoundHalfEven(double x)
     return (x + kShift) - kShift;
 }
 
+// Components are 16-bit integers; a wider one counts as the nearest of them.
+int AsComponent(std::int32_t component) { return std::clamp(component, -32768, 32767); }
+
 // One component across a piece: character i gets start + i * step, in Real arithmetic. In single
 // precision the step, the product and the sum are each rounded to float.
 template <typename Real>
 struct ComponentRamp {
-    ComponentRamp(int from, int to, std::size_t n)
-        : start(static_cast<Real>(from)),
-          step(static_cast<Real>(static_cast<double>(to - from) / static_cast<double>(n)))
+    ComponentRamp(std::int32_t from, std::int32_t to, std::size_t n)
+        : start(static_cast<Real>(AsComponent(from))),
+          step(static_cast<Real>(static_cast<double>(AsComponent(to) - AsComponent(from)) /
+                                 static_cast<double>(n)))
     {
     }
 
@@ -65,6 +69,14 @@ struct ComponentRamp {
     Real step;
 };
 
+// Where the loader can choose among variants of a function (x86-64 Linux), the colour loop has one
+// for processors with AVX2, which runs twice as many characters at once.
+#if defined(__x86_64__) && defined(__linux__)
+#define VELKOR_COLOR_LOOP_VARIANTS [[gnu::target_clones("avx2", "default")]]
+#else
+#define VELKOR_COLOR_LOOP_VARIANTS
+#endif
+
 template <typename Real>
 struct PieceRamps {
     ComponentRamp<Real> red, green, blue;
@@ -72,8 +84,7 @@ struct PieceRamps {
     // numbers[k] = the colour of character first + k, for k < count: 65536 * red + 256 * green +
     // blue, wrapped to 32 bits.
     template <typename Index>
-    [[gnu::target_clones("avx2", "default")]] void Fill(Index first, int count,
-                                                        FadeColorNumber* numbers) const
+    VELKOR_COLOR_LOOP_VARIANTS void Fill(Index first, int count, FadeColorNumber* numbers) const
     {
         for (int k = 0; k < count; ++k) {
             const Index i = first + static_cast<Index>(k);

@@ -8,20 +8,25 @@
 namespace velkor {
 namespace {
 
-using ChatHtmlWriter = FadeWriter<char16_t, ChatHtmlFormat<char16_t>>;
-
 // The chat HTML that fade writes for text, the wavy counter running on from and into wavyCounter.
-// The output's memory is reserved once for the usual size, which holds any fade whose colours
-// have their components in 0..255.
-template <typename Fade>
-Text ChatHtml(TextView text, bool wavy, int& wavyCounter, const Fade& fade)
+// The output's memory is reserved once for the usual size (every unit counted as a character, so
+// never too little), which holds any fade whose colours have their components in 0..255.
+template <bool Wavy, typename Fade>
+Text ChatHtml(TextView text, int& wavyCounter, const Fade& fade)
 {
     Text html;
-    html.reserve(ChatHtmlFormat<char16_t>::UsualMarkup(CountCharacters(text), wavy) + text.size());
-    ChatHtmlWriter writer(html, ChatHtmlFormat<char16_t>(wavy, wavyCounter));
+    html.reserve(UsualChatHtmlSize(text.size(), text.size(), Wavy));
+    FadeWriter<char16_t, ChatHtmlFormat<char16_t, Wavy>> writer(
+        html, ChatHtmlFormat<char16_t, Wavy>(wavyCounter));
     fade(writer);
     wavyCounter = writer.format().WavyCounter();
     return html;
+}
+
+template <typename Fade>
+Text ChatHtml(TextView text, bool wavy, int& wavyCounter, const Fade& fade)
+{
+    return wavy ? ChatHtml<true>(text, wavyCounter, fade) : ChatHtml<false>(text, wavyCounter, fade);
 }
 
 // The colours of a fade given as components, three to a colour, red first.

@@ -157,6 +157,10 @@ TEST(Fades, ComponentsOutsideTheByteRangeWriteTheirLongerHex)
     // 256 red with red and blue exchanged is 16777216: seven digits, as ColorToHtmlHex writes it.
     EXPECT_EQ(FadeTwoColors(0, 0, 0, 256, 0, 0, u"a", false), u"<Font Color=#1000000>a");
     EXPECT_EQ(FadeTwoColors(0, 0, 0, 0, 0, -1, u"a", false), u"<Font Color=#FFFFFFFF>a");
+    // A record's component beyond 16 bits counts as the nearest 16-bit one.
+    int counter = 0;
+    EXPECT_EQ(FadeSegment(u"a", {0, 0, 0}, {0, 0, 1 << 30}, false, counter),
+              FadeSegment(u"a", {0, 0, 0}, {0, 0, 32767}, false, counter));
 }
 
 TEST(Fades, SurrogatePairsGetOneTagAndAreNeverSplit)

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "cli/fade_command.h"
+#include "cli/style_command.h"
 #include "cli/subcommands.h"
 
 namespace {
 
 constexpr velkor::Subcommand kSubcommands[] = {
     {"fade", "fade text through 2, 3, 4, 5 or 10 colours", velkor::RunFadeCommand},
+    {"style", "restyle text with a character style or line transform", velkor::RunStyleCommand},
 };
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "cli/style_command.h"
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include "base/encoding.h"
+#include "text/styles.h"
+#include "text/transforms.h"
+
+namespace velkor {
+namespace {
+
+constexpr std::string_view kCommand = "velkor-text style";
+
+constexpr std::string_view kHelp =
+    "Usage: velkor-text style NAME\n"
+    "       velkor-text style --list\n"
+    "\n"
+    "Restyles standard input (UTF-8) with the style or transform NAME and writes the result to\n"
+    "standard output. Line ends may be LF or CR LF; the output's are LF, and a final line end of\n"
+    "the input stays at the end. --list shows the names.\n"
+    "A wrong command line exits with status 2.\n";
+
+struct NamedStyle {
+    std::string_view name;
+    Text (*run)(Text&);
+};
+
+constexpr NamedStyle kStyles[] = {
+    {"UnderscoresToCurl", UnderscoresToCurl},
+    {"UnderscoresToCedillas", UnderscoresToCedillas},
+    {"UnderscoresToHats", UnderscoresToHats},
+    {"UnderscoresToLowQuotes", UnderscoresToLowQuotes},
+    {"UnderscoresToExclamations", UnderscoresToExclamations},
+    {"OverlinesToStars", OverlinesToStars},
+    {"OverlinesToQuotes", OverlinesToQuotes},
+    {"OverlinesToDegrees", OverlinesToDegrees},
+    {"OverlinesToDegreeTicks", OverlinesToDegreeTicks},
+    {"OverlinesToOrdinals", OverlinesToOrdinals},
+    {"OverlinesToCurlyQuotes", OverlinesToCurlyQuotes},
+    {"OverlinesToVee", OverlinesToVee},
+    {"OverlinesToZigzag", OverlinesToZigzag},
+    {"OverlinesToFigure", OverlinesToFigure},
+    {"BarsToBrokenBars", BarsToBrokenBars},
+    {"RemoveSpaces", RemoveSpaces},
+    {"SlashesToBraces", SlashesToBraces},
+    {"SlashesToParentheses", SlashesToParentheses},
+    {"SlashesToBrackets", SlashesToBrackets},
+    {"BracketsToSlashes", BracketsToSlashes},
+    {"BarsToSemicolons", BarsToSemicolons},
+    {"BarsToDashes", BarsToDashes},
+    {"BarsToZigzags", BarsToZigzags},
+    {"BarCornersToTildes", BarCornersToTildes},
+    {"SlashesToAccents", SlashesToAccents},
+    {"ArtToAccents", ArtToAccents},
+    {"AccentsToArt", AccentsToArt},
+    {"ArtToDots", ArtToDots},
+    {"ShadeArt", ShadeArt},
+    {"ReverseText", [](Text& text) { return ReverseText(text); }},
+    {"DoubleLetters", [](Text& text) { return DoubleLetters(text); }},
+    {"DoubleLettersByLine", [](Text& text) { return DoubleLettersByLine(text); }},
+    {"MirrorText", [](Text& text) { return MirrorText(text); }},
+    {"UpsideDownText", UpsideDownText},
+    {"IndentLines", IndentLines},
+    {"UnindentLines", UnindentLines},
+};
+
+const NamedStyle* FindStyle(std::string_view name)
+{
+    for (const NamedStyle& style : kStyles)
+        if (style.name == name)
+            return &style;
+    return nullptr;
+}
+
+// LF and CR LF become CR LF; a CR alone stays as it is.
+Text WithCrLf(TextView text)
+{
+    Text out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            out += u'\r';
+        out += text[i];
+    }
+    return out;
+}
+
+// UTF-8 with every CR LF written as LF.
+std::string WithLf(TextView text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t begin = 0;;) {
+        const size_t cr_lf = text.find(u"\r\n", begin);
+        AppendUtf8(out, text.substr(begin, cr_lf - begin));
+        if (cr_lf == TextView::npos)
+            return out;
+        out += '\n';
+        begin = cr_lf + 2;
+    }
+}
+
+int UsageError(std::ostream& err, std::string_view problem)
+{
+    err << kCommand << ": " << problem << " (see " << kCommand << " --list)\n";
+    return kExitUsage;
+}
+
+int Written(CommandStreams streams)
+{
+    if (streams.out.flush())
+        return kExitOk;
+    streams.err << kCommand << ": cannot write the output\n";
+    return kExitFailure;
+}
+
+int Restyle(const NamedStyle& style, CommandStreams streams)
+{
+    const std::string input{std::istreambuf_iterator<char>(streams.in), {}};
+    if (streams.in.bad()) {
+        streams.err << kCommand << ": cannot read the input\n";
+        return kExitFailure;
+    }
+    constexpr TextView kLineEnd = u"\r\n";
+    Text text = WithCrLf(Utf8ToText(input));
+    const bool final_line_end = text.ends_with(kLineEnd);
+    if (final_line_end)
+        text.resize(text.size() - kLineEnd.size());
+    Text result = style.run(text);
+    if (final_line_end)
+        result += kLineEnd;
+    streams.out << WithLf(result);
+    return Written(streams);
+}
+
+}  // namespace
+
+int RunStyleCommand(std::span<const std::string_view> args, CommandStreams streams)
+{
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        streams.out << kHelp;
+        return Written(streams);
+    }
+    if (args.size() == 1 && args[0] == "--list") {
+        for (const NamedStyle& style : kStyles)
+            streams.out << style.name << '\n';
+        return Written(streams);
+    }
+    if (args.empty())
+        return UsageError(streams.err, "no style named: give NAME");
+    if (args.size() > 1)
+        return UsageError(streams.err, "give one NAME or --list, not " +
+                                           std::to_string(args.size()) + " arguments");
+    const NamedStyle* style = FindStyle(args[0]);
+    if (style == nullptr)
+        return UsageError(streams.err, "unknown style \"" + std::string(args[0]) + "\"");
+    return Restyle(*style, streams);
+}
+
+}  // namespace velkor

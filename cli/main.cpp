@@ -1,4 +1,5 @@
-// velkor-text: the command-line fader. Each subcommand is a line of the table below.
+// velkor-text: the fade engine and the text styles on the command line. Each subcommand is a line
+// of the table below.
 #include <iostream>
 #include <string_view>
 #include <vector>

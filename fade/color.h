@@ -8,13 +8,11 @@
 
 #include <cstdint>
 
+#include "base/color_value.h"
 #include "base/text.h"
 #include "base/value_control.h"
 
 namespace velkor {
-
-// red + 256 * green + 65536 * blue, each component 0..255, the top byte 0.
-using ColorValue = std::int32_t;
 
 struct RgbColor {
     std::int32_t Red = 0;

@@ -2,25 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "tests/cli/command_outcome.h"
+
 #include <string>
 #include <vector>
 
 namespace velkor {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Fade(std::vector<std::string_view> args, const std::string& input = "")
+CommandOutcome Fade(std::vector<std::string_view> args, const std::string& input = "")
 {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunFadeCommand(args, {in, out, err});
-    return {status, out.str(), err.str()};
+    return RunCommand(RunFadeCommand, std::move(args), input);
 }
 
 TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
@@ -55,7 +47,7 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
          "unknown option \"--wavy=yes\" (see velkor-text fade --help)"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Fade(c.args);
+        const CommandOutcome run = Fade(c.args);
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_EQ(run.err, "velkor-text fade: " + c.message + "\n");
         EXPECT_EQ(run.out, "");
@@ -64,7 +56,7 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
 
 TEST(FadeCommand, HelpExplainsAndSucceeds)
 {
-    const Outcome run = Fade({"--colors", "bad", "--help"});
+    const CommandOutcome run = Fade({"--colors", "bad", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Usage: velkor-text fade [--wavy]")) << run.out;
     EXPECT_NE(run.out.find("--format bbcode"), std::string::npos);
@@ -73,7 +65,7 @@ TEST(FadeCommand, HelpExplainsAndSucceeds)
 
 TEST(FadeCommand, TextArgumentsAreJoinedAndFadedAsOneLine)
 {
-    const Outcome run = Fade({"--colors", "ff0000,#00FF00,0000ff", "He", "llo"});
+    const CommandOutcome run = Fade({"--colors", "ff0000,#00FF00,0000ff", "He", "llo"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "<Font Color=#AA5500>H<Font Color=#55AA00>e<Font Color=#00FF00> "
                        "<Font Color=#00AA55>l<Font Color=#0055AA>l<Font Color=#0000FF>o\n");
@@ -85,7 +77,7 @@ TEST(FadeCommand, EveryInputLineIsFadedOnItsOwn)
 {
     // LF and CR LF end lines; the wavy cycle starts again on every line; a last line without an
     // end is faded too; UTF-8 comes back as it went in, one tag to a character.
-    const Outcome lines = Fade({"--wavy", "--colors", "FF0000,0000FF"}, "ab\r\n\n\xC3\xA9\xF0\x9F\x98\x80");
+    const CommandOutcome lines = Fade({"--wavy", "--colors", "FF0000,0000FF"}, "ab\r\n\n\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ(lines.status, 0);
     EXPECT_EQ(lines.out,
               "<Font Color=#800080><sup>a<Font Color=#0000FF></sup>b\n"
@@ -120,14 +112,14 @@ TEST(FadeCommand, LongInputStreamsThroughInBlocks)
 {
     // 3 MB of input in one line and in many: every character gets its tag, nothing is lost.
     const std::string line(3'000'000, 'x');
-    const Outcome one = Fade({"--colors", "000000,FFFFFF"}, line);
+    const CommandOutcome one = Fade({"--colors", "000000,FFFFFF"}, line);
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out.size(), line.size() * 21 + 1);
     EXPECT_TRUE(one.out.ends_with("<Font Color=#FFFFFF>x\n"));
     std::string many;
     for (int k = 0; k < 40'000; ++k)
         many += std::string(80, static_cast<char>('a' + k % 26)) + "\n";
-    const Outcome lines = Fade({"--colors", "000000,FFFFFF,000000"}, many);
+    const CommandOutcome lines = Fade({"--colors", "000000,FFFFFF,000000"}, many);
     EXPECT_EQ(lines.out.size(), 40'000u * (80 * 21 + 1));
 }
 

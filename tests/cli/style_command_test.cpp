@@ -2,26 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cli/command_outcome.h"
+
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace velkor {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Style(std::vector<std::string_view> args, const std::string& input = "")
+CommandOutcome Style(std::vector<std::string_view> args, const std::string& input = "")
 {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunStyleCommand(args, {in, out, err});
-    return {status, out.str(), err.str()};
+    return RunCommand(RunStyleCommand, std::move(args), input);
 }
 
 TEST(StyleCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
@@ -37,7 +29,7 @@ TEST(StyleCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--list", "ShadeArt"}, "give one NAME or --list, not 2 arguments"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Style(c.args, "a|b\n");
+        const CommandOutcome run = Style(c.args, "a|b\n");
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_EQ(run.err, "velkor-text style: " + c.message + " (see velkor-text style --list)\n");
         EXPECT_EQ(run.out, "");
@@ -46,7 +38,7 @@ TEST(StyleCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
 
 TEST(StyleCommand, ListsEveryStyleAndTransformByItsName)
 {
-    const Outcome list = Style({"--list"});
+    const CommandOutcome list = Style({"--list"});
     EXPECT_EQ(list.status, 0);
     std::vector<std::string> names;
     std::istringstream lines(list.out);
@@ -64,7 +56,7 @@ TEST(StyleCommand, ListsEveryStyleAndTransformByItsName)
                                 "{[(;)]} ,\xC2\xB4 `,:\n";
     std::set<std::string> outputs;
     for (const std::string& name : names) {
-        const Outcome run = Style({name}, picture);
+        const CommandOutcome run = Style({name}, picture);
         EXPECT_EQ(run.status, 0) << name << ": " << run.err;
         outputs.insert(run.out);
     }
@@ -91,7 +83,7 @@ TEST(StyleCommand, RestylesStandardInputKeepingItsFinalLineEnd)
         {"IndentLines", "", " "},
     };
     for (const auto& c : cases) {
-        const Outcome run = Style({c.name}, c.input);
+        const CommandOutcome run = Style({c.name}, c.input);
         EXPECT_EQ(run.status, 0) << c.name;
         EXPECT_EQ(run.out, c.output) << c.name << " on " << testing::PrintToString(c.input);
         EXPECT_EQ(run.err, "");
@@ -100,7 +92,7 @@ TEST(StyleCommand, RestylesStandardInputKeepingItsFinalLineEnd)
 
 TEST(StyleCommand, HelpSaysHowToUseIt)
 {
-    const Outcome run = Style({"--help"});
+    const CommandOutcome run = Style({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Usage: velkor-text style NAME\n")) << run.out;
     EXPECT_EQ(run.err, "");

@@ -38,6 +38,19 @@ Text JoinLines(const std::vector<Text>& lines, Transform transform)
     return out;
 }
 
+// As JoinLines, letting pending events run before each line and once more for the empty line that
+// the frame of LinesOf leaves out: one run per line of text followed by CR LF.
+template <typename Transform>
+Text JoinLinesLettingEventsRun(const std::vector<Text>& lines, Transform transform)
+{
+    Text out = JoinLines(lines, [&](const Text& line) {
+        DoEvents();
+        return transform(line);
+    });
+    DoEvents();
+    return out;
+}
+
 constexpr std::pair<TextView, TextView> kMirrorPairs[] = {
     {u"/", u"\\"},
     {u"[", u"]"},
@@ -95,12 +108,11 @@ Text MirrorText(TextView text)
 
 Text UpsideDownText(Text& text)
 {
+    if (text.empty())
+        return text;
     std::vector<Text> lines = LinesOf(text);
     std::reverse(lines.begin(), lines.end());
-    Text out = JoinLines(lines, [](const Text& line) {
-        DoEvents();
-        return line;
-    });
+    Text out = JoinLinesLettingEventsRun(lines, [](const Text& line) { return line; });
     for (const UpsideDownStep& step : kUpsideDownSteps)
         step.apply(out, step.one, step.other);
     text = out;
@@ -109,10 +121,7 @@ Text UpsideDownText(Text& text)
 
 Text IndentLines(Text& text)
 {
-    text = JoinLines(LinesOf(text), [](const Text& line) {
-        DoEvents();
-        return u' ' + line;
-    });
+    text = JoinLinesLettingEventsRun(LinesOf(text), [](const Text& line) { return u' ' + line; });
     return text;
 }
 

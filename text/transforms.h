@@ -23,12 +23,13 @@ Text MirrorText(TextView text);
 
 // The lines in reverse order, last line first, with characters exchanged for upside-down
 // look-alikes (/ and \, macron and underscore, comma and apostrophe, ...). Lets pending window
-// events run once per line. Leaves the result in text.
+// events run once per line of text followed by CR LF, that is the number of CRs + 2 times (never
+// for the empty text). Leaves the result in text.
 Text UpsideDownText(Text& text);
 
 // A blank in front of every line, the lines joined by CR LF with no line end after the last (the
-// empty text is one empty line and gives one blank). Lets pending window events run once per line.
-// Leaves the result in text.
+// empty text is one empty line and gives one blank). Lets pending window events run once per line
+// of text followed by CR LF, that is the number of CRs + 2 times. Leaves the result in text.
 Text IndentLines(Text& text);
 
 // The first character of every line removed; empty lines stay empty. Leaves the result in text.

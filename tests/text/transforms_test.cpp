@@ -115,16 +115,30 @@ TEST(IndentLines, IsUndoneByUnindentLines)
     }
 }
 
-TEST(LineTransforms, LetPendingEventsRunOncePerLine)
+// Both visit every line of the text followed by CR LF (the number of CRs + 2), letting pending
+// events run before each visit; UpsideDownText gives the empty text back without a visit.
+TEST(LineTransforms, LetPendingEventsRunBeforeEachVisitedLine)
 {
-    int pumped = 0;
-    EventPump previous = InstallEventPump([&] { ++pumped; });
-    Text text = u"a\r\nb\r\nc";
-    UpsideDownText(text);
-    EXPECT_EQ(pumped, 3);
-    IndentLines(text);
-    EXPECT_EQ(pumped, 6);
-    InstallEventPump(std::move(previous));
+    const struct {
+        Text (*transform)(Text&);
+        Text text;
+        int runs;
+    } cases[] = {
+        {UpsideDownText, u"a\r\nb\r\nc", 4}, {UpsideDownText, u"abc", 2},
+        {UpsideDownText, u"ab\r\n", 3},      {UpsideDownText, u"a\rb", 3},
+        {UpsideDownText, u"", 0},            {IndentLines, u"a\r\nb\r\nc", 4},
+        {IndentLines, u"abc", 2},            {IndentLines, u"ab\r\n", 3},
+        {IndentLines, u"", 2},
+    };
+    int runs = 0;
+    const EventPump previous = InstallEventPump([&] { ++runs; });
+    for (const auto& c : cases) {
+        runs = 0;
+        Text text = c.text;
+        c.transform(text);
+        EXPECT_EQ(runs, c.runs) << testing::PrintToString(c.text);
+    }
+    InstallEventPump(previous);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@ namespace velkor {
 namespace {
 
 constexpr TextView kFieldEnds = u",\r\n";
-constexpr TextView kQuotedEnds = u"\"\r\n";
 
 }  // namespace
 
@@ -20,14 +19,14 @@ Text FieldReader::Next()
 
 void FieldReader::SkipBlanks()
 {
-    while (!AtEnd() && (text_[pos_] == u' ' || text_[pos_] == u'\t'))
+    while (!AtEnd() && text_[pos_] == u' ')
         ++pos_;
 }
 
 TextView FieldReader::ReadQuoted()
 {
     ++pos_;  // the opening quote
-    const size_t end = std::min(text_.find_first_of(kQuotedEnds, pos_), text_.size());
+    const size_t end = std::min(text_.find(u'"', pos_), text_.size());
     const TextView field = text_.substr(pos_, end - pos_);
     pos_ = std::min(text_.find_first_of(kFieldEnds, end), text_.size());
     return field;

@@ -1,9 +1,10 @@
 // Splits the text of a list or pair file into the fields its loaders append, one at a time:
 // - a field ends at a comma or at a line end (CR LF, CR or LF), which is not part of it;
-// - blanks (spaces and tabs) in front of a field are skipped; blanks at its end are kept;
-// - a field that begins with a double quote runs to the next double quote, or to the line end if
-//   the line has none; the quotes are not part of it, and whatever follows the closing quote up to
-//   the next comma or line end is dropped. A double quote inside an unquoted field is kept;
+// - blanks in front of a field are skipped; blanks at its end, and tabs anywhere, are kept;
+// - a field that begins with a double quote runs to the next double quote, across commas and line
+//   ends, or to the end of the text when there is none; the quotes are not part of it, and whatever
+//   follows the closing quote up to the next comma or line end is dropped. A double quote inside an
+//   unquoted field is kept;
 // - an empty line is an empty field.
 #pragma once
 

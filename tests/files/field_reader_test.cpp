@@ -31,7 +31,8 @@ TEST(FieldReader, SplitsAtCommasAndLineEnds)
         {u"one\ntwo\rthree\r\n", {u"one", u"two", u"three"}},
         {u"Hi, there\r\n", {u"Hi", u"there"}},
         {u"a,b,,c\r\n", {u"a", u"b", u"", u"c"}},
-        {u" \t lead\r\n", {u"lead"}},
+        {u"   lead\r\n", {u"lead"}},
+        {u" \ttab\r\n", {u"\ttab"}},  // only blanks are skipped
         {u"trail  \r\n", {u"trail  "}},
         {u"\r\n\r\nx\r\n", {u"", u"", u"x"}},
         {u"a*b*c\r\n", {u"a*b*c"}},
@@ -50,7 +51,8 @@ TEST(FieldReader, QuotedFieldsRunToTheClosingQuote)
         {u"\"Hi, there\"\r\n", {u"Hi, there"}},
         {u"  \"a\",b\r\n", {u"a", u"b"}},
         {u"\"a\"dropped,b\r\n", {u"a", u"b"}},
-        {u"\"unclosed, still\r\nnext\r\n", {u"unclosed, still", u"next"}},
+        {u"\"two\r\nlines\",x\r\n", {u"two\r\nlines", u"x"}},
+        {u"\"unclosed, still\r\nnext\r\n", {u"unclosed, still\r\nnext\r\n"}},
         {u"\"\"\r\n", {u""}},
         {u"in\"side\r\n", {u"in\"side"}},
     };

@@ -12,7 +12,7 @@ Reaction SendChatLine()
         if (line.empty())
             return;
         windows.SetText(box, "");
-        client.AppendChatLine(client.ScreenName(), line);
+        client.AppendChatLine(windows.GetParent(box), client.ScreenName(), line);
     };
 }
 

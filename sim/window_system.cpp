@@ -18,12 +18,10 @@ std::string AsciiLower(std::string_view name)
     return out;
 }
 
-bool SameClass(std::string_view a, std::string_view b) { return AsciiLower(a) == AsciiLower(b); }
-
 bool Matches(const std::string& className, const std::string& text, LPCSTR wantedClass,
              LPCSTR wantedCaption)
 {
-    return (!wantedClass || SameClass(className, wantedClass)) &&
+    return (!wantedClass || SameClassName(className, wantedClass)) &&
            (!wantedCaption || text == wantedCaption);
 }
 
@@ -37,6 +35,8 @@ bool CarriesPointer(UINT message)
 const std::vector<HWND> kNoWindows;
 
 }  // namespace
+
+bool SameClassName(std::string_view a, std::string_view b) { return AsciiLower(a) == AsciiLower(b); }
 
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 {

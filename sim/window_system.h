@@ -29,6 +29,9 @@
 
 namespace velkor::sim {
 
+// Whether two class names name the same class: letter case does not count.
+bool SameClassName(std::string_view a, std::string_view b);
+
 // Copies text into a caller's buffer of capacity bytes and ends it with a NUL, as the platform
 // copies texts out; gives the bytes copied (without the NUL).
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity);

@@ -53,6 +53,16 @@ struct MessageRecord {
     Delivery delivery = Delivery::Sent;
 };
 
+// Where a window is and how large, in pixels.
+struct Placement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Placement&) const = default;
+};
+
 struct ScreenSize {
     int width = 1024;
     int height = 768;
@@ -77,7 +87,6 @@ public:
 
     // False when a class of that name (any letter case) exists already.
     bool RegisterClassA(const std::string& className, DWORD process, WindowProc proc);
-    void UnregisterClassA(const std::string& className);
 
     // Makes a window of a registered class (0 for an unknown class or a parent that does not
     // exist), then sends it WM_CREATE. WS_VISIBLE in style makes it visible; with parent 0 it is a
@@ -101,10 +110,11 @@ public:
     // Finds nothing under parent 0 (see platform/user32.h).
     HWND FindChild(HWND parent, HWND childAfter, LPCSTR className, LPCSTR caption) const;
 
-    // Visibility and placement; both tell the window (WM_SHOWWINDOW, WM_WINDOWPOSCHANGED).
+    // Visibility, placement and the topmost band.
     bool IsVisible(HWND window) const;  // the window and all its ancestors
     BOOL ShowWindow(HWND window, int command);
     BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+    Placement PlacementOf(HWND window) const;
     bool IsTopmost(HWND window) const;
 
     // Messages within and between the processes, not recorded.
@@ -150,7 +160,7 @@ private:
         DWORD process = 0;
         HMENU menu = nullptr;
         bool topmost = false;
-        int x = 0, y = 0, width = 0, height = 0;
+        Placement placement;
         std::shared_ptr<const WindowProc> proc;
     };
     struct Queued {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -182,6 +183,7 @@ TEST(WindowSystem, ReadsClientMemoryOnlyInsideItsBlocks)
     const Case cases[] = {
         {block, 8, true}, {block + 4, 4, true}, {block + 5, 4, false},
         {block - 1, 2, false}, {0, 4, false}, {0xFFFFFFFC, 8, false},
+        {block + 1, SIZE_MAX, false},  // a size whose end wraps round reads nothing
     };
     for (const Case& c : cases) {
         std::array<std::uint8_t, 8> out;

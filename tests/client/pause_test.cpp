@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 #include "client/chat_room.h"
 #include "platform/clock.h"
@@ -43,6 +45,21 @@ TEST(Pause, WithACoarseClockEndsAtTheFirstReadingPastTheTime)
     harness.Clock().SetStepPerReading(0.3);  // readings 10.6, 10.9, 11.2, 11.5, ...
     Pause(0.7);
     EXPECT_EQ(harness.Clock().Readings(), 4);
+}
+
+TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
+{
+    ClientHarness harness;
+    harness.Clock().SetStepPerReading(3600);  // readings an hour apart
+    int passes = 0;
+    std::function<void()> reaper = [&] {
+        if (++passes > 100)
+            throw std::runtime_error("the pause does not end");
+        harness.Events().Post(reaper);
+    };
+    harness.Events().Post(reaper);
+    EXPECT_NO_THROW(Pause(25 * 3600.0));
+    EXPECT_EQ(harness.Clock().Readings(), 26);  // the start, then one per hour up to the 25th
 }
 
 TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)

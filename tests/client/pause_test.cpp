@@ -27,6 +27,7 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
         {10.6, 0.7, 11.3},
         {10.0, 0.5, 10.5},
         {10.999, 1, 11.999},
+        {0.1, 0.2, 0.3},  // 0.3 - 0.1 is a hair less than 0.2: the next microsecond ends it
         {kSecondsPerDay - 0.4, 1, 0.6},  // across midnight
         {kSecondsPerDay - 1, 1, 0},
     };
@@ -34,7 +35,7 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
         ClientHarness harness;
         harness.Clock().Set(c.start);
         Pause(c.seconds);
-        EXPECT_NEAR(harness.Clock().Now(), c.end, 1e-9) << c.start << " + " << c.seconds;
+        EXPECT_NEAR(harness.Clock().Now(), c.end, 2e-6) << c.start << " + " << c.seconds;
     }
 }
 

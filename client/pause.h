@@ -2,7 +2,8 @@
 // loop, so the program's other handlers (timer ticks, clicks) run inside it.
 //
 // It ends at the first clock reading at least seconds after its first reading; a pause that
-// crosses midnight (where the clock restarts at 0) still ends after the requested time. Between
+// crosses midnight (where the clock restarts at 0), once or on several days, still ends after the
+// requested time. Between
 // passes it naps at most a millisecond, so it does not spin a core and ends when it should.
 #pragma once
 

@@ -13,8 +13,6 @@ constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_CLOSE = 0x0010;
-constexpr UINT WM_SHOWWINDOW = 0x0018;
-constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
@@ -23,11 +21,8 @@ constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
-constexpr UINT WM_USER = 0x0400;
-constexpr UINT WM_APP = 0x8000;
 
 // List-box messages and answers.
-constexpr UINT LB_ADDSTRING = 0x0180;
 constexpr UINT LB_DELETESTRING = 0x0182;
 constexpr UINT LB_SETCURSEL = 0x0186;
 constexpr UINT LB_GETCURSEL = 0x0188;
@@ -35,7 +30,6 @@ constexpr UINT LB_GETTEXT = 0x0189;
 constexpr UINT LB_GETTEXTLEN = 0x018A;
 constexpr UINT LB_GETCOUNT = 0x018B;
 constexpr UINT LB_GETITEMDATA = 0x0199;
-constexpr UINT LB_SETITEMDATA = 0x019A;
 constexpr LRESULT LB_ERR = -1;
 
 // Button messages and check states.
@@ -62,7 +56,6 @@ constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
 
 // SetWindowPos: where in the z-order, and what to leave alone.
-inline const HWND HWND_TOP = nullptr;
 inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1));
 inline const HWND HWND_NOTOPMOST = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-2));
 constexpr UINT SWP_NOSIZE = 0x0001;

@@ -39,15 +39,4 @@ struct POINT {
     LONG y = 0;
 };
 
-// What SetWindowPos changed, passed to the window as the lParam of WM_WINDOWPOSCHANGED.
-struct WINDOWPOS {
-    HWND hwnd = nullptr;
-    HWND hwndInsertAfter = nullptr;
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
-    UINT flags = 0;
-};
-
 }  // namespace velkor

@@ -9,14 +9,6 @@
 namespace velkor::sim {
 namespace {
 
-std::string AsciiLower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // A people-list record as the client keeps it: the entry (its item data points here) holds the
 // address of the name block at kNameBlockAt; the name block holds the screen name at kNameAt, in at
 // most kNameBytes bytes, ended by a NUL when shorter.
@@ -27,6 +19,9 @@ constexpr std::uint32_t kNameAt = 6;
 constexpr std::uint32_t kNameBytes = 16;
 
 constexpr char kTranscriptBreak[] = "\r\n";
+
+// The classes every chat room holds; the first "RICHCNTL" is its transcript.
+constexpr const char* kChatRoomClasses[] = {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"};
 
 }  // namespace
 
@@ -49,17 +44,19 @@ HWND AolClient::MdiClient() const { return windows_.FindChild(MainWindow(), null
 
 AolClient::Kind AolClient::KindOf(const std::string& className)
 {
-    static const std::map<std::string, Kind> kinds = {
-        {"aol frame25", Kind::Frame},      {"richcntl", Kind::TextBox},
-        {"_aol_edit", Kind::TextBox},      {"edit", Kind::TextBox},
-        {"_aol_view", Kind::TextBox},      {"_aol_static", Kind::TextBox},
-        {"static", Kind::TextBox},         {"_aol_listbox", Kind::List},
-        {"_aol_tree", Kind::List},         {"_aol_checkbox", Kind::CheckBox},
-        {"_aol_icon", Kind::Button},       {"_aol_glyph", Kind::Button},
-        {"button", Kind::Button},          {"#32768", Kind::PopupMenu},
+    static const std::pair<const char*, Kind> kinds[] = {
+        {"AOL Frame25", Kind::Frame},      {"RICHCNTL", Kind::TextBox},
+        {"_AOL_Edit", Kind::TextBox},      {"Edit", Kind::TextBox},
+        {"_AOL_View", Kind::TextBox},      {"_AOL_Static", Kind::TextBox},
+        {"Static", Kind::TextBox},         {"_AOL_Listbox", Kind::List},
+        {"_AOL_Tree", Kind::List},         {"_AOL_Checkbox", Kind::CheckBox},
+        {"_AOL_Icon", Kind::Button},       {"_AOL_Glyph", Kind::Button},
+        {"Button", Kind::Button},          {"#32768", Kind::PopupMenu},
     };
-    const auto it = kinds.find(AsciiLower(className));
-    return it == kinds.end() ? Kind::Plain : it->second;
+    for (const auto& [name, kind] : kinds)
+        if (SameClassName(name, className))
+            return kind;
+    return Kind::Plain;
 }
 
 WindowProc AolClient::ProcFor(Kind kind)
@@ -140,15 +137,11 @@ HWND AolClient::ChatRoom() const
     const HWND mdi = MdiClient();
     for (HWND child = windows_.FindChild(mdi, nullptr, "AOL Child", nullptr); child;
          child = windows_.FindChild(mdi, child, "AOL Child", nullptr))
-        if (windows_.FindChild(child, nullptr, "_AOL_Listbox", nullptr) &&
-            windows_.FindChild(child, nullptr, "RICHCNTL", nullptr))
+        if (std::ranges::all_of(kChatRoomClasses, [&](const char* className) {
+                return windows_.FindChild(child, nullptr, className, nullptr) != nullptr;
+            }))
             return child;
     return nullptr;
-}
-
-Text AolClient::ChatTranscript() const
-{
-    return AnsiToText(windows_.Text(windows_.FindChild(ChatRoom(), nullptr, "RICHCNTL", nullptr)));
 }
 
 std::vector<Text> AolClient::ChatLines() const
@@ -166,7 +159,12 @@ std::vector<Text> AolClient::ChatLines() const
 
 void AolClient::AppendChatLine(const std::string& sender, const std::string& line)
 {
-    const HWND transcript = windows_.FindChild(ChatRoom(), nullptr, "RICHCNTL", nullptr);
+    AppendChatLine(ChatRoom(), sender, line);
+}
+
+void AolClient::AppendChatLine(HWND room, const std::string& sender, const std::string& line)
+{
+    const HWND transcript = windows_.FindChild(room, nullptr, "RICHCNTL", nullptr);
     if (!transcript)
         return;
     std::string text = windows_.Text(transcript);
@@ -207,12 +205,6 @@ std::vector<std::string> AolClient::ItemTexts(HWND list) const
         for (const ListItem& item : control->items)
             texts.push_back(item.text);
     return texts;
-}
-
-int AolClient::Highlighted(HWND popupMenu) const
-{
-    const ControlState* control = ControlOf(popupMenu);
-    return control && !control->menuPath.empty() ? control->menuPath.back().highlighted : -1;
 }
 
 void AolClient::React(HWND window, Reaction ControlState::*which)

@@ -57,22 +57,22 @@ public:
     // Shows a visible popup menu ("#32768", top level) of entries now.
     HWND ShowPopupMenu(const std::vector<MenuEntry>& entries);
 
-    // The open chat room: the first "AOL Child" of the MDI client holding an "_AOL_Listbox" and a
-    // "RICHCNTL" (its transcript); 0 when none is open.
+    // The open chat room: the first "AOL Child" of the MDI client holding a "RICHCNTL" (its
+    // transcript), an "_AOL_Listbox", an "_AOL_Icon" and an "_AOL_Static"; 0 when none is open.
     HWND ChatRoom() const;
-    // The room's transcript: its lines, separated by CR LF.
-    Text ChatTranscript() const;
+    // The lines of the open room's transcript.
     std::vector<Text> ChatLines() const;
     // Grows by one with every line that reaches a room; a viewer redraws when it changed.
     std::uint64_t TranscriptVersion() const { return transcriptVersion_; }
-    // sender says line in the open room (the user's own lines come from the input box).
+    // sender says line in room (the open room when not given); the user's own lines come from the
+    // room's input box.
     void AppendChatLine(const std::string& sender, const std::string& line);
+    void AppendChatLine(HWND room, const std::string& sender, const std::string& line);
 
     // The state of the client's controls.
     bool IsChecked(HWND checkBox) const;
     int Selection(HWND list) const;  // -1 for none
     std::vector<std::string> ItemTexts(HWND list) const;
-    int Highlighted(HWND popupMenu) const;  // -1 for none
 
 private:
     enum class Kind { Plain, Frame, TextBox, List, CheckBox, Button, PopupMenu };

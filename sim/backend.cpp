@@ -36,8 +36,6 @@ void Backend::InstallEventPump(std::function<void()> programEvents)
     pumpInstalled_ = true;
 }
 
-WindowSystem* CurrentWindowSystem() { return Installed(); }
-
 WindowSystem* Turn()
 {
     WindowSystem* windows = Installed();

@@ -42,9 +42,6 @@ private:
     bool pumpInstalled_ = false;
 };
 
-// The window system of the living Backend, or nullptr; the platform functions act on it.
-WindowSystem* CurrentWindowSystem();
-
 // The current window system after giving the client its turn, or nullptr: how every platform
 // function begins.
 WindowSystem* Turn();

@@ -20,7 +20,8 @@ auto BlockIn(Blocks& blocks, Address address, std::uint64_t size, Address* offse
         return nullptr;
     --it;
     const std::uint64_t start = address - it->first;
-    if (start + size > it->second.size())
+    const std::uint64_t blockSize = it->second.size();
+    if (start > blockSize || size > blockSize - start)  // so that no sum can wrap round
         return nullptr;
     *offset = static_cast<Address>(start);
     return &it->second;

@@ -12,7 +12,7 @@ Reaction SendChatLine()
         if (line.empty())
             return;
         windows.SetText(box, "");
-        client.AppendChatLine(client.ScreenName(), line);
+        client.AppendChatLine(windows.GetParent(box), client.ScreenName(), line);
     };
 }
 
@@ -20,7 +20,7 @@ Reaction OpenWindow(WindowSpec spec)
 {
     return [spec = std::move(spec)](AolClient& client, HWND) {
         client.Later([&client, spec] {
-            client.Open(spec, spec.className == "AOL Child" ? client.MdiClient() : nullptr);
+            client.Open(spec, SameClassName(spec.className, "AOL Child") ? client.MdiClient() : nullptr);
         });
     };
 }
@@ -30,7 +30,7 @@ Reaction CloseOwner()
     return [](AolClient& client, HWND control) {
         WindowSystem& windows = client.Windows();
         HWND owner = control;
-        while (windows.GetParent(owner) && windows.ClassName(owner) != "AOL Child")
+        while (windows.GetParent(owner) && !SameClassName(windows.ClassName(owner), "AOL Child"))
             owner = windows.GetParent(owner);
         windows.DestroyWindow(owner);
     };

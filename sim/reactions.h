@@ -8,8 +8,8 @@
 
 namespace velkor::sim {
 
-// The chat input box's Enter: the box's text goes to the room's transcript (the room's first
-// "RICHCNTL") as screen name + ":" + tab + text, and the box is emptied. An empty box sends nothing.
+// The chat input box's Enter: the box's text goes to the transcript of the room holding the box
+// (the room's first "RICHCNTL") as screen name + ":" + tab + text, and the box is emptied. An empty box sends nothing.
 Reaction SendChatLine();
 
 // On a later turn of the client, opens spec: an "AOL Child" in the MDI client, anything else as a

@@ -51,8 +51,7 @@ int GetWindowTextLengthA(HWND window)
 int GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
 {
     auto* windows = Turn();
-    return windows && windows->IsWindow(window) ? CopyOut(windows->Text(window), buffer, maxCount)
-                                                : CopyOut({}, buffer, maxCount);
+    return CopyOut(windows ? windows->Text(window) : std::string(), buffer, maxCount);
 }
 
 BOOL IsWindowVisible(HWND window)

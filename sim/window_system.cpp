@@ -18,25 +18,24 @@ std::string AsciiLower(std::string_view name)
     return out;
 }
 
-bool SameClass(std::string_view a, std::string_view b) { return AsciiLower(a) == AsciiLower(b); }
-
 bool Matches(const std::string& className, const std::string& text, LPCSTR wantedClass,
              LPCSTR wantedCaption)
 {
-    return (!wantedClass || SameClass(className, wantedClass)) &&
+    return (!wantedClass || SameClassName(className, wantedClass)) &&
            (!wantedCaption || text == wantedCaption);
 }
 
 // Messages whose lParam points at a text or a buffer of the sender.
 bool CarriesPointer(UINT message)
 {
-    return message == WM_SETTEXT || message == WM_GETTEXT || message == LB_GETTEXT ||
-           message == LB_ADDSTRING || message == WM_WINDOWPOSCHANGED;
+    return message == WM_SETTEXT || message == WM_GETTEXT || message == LB_GETTEXT;
 }
 
 const std::vector<HWND> kNoWindows;
 
 }  // namespace
+
+bool SameClassName(std::string_view a, std::string_view b) { return AsciiLower(a) == AsciiLower(b); }
 
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 {
@@ -97,11 +96,6 @@ bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, W
         .second;
 }
 
-void WindowSystem::UnregisterClassA(const std::string& className)
-{
-    classes_.erase(AsciiLower(className));
-}
-
 const WindowSystem::Window* WindowSystem::Find(HWND window) const
 {
     const auto it = windows_.find(window);
@@ -130,7 +124,7 @@ HWND WindowSystem::CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, D
     window.style = style;
     window.process = process;
     window.menu = parent ? nullptr : menu;
-    window.x = x, window.y = y, window.width = width, window.height = height;
+    window.placement = {x, y, width, height};
     window.proc = cls->second.proc;
     windows_.emplace(handle, std::move(window));
     (parent ? Find(parent)->children : topLevel_).push_back(handle);
@@ -260,10 +254,7 @@ BOOL WindowSystem::ShowWindow(HWND window, int command)
     if (!w)
         return 0;
     const bool wasVisible = (w->style & WS_VISIBLE) != 0;
-    const bool visible = command != SW_HIDE;
-    w->style = visible ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
-    if (visible != wasVisible)
-        Send(window, WM_SHOWWINDOW, visible ? 1 : 0, 0);
+    w->style = command == SW_HIDE ? (w->style & ~WS_VISIBLE) : (w->style | WS_VISIBLE);
     return wasVisible ? 1 : 0;
 }
 
@@ -278,12 +269,16 @@ BOOL WindowSystem::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int
     else if (insertAfter == HWND_NOTOPMOST)
         w->topmost = false;
     if (!(flags & SWP_NOMOVE))
-        w->x = x, w->y = y;
+        w->placement.x = x, w->placement.y = y;
     if (!(flags & SWP_NOSIZE))
-        w->width = cx, w->height = cy;
-    WINDOWPOS pos{window, insertAfter, w->x, w->y, w->width, w->height, flags};
-    Send(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+        w->placement.width = cx, w->placement.height = cy;
     return 1;
+}
+
+Placement WindowSystem::PlacementOf(HWND window) const
+{
+    const Window* w = Find(window);
+    return w ? w->placement : Placement{};
 }
 
 bool WindowSystem::IsTopmost(HWND window) const

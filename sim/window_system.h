@@ -29,6 +29,9 @@
 
 namespace velkor::sim {
 
+// Whether two class names name the same class: letter case does not count.
+bool SameClassName(std::string_view a, std::string_view b);
+
 // Copies text into a caller's buffer of capacity bytes and ends it with a NUL, as the platform
 // copies texts out; gives the bytes copied (without the NUL).
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity);
@@ -48,6 +51,16 @@ struct MessageRecord {
     LPARAM lParam = 0;
     std::string text;
     Delivery delivery = Delivery::Sent;
+};
+
+// Where a window is and how large, in pixels.
+struct Placement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Placement&) const = default;
 };
 
 struct ScreenSize {
@@ -74,7 +87,6 @@ public:
 
     // False when a class of that name (any letter case) exists already.
     bool RegisterClassA(const std::string& className, DWORD process, WindowProc proc);
-    void UnregisterClassA(const std::string& className);
 
     // Makes a window of a registered class (0 for an unknown class or a parent that does not
     // exist), then sends it WM_CREATE. WS_VISIBLE in style makes it visible; with parent 0 it is a
@@ -98,10 +110,11 @@ public:
     // Finds nothing under parent 0 (see platform/user32.h).
     HWND FindChild(HWND parent, HWND childAfter, LPCSTR className, LPCSTR caption) const;
 
-    // Visibility and placement; both tell the window (WM_SHOWWINDOW, WM_WINDOWPOSCHANGED).
+    // Visibility, placement and the topmost band.
     bool IsVisible(HWND window) const;  // the window and all its ancestors
     BOOL ShowWindow(HWND window, int command);
     BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+    Placement PlacementOf(HWND window) const;
     bool IsTopmost(HWND window) const;
 
     // Messages within and between the processes, not recorded.
@@ -147,7 +160,7 @@ private:
         DWORD process = 0;
         HMENU menu = nullptr;
         bool topmost = false;
-        int x = 0, y = 0, width = 0, height = 0;
+        Placement placement;
         std::shared_ptr<const WindowProc> proc;
     };
     struct Queued {

@@ -21,7 +21,7 @@ HWND CreateProgramWindow(sim::WindowSystem& windows)
                            [&windows](HWND w, UINT m, WPARAM wp, LPARAM lp) {
                                return windows.DefWindowProcA(w, m, wp, lp);
                            });
-    return windows.CreateWindowExA(0, "ThunderFormDC", "FrmFaDeR", WS_VISIBLE, 0, 0, 320, 240,
+    return windows.CreateWindowExA(0, "ThunderFormDC", "FrmFaDeR", WS_VISIBLE, 40, 30, 320, 240,
                                    nullptr, nullptr, sim::WindowSystem::kProgramProcess);
 }
 
@@ -38,10 +38,13 @@ TEST(FormWindows, DragAndTopmostActOnTheFormsWindow)
     DragForm(form);
     EXPECT_EQ(MessagesTo(harness.Windows(), window),
               (std::vector<LoggedMessage>{{"ThunderFormDC", WM_SYSCOMMAND, 0xF012, 0, "", Delivery::Sent}}));
+    const sim::Placement placement{40, 30, 320, 240};
     StayOnTop(form);
     EXPECT_TRUE(harness.Windows().IsTopmost(window));
+    EXPECT_EQ(harness.Windows().PlacementOf(window), placement);  // neither moved nor resized
     NotOnTop(form);
     EXPECT_FALSE(harness.Windows().IsTopmost(window));
+    EXPECT_EQ(harness.Windows().PlacementOf(window), placement);
 }
 
 TEST(FormWindows, SlidesStepBy300TwipsUntilOutOfSight)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 #include "client/chat_room.h"
 #include "platform/clock.h"
@@ -25,6 +27,7 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
         {10.6, 0.7, 11.3},
         {10.0, 0.5, 10.5},
         {10.999, 1, 11.999},
+        {0.1, 0.2, 0.3},  // 0.3 - 0.1 is a hair less than 0.2: the next microsecond ends it
         {kSecondsPerDay - 0.4, 1, 0.6},  // across midnight
         {kSecondsPerDay - 1, 1, 0},
     };
@@ -32,7 +35,7 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
         ClientHarness harness;
         harness.Clock().Set(c.start);
         Pause(c.seconds);
-        EXPECT_NEAR(harness.Clock().Now(), c.end, 1e-9) << c.start << " + " << c.seconds;
+        EXPECT_NEAR(harness.Clock().Now(), c.end, 2e-6) << c.start << " + " << c.seconds;
     }
 }
 
@@ -43,6 +46,21 @@ TEST(Pause, WithACoarseClockEndsAtTheFirstReadingPastTheTime)
     harness.Clock().SetStepPerReading(0.3);  // readings 10.6, 10.9, 11.2, 11.5, ...
     Pause(0.7);
     EXPECT_EQ(harness.Clock().Readings(), 4);
+}
+
+TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
+{
+    ClientHarness harness;
+    harness.Clock().SetStepPerReading(3600);  // readings an hour apart
+    int passes = 0;
+    std::function<void()> reaper = [&] {
+        if (++passes > 100)
+            throw std::runtime_error("the pause does not end");
+        harness.Events().Post(reaper);
+    };
+    harness.Events().Post(reaper);
+    EXPECT_NO_THROW(Pause(25 * 3600.0));
+    EXPECT_EQ(harness.Clock().Readings(), 26);  // the start, then one per hour up to the 25th
 }
 
 TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)

@@ -15,6 +15,7 @@
 namespace velkor {
 namespace {
 
+using sim::AolChild;
 using sim::Control;
 using testing::ClientHarness;
 
@@ -73,6 +74,25 @@ TEST(AolClient, EnterInTheInputBoxSendsTheLineToTheRoom)
     SendMessageA(input, WM_CHAR, 'k', 0);
     SendMessageA(input, WM_CHAR, 8, 0);
     EXPECT_EQ(harness.Windows().Text(input), "o");
+}
+
+TEST(AolClient, EachRoomsInputBoxSendsToThatRoomsTranscript)
+{
+    const sim::ClientLayout layout = sim::Layout(
+        "Velkor", {sim::MainWindow({AolChild("Mail", {Control("RICHCNTL"), Control("RICHCNTL"),
+                                                      Control("_AOL_Listbox")}),
+                                    sim::ChatRoom("Lobby", {}), sim::ChatRoom("Other", {})})});
+    ClientHarness harness(layout);
+    EXPECT_EQ(harness.Client().ChatRoom(), Child("Lobby"));  // the mail window holds no icon or static
+
+    const HWND other = Child("Other");
+    const HWND input = FindWindowExA(other, FindWindowExA(other, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
+    SendText(input, "hi");
+    SendMessageA(input, WM_CHAR, 13, 0);
+    EXPECT_EQ(harness.Windows().Text(FindWindowExA(other, nullptr, "RICHCNTL", nullptr)), "Velkor:\thi");
+    for (const char* caption : {"Mail", "Lobby"})
+        EXPECT_EQ(harness.Windows().Text(FindWindowExA(Child(caption), nullptr, "RICHCNTL", nullptr)), "")
+            << caption;
 }
 
 TEST(AolClient, PeopleListRecordsHoldTheNamesInClientMemory)

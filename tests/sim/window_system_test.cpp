@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "base/do_events.h"
 #include "platform/kernel32.h"
 #include "platform/user32.h"
 #include "platform/wait.h"
@@ -125,6 +127,31 @@ TEST(WindowSystem, HandlesSentMessagesAtOnceAndPostedOnesOnTheClientsTurn)
     EXPECT_EQ(MessagesTo(harness.Windows(), box), expected);
 }
 
+TEST(WindowSystem, DoEventsGivesTheClientItsTurnThenRunsTheProgramsMessagesAndEvents)
+{
+    ClientHarness harness(TwoChildren());
+    sim::WindowSystem& windows = harness.Windows();
+    windows.RegisterClassA("ProgramForm", sim::WindowSystem::kProgramProcess,
+                           [&windows](HWND w, UINT m, WPARAM wp, LPARAM lp) { return windows.DefWindowProcA(w, m, wp, lp); });
+    const HWND form = windows.CreateWindowExA(0, "ProgramForm", "", WS_VISIBLE, 0, 0, 0, 0, nullptr,
+                                              nullptr, sim::WindowSystem::kProgramProcess);
+    PostMessageA(form, WM_CLOSE, 0, 0);
+    const HWND box = FindWindowExA(BuddyList(), nullptr, "_AOL_Checkbox", nullptr);
+    ASSERT_TRUE(windows.IsWindow(form));  // the client's turns leave the program's queue alone
+    PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
+    PostMessageA(box, WM_LBUTTONUP, 0, 0);  // still queued: the next turn handles it
+    ASSERT_FALSE(harness.Client().IsChecked(box));
+    bool checked = false;
+    bool formClosed = false;
+    harness.Events().Post([&] {
+        checked = harness.Client().IsChecked(box);
+        formClosed = !windows.IsWindow(form);
+    });
+    DoEvents();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(formClosed);
+}
+
 TEST(WindowSystem, LatencyDelaysPostedMessagesByThatManyTurns)
 {
     for (int latency : {0, 1, 4}) {
@@ -182,6 +209,7 @@ TEST(WindowSystem, ReadsClientMemoryOnlyInsideItsBlocks)
     const Case cases[] = {
         {block, 8, true}, {block + 4, 4, true}, {block + 5, 4, false},
         {block - 1, 2, false}, {0, 4, false}, {0xFFFFFFFC, 8, false},
+        {block + 1, SIZE_MAX, false},  // a size whose end wraps round reads nothing
     };
     for (const Case& c : cases) {
         std::array<std::uint8_t, 8> out;

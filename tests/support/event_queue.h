@@ -11,7 +11,6 @@ class EventQueue {
 public:
     void Post(std::function<void()> event) { pending_.push_back(std::move(event)); }
     void RunPending();
-    bool Empty() const { return pending_.empty(); }
 
 private:
     std::deque<std::function<void()>> pending_;

@@ -1,5 +1,6 @@
 #include "tests/support/fake_clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkor::testing {
@@ -18,8 +19,10 @@ void FakeClock::Set(double secondsSinceMidnight)
 
 void FakeClock::Advance(double seconds)
 {
+    // Any positive time lets at least a microsecond pass, so a sleep of a hair (what remains when
+    // two readings differ by a rounding error less than asked) cannot leave the clock standing.
     if (seconds > 0)
-        micros_ = (micros_ + ToMicros(seconds)) % kMicrosPerDay;
+        micros_ = (micros_ + std::max<std::int64_t>(1, ToMicros(seconds))) % kMicrosPerDay;
 }
 
 double FakeClock::Now() const { return static_cast<double>(micros_) / 1e6; }

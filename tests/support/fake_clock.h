@@ -1,8 +1,8 @@
 // A clock for tests: it stands still unless something lets time pass. Sleep (what Pause and the
-// waits call between passes) advances it by the time asked for, so a Pause of 2 seconds takes 2
-// seconds of fake time and almost no real time. It can also advance by a step at every reading.
-// It counts whole microseconds, so readings such as 10.4 and 12.4 are exact decimal values, and
-// it wraps at midnight as the real clock does.
+// waits call between passes) advances it by the time asked for, and by at least a microsecond, so
+// a Pause of 2 seconds takes 2 seconds of fake time and almost no real time. It can also advance
+// by a step at every reading. It counts whole microseconds, so readings such as 10.4 and 12.4 are
+// exact decimal values, and it wraps at midnight as the real clock does.
 #pragma once
 
 #include <cstdint>

@@ -38,6 +38,8 @@ constexpr int kSliderHeight = 732;
 // The sliders that show the program's own pointer, counted from 1.
 constexpr std::array<int, 3> kPointerSliders = {3, 5, 9};
 
+constexpr QColor kFace(40, 40, 48);
+
 constexpr int kWidth = 1995;
 constexpr int kWidthShowingHtml = 3504;
 
@@ -84,6 +86,9 @@ FrmFaDeR::FrmFaDeR()
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(FaderIcon());
+    // A dark face, so that the white caption of Label4 reads on it.
+    setAutoFillBackground(true);
+    SetColor(this, QPalette::Window, kFace);
     setCursor(Qt::UpArrowCursor);
     setFont(WindowsFont("MS Sans Serif", 8));
     move(TwipsToPixels(4905), TwipsToPixels(2505));

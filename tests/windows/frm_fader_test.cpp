@@ -70,6 +70,25 @@ TEST_F(FrmFaDeRTest, ASliderRecoloursItsSwatchAtOnceAndTheNextTickFadesThroughIt
                                             "000000", "000000", "000000", "000000"}));
 }
 
+TEST_F(FrmFaDeRTest, EachSliderSetsItsComponentOfTheSwatchAboveIt)
+{
+    const struct {
+        const char* slider;
+        const char* swatch;
+        QColor color;
+    } cases[] = {
+        {"VS1", "Label1", QColor(255, 0, 0)},   {"VS2", "Label1", QColor(255, 255, 0)},
+        {"VS3", "Label1", QColor(255, 255, 255)}, {"VS4", "Label2", QColor(255, 0, 0)},
+        {"VS5", "Label2", QColor(255, 255, 0)},   {"VS6", "Label2", QColor(255, 255, 255)},
+        {"VS7", "Label3", QColor(255, 0, 0)},   {"VS8", "Label3", QColor(255, 255, 0)},
+        {"VS9", "Label3", QColor(255, 255, 255)},
+    };
+    for (const auto& [slider, swatch, color] : cases) {
+        SlideToTop(slider);
+        EXPECT_EQ(SwatchColor(swatch), color) << slider;
+    }
+}
+
 TEST_F(FrmFaDeRTest, ASwatchWaitsForTheEndOfAThumbDrag)
 {
     auto& VS7 = Get<QScrollBar>("VS7");

@@ -60,6 +60,21 @@ TEST_F(FrmFaDeRTest, StartsWithTypeHereInBlackTags)
     EXPECT_EQ(Text2(), Tagged("Type Here", kNineBlack));
 }
 
+TEST_F(FrmFaDeRTest, ATickRewritesText2OnlyWhenItsHtmlDiffers)
+{
+    auto& Text2 = Get<QPlainTextEdit>("Text2");
+    Tick();
+    QSignalSpy rewrites(&Text2, &QPlainTextEdit::textChanged);
+    Tick();
+    Tick();
+    EXPECT_EQ(rewrites.count(), 0);
+    Text2.setPlainText("edited by hand");
+    rewrites.clear();
+    Tick();
+    EXPECT_EQ(rewrites.count(), 1);
+    EXPECT_EQ(Text2.toPlainText(), Tagged("Type Here", kNineBlack));
+}
+
 TEST_F(FrmFaDeRTest, ASliderRecoloursItsSwatchAtOnceAndTheNextTickFadesThroughIt)
 {
     SlideToTop("VS2");

@@ -8,6 +8,10 @@
 namespace velkor {
 namespace {
 
+// "…¨·¨…", written around every banner.
+constexpr TextView kOrnament = u"\u2026\u00A8\u00B7\u00A8\u2026";
+constexpr TextView kFarewell = u"\u2026\u00A8\u00B7\u00A8\u2026 Unloaded \u2026\u00A8\u00B7\u00A8\u2026";
+
 struct BannerSetting {
     Text text;
     std::array<Component, 9> colors;  // red, green, blue of the first, second and third colour
@@ -33,13 +37,13 @@ const std::array<BannerSetting, 3>& Settings()
     return settings;
 }
 
-}  // namespace
-
 Text Banner(int number)
 {
     const auto& [text, c] = Settings().at(static_cast<size_t>(number - 1));
     return FadeThreeColors(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], text, false);
 }
+
+}  // namespace
 
 Announcement StartAnnouncement() { return {Banner(1), Banner(2), Banner(3)}; }
 

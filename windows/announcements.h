@@ -8,14 +8,8 @@
 
 namespace velkor {
 
-// "…¨·¨…", written around every banner.
-inline constexpr TextView kOrnament = u"\u2026\u00A8\u00B7\u00A8\u2026";
-inline constexpr TextView kFarewell = u"\u2026\u00A8\u00B7\u00A8\u2026 Unloaded \u2026\u00A8\u00B7\u00A8\u2026";
-
 // Banner 1 names the product, banner 2 the author, banner 3 the author's address; each is the
 // three-colour fade of its text without the wavy tags.
-Text Banner(int number);
-
 using Announcement = std::array<Text, 3>;
 
 Announcement StartAnnouncement();  // banners 1, 2 and 3

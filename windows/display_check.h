@@ -6,8 +6,9 @@
 
 namespace velkor {
 
-// A platform named in QT_QPA_PLATFORM, a Wayland display, or an X display whose local socket is
-// there (a display on another host is taken on trust).
+// The platform that QT_QPA_PLATFORM names, or Qt's choice without it, has what it needs: xcb an
+// X display whose local socket is there (a display on another host is taken on trust), wayland a
+// Wayland display, offscreen and the others nothing.
 bool DisplayAvailable();
 
 // "no display ..." and how to run program under a virtual display.

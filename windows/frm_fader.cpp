@@ -38,6 +38,8 @@ constexpr int kSliderHeight = 732;
 // The sliders that show the program's own pointer, counted from 1.
 constexpr std::array<int, 3> kPointerSliders = {3, 5, 9};
 
+constexpr QColor kFace(40, 40, 48);
+
 constexpr int kWidth = 1995;
 constexpr int kWidthShowingHtml = 3504;
 
@@ -84,6 +86,9 @@ FrmFaDeR::FrmFaDeR()
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(FaderIcon());
+    // A dark face, so that the white caption of Label4 reads on it.
+    setAutoFillBackground(true);
+    SetColor(this, QPalette::Window, kFace);
     setCursor(Qt::UpArrowCursor);
     setFont(WindowsFont("MS Sans Serif", 8));
     move(TwipsToPixels(4905), TwipsToPixels(2505));
@@ -110,6 +115,11 @@ void FrmFaDeR::CreateColorControls()
         SetColor(swatch, QPalette::Window, Qt::black);
         Swatches[s] = swatch;
     }
+    static constexpr std::array<void (FrmFaDeR::*)(), 9> kChange = {
+        &FrmFaDeR::VS1_Change, &FrmFaDeR::VS2_Change, &FrmFaDeR::VS3_Change,
+        &FrmFaDeR::VS4_Change, &FrmFaDeR::VS5_Change, &FrmFaDeR::VS6_Change,
+        &FrmFaDeR::VS7_Change, &FrmFaDeR::VS8_Change, &FrmFaDeR::VS9_Change,
+    };
     for (int i = 0; i < 9; ++i) {
         const int left = kSwatchLefts[i / 3] + kSliderStep * (i % 3);
         QScrollBar* slider = Place(new QScrollBar(Qt::Vertical, this),
@@ -120,7 +130,7 @@ void FrmFaDeR::CreateColorControls()
         style->setParent(slider);
         slider->setRange(0, 255);
         slider->setTracking(false);  // a thumb drag reports its value when it ends
-        connect(slider, &QScrollBar::valueChanged, this, [this, i] { VS_Change(i + 1); });
+        connect(slider, &QScrollBar::valueChanged, this, kChange[i]);
         VS[i] = slider;
     }
     for (int index : kPointerSliders)
@@ -223,12 +233,21 @@ void FrmFaDeR::Form_Unload()
     QCoreApplication::exit(0);
 }
 
-// Each swatch shows the colour of the three sliders below it.
-void FrmFaDeR::VS_Change(int Index)
+void FrmFaDeR::VS1_Change() { ShowSwatchColor(0); }
+void FrmFaDeR::VS2_Change() { ShowSwatchColor(0); }
+void FrmFaDeR::VS3_Change() { ShowSwatchColor(0); }
+void FrmFaDeR::VS4_Change() { ShowSwatchColor(1); }
+void FrmFaDeR::VS5_Change() { ShowSwatchColor(1); }
+void FrmFaDeR::VS6_Change() { ShowSwatchColor(1); }
+void FrmFaDeR::VS7_Change() { ShowSwatchColor(2); }
+void FrmFaDeR::VS8_Change() { ShowSwatchColor(2); }
+void FrmFaDeR::VS9_Change() { ShowSwatchColor(2); }
+
+// Label1 shows VS1, VS2 and VS3 as red, green and blue; Label2 VS4 .. VS6; Label3 VS7 .. VS9.
+void FrmFaDeR::ShowSwatchColor(int Swatch)
 {
-    const int swatch = (Index - 1) / 3;
-    const auto value = [&](int k) { return VS[3 * swatch + k]->value(); };
-    SetColor(Swatches[swatch], QPalette::Window, ToQColor(MakeColor(value(0), value(1), value(2))));
+    const auto value = [&](int k) { return VS[3 * Swatch + k]->value(); };
+    SetColor(Swatches[Swatch], QPalette::Window, ToQColor(MakeColor(value(0), value(1), value(2))));
 }
 
 // Text2 is replaced only when the HTML changed, so an idle window does not redraw it.

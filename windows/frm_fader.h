@@ -42,8 +42,17 @@ private:
 
     void Form_Load();
     void Form_Unload();
-    // The Change of VS1 .. VS9; Index counts from 1.
-    void VS_Change(int Index);
+    // The Change of each slider shows the colour of its three sliders in the swatch above them.
+    void VS1_Change();
+    void VS2_Change();
+    void VS3_Change();
+    void VS4_Change();
+    void VS5_Change();
+    void VS6_Change();
+    void VS7_Change();
+    void VS8_Change();
+    void VS9_Change();
+    void ShowSwatchColor(int Swatch);  // Swatch counts from 0
     void Timer1_Timer();
     void Command1_Click();
     void Text1_KeyPress(int& KeyAscii);

@@ -38,7 +38,7 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(DisplayCheck, NeedsAPlatformAWaylandDisplayOrAReachableXDisplay)
+TEST(DisplayCheck, ThePlatformNeedsItsDisplay)
 {
     const struct {
         std::optional<std::string> platform, wayland, display;
@@ -51,6 +51,13 @@ TEST(DisplayCheck, NeedsAPlatformAWaylandDisplayOrAReachableXDisplay)
         {{}, {}, ":987", false},  // no server has that socket
         {{}, {}, ":987.0", false},
         {{}, {}, "otherhost:0", true},
+        {"xcb", {}, {}, false},
+        {"xcb", {}, ":987", false},
+        {"xcb", {}, "otherhost:0", true},
+        {"wayland", {}, ":987", false},
+        {"wayland", "wayland-0", {}, true},
+        {"wayland;xcb", {}, "otherhost:0", true},
+        {"wayland;offscreen", {}, {}, true},
     };
     for (const auto& c : cases) {
         ScopedVariable platform("QT_QPA_PLATFORM", c.platform);

@@ -60,6 +60,21 @@ TEST_F(FrmFaDeRTest, StartsWithTypeHereInBlackTags)
     EXPECT_EQ(Text2(), Tagged("Type Here", kNineBlack));
 }
 
+TEST_F(FrmFaDeRTest, ATickRewritesText2OnlyWhenItsHtmlDiffers)
+{
+    auto& Text2 = Get<QPlainTextEdit>("Text2");
+    Tick();
+    QSignalSpy rewrites(&Text2, &QPlainTextEdit::textChanged);
+    Tick();
+    Tick();
+    EXPECT_EQ(rewrites.count(), 0);
+    Text2.setPlainText("edited by hand");
+    rewrites.clear();
+    Tick();
+    EXPECT_EQ(rewrites.count(), 1);
+    EXPECT_EQ(Text2.toPlainText(), Tagged("Type Here", kNineBlack));
+}
+
 TEST_F(FrmFaDeRTest, ASliderRecoloursItsSwatchAtOnceAndTheNextTickFadesThroughIt)
 {
     SlideToTop("VS2");
@@ -68,6 +83,25 @@ TEST_F(FrmFaDeRTest, ASliderRecoloursItsSwatchAtOnceAndTheNextTickFadesThroughIt
     Tick();
     EXPECT_EQ(Text2(), Tagged("Type Here", {"00BF00", "008000", "004000", "000000", "000000",
                                             "000000", "000000", "000000", "000000"}));
+}
+
+TEST_F(FrmFaDeRTest, EachSliderSetsItsComponentOfTheSwatchAboveIt)
+{
+    const struct {
+        const char* slider;
+        const char* swatch;
+        QColor color;
+    } cases[] = {
+        {"VS1", "Label1", QColor(255, 0, 0)},   {"VS2", "Label1", QColor(255, 255, 0)},
+        {"VS3", "Label1", QColor(255, 255, 255)}, {"VS4", "Label2", QColor(255, 0, 0)},
+        {"VS5", "Label2", QColor(255, 255, 0)},   {"VS6", "Label2", QColor(255, 255, 255)},
+        {"VS7", "Label3", QColor(255, 0, 0)},   {"VS8", "Label3", QColor(255, 255, 0)},
+        {"VS9", "Label3", QColor(255, 255, 255)},
+    };
+    for (const auto& [slider, swatch, color] : cases) {
+        SlideToTop(slider);
+        EXPECT_EQ(SwatchColor(swatch), color) << slider;
+    }
 }
 
 TEST_F(FrmFaDeRTest, ASwatchWaitsForTheEndOfAThumbDrag)

@@ -97,8 +97,8 @@ std::optional<std::string> ParseColors(std::string_view list, FadeOptions& optio
         if (shape.ColorCount == options.colors.size())
             options.shape = &shape;
     if (options.shape == nullptr)
-        return "--colors has " + std::to_string(options.colors.size()) + " colours: expected " +
-               ColorCounts();
+        return "--colors has " + std::to_string(options.colors.size()) +
+               (options.colors.size() == 1 ? " colour" : " colours") + ": expected " + ColorCounts();
     return std::nullopt;
 }
 

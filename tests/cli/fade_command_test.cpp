@@ -26,7 +26,7 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--", "--colors", "FF0000,0000FF"},
          "--colors is required: give 2, 3, 4, 5 or 10 colours as RRGGBB,RRGGBB,..."},
         {{"--colors"}, "--colors needs a value (see velkor-text fade --help)"},
-        {{"--colors", "FF0000"}, "--colors has 1 colours: expected 2, 3, 4, 5 or 10"},
+        {{"--colors", "FF0000"}, "--colors has 1 colour: expected 2, 3, 4, 5 or 10"},
         {{"--colors=1,2,3,4,5,6"},
          "bad colour \"1\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
         {{"--colors", "000000,000000,000000,000000,000000,000000"},

@@ -42,7 +42,7 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--colors", "FF0000,00FF00", "--format"}, "--format needs a value (see velkor-text fade --help)"},
         {{"--colors", "FF0000,00FF00", "--bold", "x"},
          "unknown option \"--bold\" (see velkor-text fade --help)"},
-        {{"--wavy", "--format=ansi", "--colors", "FF0000,00FF00"}, "--wavy belongs to --format html"},
+        {{"--wavy", "--format=ansi", "--colors", "FF0000,00FF00"}, "--wavy belongs to --format html, not --format ansi"},
         {{"--wavy=yes", "--colors", "FF0000,00FF00"},
          "unknown option \"--wavy=yes\" (see velkor-text fade --help)"},
     };

@@ -20,26 +20,26 @@ MemoryDrawingSurface::MemoryDrawingSurface(int width, int height, ColorValue bac
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), background),
-      scale_height_(height_ * kTwipsPerPixel)
+      scaleHeight_(height_ * kTwipsPerPixel)
 {
 }
 
 bool MemoryDrawingSurface::SetDrawStyle(DrawStyle style)
 {
-    draw_style_ = style;
+    drawStyle_ = style;
     return true;
 }
 
 bool MemoryDrawingSurface::SetDrawMode(DrawMode mode)
 {
-    draw_mode_ = mode;
+    drawMode_ = mode;
     return true;
 }
 
 bool MemoryDrawingSurface::SetScaleMode(ScaleMode mode)
 {
-    scale_mode_ = mode;
-    scale_height_ = height_ * UnitsPerPixel();
+    scaleMode_ = mode;
+    scaleHeight_ = height_ * UnitsPerPixel();
     return true;
 }
 
@@ -47,7 +47,7 @@ bool MemoryDrawingSurface::SetDrawWidth(int pixels)
 {
     if (pixels < 1)
         return false;
-    draw_width_ = pixels;
+    drawWidth_ = pixels;
     return true;
 }
 
@@ -55,21 +55,21 @@ bool MemoryDrawingSurface::SetScaleHeight(double units)
 {
     if (units == 0 || std::isnan(units))
         return false;
-    scale_height_ = units;
+    scaleHeight_ = units;
     return true;
 }
 
 void MemoryDrawingSurface::DrawBox(double x1, double y1, double x2, double y2, ColorValue color)
 {
     const double columns[] = {x1 / UnitsPerPixel(), x2 / UnitsPerPixel()};
-    const double rows[] = {y1 * height_ / scale_height_, y2 * height_ / scale_height_};
+    const double rows[] = {y1 * height_ / scaleHeight_, y2 * height_ / scaleHeight_};
     if (std::isnan(columns[0]) || std::isnan(columns[1]) || std::isnan(rows[0]) ||
         std::isnan(rows[1]))
         return;
 
     // A solid pen is centred on the bounds: that is an inside pen on bounds grown by half of it.
-    const std::int64_t pen = draw_width_;
-    const std::int64_t grow = draw_style_ == DrawStyle::Solid ? pen / 2 : 0;
+    const std::int64_t pen = drawWidth_;
+    const std::int64_t grow = drawStyle_ == DrawStyle::Solid ? pen / 2 : 0;
     const PixelBox box{std::min(ToPixel(columns[0]), ToPixel(columns[1])) - grow,
                        std::min(ToPixel(rows[0]), ToPixel(rows[1])) - grow,
                        std::max(ToPixel(columns[0]), ToPixel(columns[1])) + grow,

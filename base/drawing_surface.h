@@ -55,15 +55,15 @@ class MemoryDrawingSurface : public DrawingSurface {
 public:
     MemoryDrawingSurface(int width, int height, ColorValue background);
 
-    DrawStyle GetDrawStyle() const override { return draw_style_; }
+    DrawStyle GetDrawStyle() const override { return drawStyle_; }
     bool SetDrawStyle(DrawStyle style) override;
-    DrawMode GetDrawMode() const override { return draw_mode_; }
+    DrawMode GetDrawMode() const override { return drawMode_; }
     bool SetDrawMode(DrawMode mode) override;
-    ScaleMode GetScaleMode() const override { return scale_mode_; }
+    ScaleMode GetScaleMode() const override { return scaleMode_; }
     bool SetScaleMode(ScaleMode mode) override;
-    int GetDrawWidth() const override { return draw_width_; }
+    int GetDrawWidth() const override { return drawWidth_; }
     bool SetDrawWidth(int pixels) override;
-    double GetScaleHeight() const override { return scale_height_; }
+    double GetScaleHeight() const override { return scaleHeight_; }
     bool SetScaleHeight(double units) override;
 
     void DrawBox(double x1, double y1, double x2, double y2, ColorValue color) override;
@@ -83,17 +83,17 @@ private:
         std::int64_t bottom;
     };
 
-    int UnitsPerPixel() const { return scale_mode_ == ScaleMode::Twips ? kTwipsPerPixel : 1; }
+    int UnitsPerPixel() const { return scaleMode_ == ScaleMode::Twips ? kTwipsPerPixel : 1; }
     void Fill(PixelBox box, ColorValue color);
 
     int width_;
     int height_;
     std::vector<ColorValue> pixels_;  // row by row from the top
-    DrawStyle draw_style_ = DrawStyle::Solid;
-    DrawMode draw_mode_ = DrawMode::CopyPen;
-    ScaleMode scale_mode_ = ScaleMode::Twips;
-    int draw_width_ = 1;
-    double scale_height_;
+    DrawStyle drawStyle_ = DrawStyle::Solid;
+    DrawMode drawMode_ = DrawMode::CopyPen;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    int drawWidth_ = 1;
+    double scaleHeight_;
 };
 
 }  // namespace velkor

@@ -57,18 +57,18 @@ public:
     virtual bool GetSelUnderline() const = 0;
     virtual void SetSelUnderline(bool underline) = 0;
     virtual bool GetSelStrikeThru() const = 0;
-    virtual void SetSelStrikeThru(bool strike_thru) = 0;
+    virtual void SetSelStrikeThru(bool strikeThru) = 0;
 };
 
 // The formatting of one character.
 struct CharFormat {
     ColorValue color = 0;
-    Text font_name = u"Arial";
-    double font_size = 10;
+    Text fontName = u"Arial";
+    double fontSize = 10;
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool strike_thru = false;
+    bool strikeThru = false;
 
     bool operator==(const CharFormat&) const = default;
 };
@@ -85,9 +85,9 @@ public:
     Text GetFont() const override { return FontName(font_); }
     void SetFont(const Text& name) override;
 
-    int GetSelStart() const override { return sel_start_; }
+    int GetSelStart() const override { return selStart_; }
     void SetSelStart(int start) override;
-    int GetSelLength() const override { return sel_length_; }
+    int GetSelLength() const override { return selLength_; }
     void SetSelLength(int length) override;
     Text GetSelText() const override;
     void SetSelText(const Text& text) override;
@@ -96,7 +96,7 @@ public:
     void SetSelColor(ColorValue color) override;
     Text GetSelFontName() const override { return FontName(typing_.font); }
     void SetSelFontName(const Text& name) override;
-    double GetSelFontSize() const override { return typing_.font_size; }
+    double GetSelFontSize() const override { return typing_.fontSize; }
     void SetSelFontSize(double size) override;
     bool GetSelBold() const override { return typing_.bold; }
     void SetSelBold(bool bold) override;
@@ -104,8 +104,8 @@ public:
     void SetSelItalic(bool italic) override;
     bool GetSelUnderline() const override { return typing_.underline; }
     void SetSelUnderline(bool underline) override;
-    bool GetSelStrikeThru() const override { return typing_.strike_thru; }
-    void SetSelStrikeThru(bool strike_thru) override;
+    bool GetSelStrikeThru() const override { return typing_.strikeThru; }
+    void SetSelStrikeThru(bool strikeThru) override;
 
     // The formatting of the character at position (0 for the first); position must be inside the
     // text.
@@ -117,11 +117,11 @@ private:
     struct StoredFormat {
         ColorValue color = 0;
         FontIndex font = 0;
-        double font_size = 10;
+        double fontSize = 10;
         bool bold = false;
         bool italic = false;
         bool underline = false;
-        bool strike_thru = false;
+        bool strikeThru = false;
     };
 
     int Length() const { return static_cast<int>(text_.size()); }
@@ -131,16 +131,16 @@ private:
     void FormatSelection(Change change);
 
     FontIndex InternFont(const Text& name);
-    const Text& FontName(FontIndex index) const { return font_names_[index]; }
+    const Text& FontName(FontIndex index) const { return fontNames_[index]; }
 
     Text text_;
     std::vector<StoredFormat> formats_;  // one per character of text_
-    int sel_start_ = 0;
-    int sel_length_ = 0;
+    int selStart_ = 0;
+    int selLength_ = 0;
     StoredFormat typing_;
     FontIndex font_ = 0;
-    std::vector<Text> font_names_;
-    std::unordered_map<Text, FontIndex> font_indexes_;
+    std::vector<Text> fontNames_;
+    std::unordered_map<Text, FontIndex> fontIndexes_;
 };
 
 }  // namespace velkor

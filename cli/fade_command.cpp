@@ -38,10 +38,18 @@ constexpr std::string_view kHelp =
 
 enum class OutputFormat { Html, Ansi, Bbcode };
 
+struct NamedFormat {
+    std::string_view name;
+    OutputFormat format;
+};
+
+constexpr NamedFormat kFormats[] = {
+    {"html", OutputFormat::Html}, {"ansi", OutputFormat::Ansi}, {"bbcode", OutputFormat::Bbcode}};
+
 struct FadeOptions {
     const FadeShape* shape = nullptr;
     std::vector<RgbColor> colors;
-    OutputFormat format = OutputFormat::Html;
+    NamedFormat format = kFormats[0];
     bool wavy = false;
     bool hasText = false;
     std::string text;  // the words joined by blanks
@@ -97,22 +105,20 @@ std::optional<std::string> ParseColors(std::string_view list, FadeOptions& optio
         if (shape.ColorCount == options.colors.size())
             options.shape = &shape;
     if (options.shape == nullptr)
-        return "--colors has " + std::to_string(options.colors.size()) + " colours: expected " +
-               ColorCounts();
+        return "--colors has " + std::to_string(options.colors.size()) +
+               (options.colors.size() == 1 ? " colour" : " colours") + ": expected " + ColorCounts();
     return std::nullopt;
 }
 
 std::optional<std::string> ParseFormat(std::string_view name, FadeOptions& options)
 {
-    if (name == "html")
-        options.format = OutputFormat::Html;
-    else if (name == "ansi")
-        options.format = OutputFormat::Ansi;
-    else if (name == "bbcode")
-        options.format = OutputFormat::Bbcode;
-    else
-        return "unknown format \"" + std::string(name) + "\": expected html, ansi or bbcode";
-    return std::nullopt;
+    for (const NamedFormat& format : kFormats) {
+        if (format.name == name) {
+            options.format = format;
+            return std::nullopt;
+        }
+    }
+    return "unknown format \"" + std::string(name) + "\": expected html, ansi or bbcode";
 }
 
 // Splits "--name=value" or takes the value from the next argument; nullopt when there is none.
@@ -173,8 +179,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
     }
     if (options.shape == nullptr)
         return "--colors is required: give " + ColorCounts() + " colours as RRGGBB,RRGGBB,...";
-    if (options.wavy && options.format != OutputFormat::Html)
-        return std::string("--wavy belongs to --format html");
+    if (options.wavy && options.format.format != OutputFormat::Html)
+        return "--wavy belongs to --format html, not --format " + std::string(options.format.name);
     return std::nullopt;
 }
 
@@ -188,7 +194,7 @@ public:
 
     void FadeLine(TextView text)
     {
-        switch (options_.format) {
+        switch (options_.format.format) {
         case OutputFormat::Html:
             if (options_.wavy)
                 return FadeLine(text, ChatHtmlFormat<char, true>(), "\n");

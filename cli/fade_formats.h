@@ -74,7 +74,7 @@ public:
         static constexpr Markup<char> kOpen("[color=#");
         static constexpr Markup<char> kClose("[/color]");
         out = PutMarkup<8>(out, kOpen);
-        out = PackedHexDigits<char>(static_cast<std::uint32_t>(number) & 0xFFFFFF, ']').Put(out);
+        out = PutPackedHex(out, static_cast<std::uint32_t>(number) & 0xFFFFFF, ']');
         out = PutCharacter(out, character);
         return PutMarkup<8>(out, kClose);
     }

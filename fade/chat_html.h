@@ -12,11 +12,11 @@
 
 namespace velkor {
 
-// The size of the chat HTML of `characters` characters held in `units` units when every colour
-// has its components in 0..255 (six hex digits each), wavy tags counted at their longest.
-constexpr std::size_t UsualChatHtmlSize(std::size_t characters, std::size_t units, bool wavy)
+// Room for the chat HTML of a text of `units` 16-bit units when every colour has its components in
+// 0..255 (six hex digits each): each unit counted as a character, wavy tags at their longest.
+constexpr std::size_t UsualChatHtmlSize(std::size_t units, bool wavy)
 {
-    return characters * (13 + 6 + 1 + (wavy ? 6 : 0)) + units;
+    return units * (13 + 6 + 1 + (wavy ? 6 : 0) + 1);
 }
 
 // Wavy says whether the wavy tags are written; it is a parameter of the type, so that the loop of
@@ -39,7 +39,7 @@ public:
         out = PutMarkup<13>(out, kTag);
         const auto bits = static_cast<std::uint32_t>(number);
         if (bits <= 0xFFFFFF) [[likely]] {
-            out = PackedHexDigits<Char>(bits, '>').Put(out);
+            out = PutPackedHex(out, bits, '>');
         } else {
             out = PutLongHex(out, bits);
             *out++ = static_cast<Char>('>');

@@ -9,11 +9,6 @@
 namespace velkor {
 namespace {
 
-bool IsPairAt(TextView text, std::size_t at)
-{
-    return IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]);
-}
-
 // The number of 16-bit units of the first `count` characters of text (which has that many).
 std::size_t UnitsOf(TextView text, std::size_t count, bool hasPairs)
 {
@@ -161,10 +156,9 @@ std::size_t PieceLength(PieceCut cut, std::size_t pieces, std::size_t piece, std
     return 0;
 }
 
-void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadePrecision precision,
-                       FadeColorSink& sink)
+void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadeColorSink& sink)
 {
-    ColorPiece(piece, CountCharacters(piece), start, end, precision, sink);
+    ColorPiece(piece, CountCharacters(piece), start, end, FadePrecision::Single, sink);
 }
 
 void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,

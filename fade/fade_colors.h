@@ -62,6 +62,12 @@ protected:
     ~FadeColorSink() = default;
 };
 
+// Whether a surrogate pair starts at position at (0-based) of text.
+inline bool IsPairAt(TextView text, std::size_t at)
+{
+    return IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]);
+}
+
 // The number of characters of text, a surrogate pair counting as one.
 std::size_t CountCharacters(TextView text);
 
@@ -69,10 +75,10 @@ std::size_t CountCharacters(TextView text);
 // `cut` says.
 std::size_t PieceLength(PieceCut cut, std::size_t pieces, std::size_t piece, std::size_t length);
 
-// Colours the characters of piece from start to end: character i of n gets start + i * (end - start)
-// / n, rounded half to even, so the first is one step from start and the last is end exactly.
-void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadePrecision precision,
-                       FadeColorSink& sink);
+// Colours the characters of piece from start to end in single precision: character i of n gets
+// start + i * (end - start) / n, rounded half to even, so the first is one step from start and the
+// last is end exactly.
+void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadeColorSink& sink);
 
 // Cuts text as shape says and colours piece j from colors[j - 1] to colors[j]; colors holds
 // shape.ColorCount colours. A dealt cut lets pending window events through once per round of

@@ -97,13 +97,6 @@ inline constexpr auto kHexPairs = [] {
     return pairs;
 }();
 
-template <typename Char>
-Char* PutHexByte(Char* out, std::uint32_t byte)
-{
-    std::memcpy(out, &kHexPairs<Char>[byte], 2 * sizeof(Char));
-    return out + 2;
-}
-
 // Seven or eight digits, for a number above FFFFFF (a component outside 0..255).
 template <typename Char>
 [[gnu::noinline]] Char* PutLongHex(Char* out, std::uint32_t bits)
@@ -114,37 +107,25 @@ template <typename Char>
     return out;
 }
 
-// The six digits RRGGBB of a number of 0..FFFFFF followed by one closing character, packed so
-// that they are written with one store.
+// Writes the six digits RRGGBB of a number of 0..FFFFFF and one closing character, packed into
+// eight Char (the last one slack) so that they go out with one store.
 template <typename Char>
-class PackedHexDigits {
-public:
-    PackedHexDigits() = default;
-
-    PackedHexDigits(std::uint32_t bits, char close)
-    {
-        const std::uint64_t red = kHexPairs<Char>[bits >> 16];
-        const std::uint64_t green = kHexPairs<Char>[(bits >> 8) & 0xFF];
-        const std::uint64_t blue = kHexPairs<Char>[bits & 0xFF];
-        const auto last = static_cast<std::uint64_t>(static_cast<unsigned char>(close));
-        if constexpr (sizeof(Char) == 1) {
-            words_[0] = red | green << 16 | blue << 32 | last << 48;
-        } else {
-            words_[0] = red | green << 32;
-            words_[1] = blue | last << 32;
-        }
+Char* PutPackedHex(Char* out, std::uint32_t bits, char close)
+{
+    const std::uint64_t red = kHexPairs<Char>[bits >> 16];
+    const std::uint64_t green = kHexPairs<Char>[(bits >> 8) & 0xFF];
+    const std::uint64_t blue = kHexPairs<Char>[bits & 0xFF];
+    const auto last = static_cast<std::uint64_t>(static_cast<unsigned char>(close));
+    std::uint64_t words[sizeof(Char) == 1 ? 1 : 2];
+    if constexpr (sizeof(Char) == 1) {
+        words[0] = red | green << 16 | blue << 32 | last << 48;
+    } else {
+        words[0] = red | green << 32;
+        words[1] = blue | last << 32;
     }
-
-    // Writes the seven Char and one of slack.
-    Char* Put(Char* out) const
-    {
-        std::memcpy(out, words_, sizeof words_);
-        return out + 7;
-    }
-
-private:
-    std::uint64_t words_[sizeof(Char) == 1 ? 1 : 2]{};
-};
+    std::memcpy(out, words, sizeof words);
+    return out + 7;
+}
 
 // Writes the elements of one run and returns the end of what it wrote. The format is worked on
 // as a local copy, which the optimiser keeps in registers: the stores of the output may alias
@@ -160,9 +141,7 @@ Char* WriteFadeRun(Format& format, Char* out, std::span<const FadeColorNumber> n
     } else {
         std::size_t at = 0;
         for (const FadeColorNumber number : numbers) {
-            const bool pair = IsHighSurrogate(characters[at]) && at + 1 < characters.size() &&
-                              IsLowSurrogate(characters[at + 1]);
-            const std::size_t units = pair ? 2 : 1;
+            const std::size_t units = IsPairAt(characters, at) ? 2 : 1;
             out = local.PutElement(out, number, TextView(characters.data() + at, units));
             at += units;
         }

@@ -9,13 +9,13 @@ namespace velkor {
 namespace {
 
 // The chat HTML that fade writes for text, the wavy counter running on from and into wavyCounter.
-// The output's memory is reserved once for the usual size (every unit counted as a character, so
-// never too little), which holds any fade whose colours have their components in 0..255.
+// The output's memory is reserved once, enough for any fade whose colours have their components
+// in 0..255.
 template <bool Wavy, typename Fade>
 Text ChatHtml(TextView text, int& wavyCounter, const Fade& fade)
 {
     Text html;
-    html.reserve(UsualChatHtmlSize(text.size(), text.size(), Wavy));
+    html.reserve(UsualChatHtmlSize(text.size(), Wavy));
     FadeWriter<char16_t, ChatHtmlFormat<char16_t, Wavy>> writer(
         html, ChatHtmlFormat<char16_t, Wavy>(wavyCounter));
     fade(writer);
@@ -54,12 +54,10 @@ std::array<RgbColor, Colors> FromValues(std::initializer_list<ColorValue> values
 
 }  // namespace
 
-Text FadeSegment(TextView piece, RgbColor start, RgbColor end, bool wavy, int& wavyCounter,
-                 FadePrecision precision)
+Text FadeSegment(TextView piece, RgbColor start, RgbColor end, bool wavy, int& wavyCounter)
 {
-    return ChatHtml(piece, wavy, wavyCounter, [&](FadeColorSink& sink) {
-        FadeSegmentColors(piece, start, end, precision, sink);
-    });
+    return ChatHtml(piece, wavy, wavyCounter,
+                    [&](FadeColorSink& sink) { FadeSegmentColors(piece, start, end, sink); });
 }
 
 Text FadeToChatHtml(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,

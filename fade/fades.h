@@ -25,9 +25,9 @@ namespace velkor {
 using Component = std::int16_t;
 
 // The chat HTML of piece faded from start to end; the wavy counter is read and advanced in place.
-// Character 1 is one step from start and the last character gets end exactly.
-Text FadeSegment(TextView piece, RgbColor start, RgbColor end, bool wavy, int& wavyCounter,
-                 FadePrecision precision = FadePrecision::Single);
+// Character 1 is one step from start and the last character gets end exactly; the arithmetic is
+// single precision.
+Text FadeSegment(TextView piece, RgbColor start, RgbColor end, bool wavy, int& wavyCounter);
 
 // The chat HTML of text faded as shape says over colors (shape.ColorCount of them).
 Text FadeToChatHtml(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,

@@ -104,13 +104,13 @@ void HtmlToRichText(RichTextBox& box, Text html)
 {
     Reset(box);
     // Every "<" before the last ">" opens a tag; one after it is shown as it stands.
-    const size_t last_close = html.rfind(u'>');
+    const size_t lastClose = html.rfind(u'>');
     const size_t length = html.size();
     int insertion = 0;
     for (size_t i = 0; i < length; ++i) {
         const char16_t c = html[i];
         SelectAt(box, insertion);
-        if (c != u'<' || last_close == Text::npos || last_close < i) {
+        if (c != u'<' || lastClose == Text::npos || lastClose < i) {
             box.SetSelText(box.GetSelText() + c);
             ++insertion;
             box.SetSelStart(insertion);

@@ -38,8 +38,8 @@ Text RichTextToHtml(RichTextBox& box, int first, int last)
     const int begin = std::max(first, 0);
     const int end = std::min(last, static_cast<int>(box.GetText().size()) - 1);
     std::array<bool, kStyleTags.size()> styles{};
-    ColorValue last_color = 0;
-    Text last_font;
+    ColorValue lastColor = 0;
+    Text lastFont;
     Text html;
     for (int i = begin; i <= end; ++i) {
         box.SetSelStart(i);
@@ -52,14 +52,14 @@ Text RichTextToHtml(RichTextBox& box, int first, int last)
             }
         }
         const ColorValue color = box.GetSelColor();
-        if (color != last_color || i == begin) {
+        if (color != lastColor || i == begin) {
             html += ColorTag(color);
-            last_color = color;
+            lastColor = color;
         }
         Text font = box.GetSelFontName();
-        if (font != last_font) {
+        if (font != lastFont) {
             html += FontTag(font);
-            last_font = std::move(font);
+            lastFont = std::move(font);
         }
         html += box.GetSelText();
     }

@@ -69,9 +69,9 @@ TEST(MemoryRichTextBox, PropertiesSetWithASelectionFormatExactlyTheSelectedChara
         const bool selected = i == 1 || i == 2;
         EXPECT_EQ(format.color, i + 1);
         EXPECT_EQ(format.italic, selected) << i;
-        EXPECT_EQ(format.strike_thru, selected) << i;
-        EXPECT_EQ(format.font_name, selected ? u"Courier New" : u"Arial") << i;
-        EXPECT_EQ(format.font_size, selected ? 14 : 10) << i;
+        EXPECT_EQ(format.strikeThru, selected) << i;
+        EXPECT_EQ(format.fontName, selected ? u"Courier New" : u"Arial") << i;
+        EXPECT_EQ(format.fontSize, selected ? 14 : 10) << i;
     }
     EXPECT_EQ(box.GetSelText(), u"bc");
 }
@@ -99,8 +99,8 @@ TEST(MemoryRichTextBox, SelectionIsClampedToTheText)
     struct Case {
         int start;
         int length;
-        int clamped_start;
-        int clamped_length;
+        int clampedStart;
+        int clampedLength;
         Text text;
     };
     const Case cases[] = {
@@ -110,8 +110,8 @@ TEST(MemoryRichTextBox, SelectionIsClampedToTheText)
     for (const Case& c : cases) {
         box.SetSelStart(c.start);
         box.SetSelLength(c.length);
-        EXPECT_EQ(box.GetSelStart(), c.clamped_start) << c.start << "+" << c.length;
-        EXPECT_EQ(box.GetSelLength(), c.clamped_length) << c.start << "+" << c.length;
+        EXPECT_EQ(box.GetSelStart(), c.clampedStart) << c.start << "+" << c.length;
+        EXPECT_EQ(box.GetSelLength(), c.clampedLength) << c.start << "+" << c.length;
         EXPECT_EQ(box.GetSelText(), c.text) << c.start << "+" << c.length;
     }
 }
@@ -158,7 +158,7 @@ TEST(MemoryRichTextBox, FontNamesTheWholeBox)
 
     EXPECT_EQ(box.GetFont(), u"Verdana");
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(box.FormatAt(i).font_name, u"Verdana") << i;
+        EXPECT_EQ(box.FormatAt(i).fontName, u"Verdana") << i;
 }
 
 }  // namespace

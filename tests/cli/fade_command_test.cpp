@@ -4,6 +4,8 @@
 
 #include "tests/cli/command_outcome.h"
 
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--", "--colors", "FF0000,0000FF"},
          "--colors is required: give 2, 3, 4, 5 or 10 colours as RRGGBB,RRGGBB,..."},
         {{"--colors"}, "--colors needs a value (see velkor-text fade --help)"},
-        {{"--colors", "FF0000"}, "--colors has 1 colours: expected 2, 3, 4, 5 or 10"},
+        {{"--colors", "FF0000"}, "--colors has 1 colour: expected 2, 3, 4, 5 or 10"},
         {{"--colors=1,2,3,4,5,6"},
          "bad colour \"1\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
         {{"--colors", "000000,000000,000000,000000,000000,000000"},
@@ -42,7 +44,7 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--colors", "FF0000,00FF00", "--format"}, "--format needs a value (see velkor-text fade --help)"},
         {{"--colors", "FF0000,00FF00", "--bold", "x"},
          "unknown option \"--bold\" (see velkor-text fade --help)"},
-        {{"--wavy", "--format=ansi", "--colors", "FF0000,00FF00"}, "--wavy belongs to --format html"},
+        {{"--wavy", "--format=ansi", "--colors", "FF0000,00FF00"}, "--wavy belongs to --format html, not --format ansi"},
         {{"--wavy=yes", "--colors", "FF0000,00FF00"},
          "unknown option \"--wavy=yes\" (see velkor-text fade --help)"},
     };
@@ -108,19 +110,56 @@ TEST(FadeCommand, AnsiAndBbcodeWriteTheSameColours)
               "[color=#FFFFFF]g[/color]\n");
 }
 
+// An output that keeps what is written to it and the size of every write of something.
+class BlockRecorder final : public std::streambuf {
+public:
+    std::string text;
+    std::vector<std::size_t> blocks;
+
+protected:
+    int overflow(int c) override
+    {
+        text += static_cast<char>(c);
+        blocks.push_back(1);
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize count) override
+    {
+        text.append(s, static_cast<std::size_t>(count));
+        if (count > 0)
+            blocks.push_back(static_cast<std::size_t>(count));
+        return count;
+    }
+};
+
+// Fades input into a BlockRecorder and checks that the output went out in a few large blocks,
+// none of them holding more than a couple of megabytes.
+BlockRecorder FadeInBlocks(std::vector<std::string_view> args, const std::string& input)
+{
+    std::istringstream in(input);
+    BlockRecorder recorder;
+    std::ostream out(&recorder);
+    std::ostringstream err;
+    EXPECT_EQ(RunFadeCommand(args, {in, out, err}), 0);
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    EXPECT_LE(recorder.blocks.size(), recorder.text.size() / kMegabyte + 1);
+    for (const std::size_t block : recorder.blocks)
+        EXPECT_LE(block, 2 * kMegabyte);
+    return recorder;
+}
+
 TEST(FadeCommand, LongInputStreamsThroughInBlocks)
 {
     // 3 MB of input in one line and in many: every character gets its tag, nothing is lost.
     const std::string line(3'000'000, 'x');
-    const CommandOutcome one = Fade({"--colors", "000000,FFFFFF"}, line);
-    EXPECT_EQ(one.status, 0);
-    EXPECT_EQ(one.out.size(), line.size() * 21 + 1);
-    EXPECT_TRUE(one.out.ends_with("<Font Color=#FFFFFF>x\n"));
+    const BlockRecorder one = FadeInBlocks({"--colors", "000000,FFFFFF"}, line);
+    EXPECT_EQ(one.text.size(), line.size() * 21 + 1);
+    EXPECT_TRUE(one.text.ends_with("<Font Color=#FFFFFF>x\n"));
     std::string many;
     for (int k = 0; k < 40'000; ++k)
         many += std::string(80, static_cast<char>('a' + k % 26)) + "\n";
-    const CommandOutcome lines = Fade({"--colors", "000000,FFFFFF,000000"}, many);
-    EXPECT_EQ(lines.out.size(), 40'000u * (80 * 21 + 1));
+    const BlockRecorder lines = FadeInBlocks({"--colors", "000000,FFFFFF,000000"}, many);
+    EXPECT_EQ(lines.text.size(), 40'000u * (80 * 21 + 1));
 }
 
 TEST(FadeCommand, AnOutputThatFailsIsReported)

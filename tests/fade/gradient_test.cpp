@@ -24,8 +24,8 @@ public:
     bool SetDrawStyle(DrawStyle style) override { return Set("style", style_, style); }
     DrawMode GetDrawMode() const override { return mode_; }
     bool SetDrawMode(DrawMode mode) override { return Set("mode", mode_, mode); }
-    ScaleMode GetScaleMode() const override { return scale_mode_; }
-    bool SetScaleMode(ScaleMode mode) override { return Set("unit", scale_mode_, mode); }
+    ScaleMode GetScaleMode() const override { return scaleMode_; }
+    bool SetScaleMode(ScaleMode mode) override { return Set("unit", scaleMode_, mode); }
     int GetDrawWidth() const override { return width_; }
     bool SetDrawWidth(int pixels) override { return Set("width", width_, pixels); }
     double GetScaleHeight() const override { return height_; }
@@ -53,7 +53,7 @@ private:
     std::string refused_;
     DrawStyle style_ = DrawStyle::Solid;
     DrawMode mode_ = DrawMode::CopyPen;
-    ScaleMode scale_mode_ = ScaleMode::Twips;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
     int width_ = 1;
     double height_ = 3000;
 };

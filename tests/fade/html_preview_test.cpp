@@ -83,7 +83,7 @@ TEST(HtmlToRichText, StyleTagsMatchExactlyInAnyCase)
     const MemoryRichTextBox box = Preview(u"<B>x</B>y<b style>z<I><U><S>w</i></u></s>v");
     ASSERT_EQ(box.GetText(), u"xyzwv");
     struct Expected {
-        bool bold, italic, underline, strike_thru;
+        bool bold, italic, underline, strikeThru;
     };
     const Expected expected[] = {{true, false, false, false},
                                  {false, false, false, false},
@@ -95,7 +95,7 @@ TEST(HtmlToRichText, StyleTagsMatchExactlyInAnyCase)
         EXPECT_EQ(format.bold, expected[i].bold) << i;
         EXPECT_EQ(format.italic, expected[i].italic) << i;
         EXPECT_EQ(format.underline, expected[i].underline) << i;
-        EXPECT_EQ(format.strike_thru, expected[i].strike_thru) << i;
+        EXPECT_EQ(format.strikeThru, expected[i].strikeThru) << i;
     }
 }
 
@@ -112,7 +112,7 @@ TEST(HtmlToRichText, FontNameComesFromTheTagInLowerCase)
         {u"x", u"Arial"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Preview(c.html).FormatAt(0).font_name, c.font) << TextToUtf8(c.html);
+        EXPECT_EQ(Preview(c.html).FormatAt(0).fontName, c.font) << TextToUtf8(c.html);
 }
 
 TEST(HtmlToRichText, ShowsEverythingOutsideTagsAsItStands)

@@ -1,13 +1,15 @@
 #include "base/do_events.h"
 
+#include <memory>
 #include <utility>
 
 namespace velkor {
 namespace {
 
-EventPump& CurrentPump()
+// Shared, so that a pump which installs another while it runs stays alive until it returns.
+std::shared_ptr<EventPump>& CurrentPump()
 {
-    static EventPump pump;
+    static std::shared_ptr<EventPump> pump;
     return pump;
 }
 
@@ -15,13 +17,14 @@ EventPump& CurrentPump()
 
 void DoEvents()
 {
-    if (const auto& pump = CurrentPump())
-        pump();
+    if (const std::shared_ptr<EventPump> pump = CurrentPump(); pump && *pump)
+        (*pump)();
 }
 
 EventPump InstallEventPump(EventPump pump)
 {
-    return std::exchange(CurrentPump(), std::move(pump));
+    auto previous = std::exchange(CurrentPump(), std::make_shared<EventPump>(std::move(pump)));
+    return previous ? *previous : EventPump{};
 }
 
 }  // namespace velkor

@@ -24,5 +24,18 @@ TEST(DoEvents, RunsTheInstalledPumpAndRestoresThePrevious)
     EXPECT_EQ(inner, 2);
 }
 
+TEST(DoEvents, APumpMayReplaceItselfWhileItRuns)
+{
+    int runs = 0;
+    InstallEventPump([&] {
+        ++runs;
+        InstallEventPump({});  // destroys this pump's own closure if DoEvents held it by reference
+        ++runs;
+    });
+    DoEvents();
+    DoEvents();
+    EXPECT_EQ(runs, 2);
+}
+
 }  // namespace
 }  // namespace velkor

@@ -28,8 +28,8 @@ constexpr const char* kChatRoomClasses[] = {"RICHCNTL", "_AOL_Listbox", "_AOL_Ic
 AolClient::AolClient(WindowSystem& windows, ClientLayout layout)
     : windows_(windows), layout_(std::move(layout)), process_(windows.CreateProcess())
 {
-    for (const WindowSpec& spec : layout_.windows)
-        Open(spec, nullptr);
+    for (const WindowSpec& description : layout_.windows)
+        Open(description, nullptr);
     if (!layout_.menuBar.empty())
         windows_.SetMenu(MainWindow(), windows_.Menus().Create(layout_.menuBar));
 }
@@ -77,24 +77,24 @@ void AolClient::EnsureClass(const std::string& className)
     windows_.RegisterClassA(className, process_, ProcFor(KindOf(className)));
 }
 
-HWND AolClient::Open(const WindowSpec& spec, HWND parent)
+HWND AolClient::Open(const WindowSpec& description, HWND parent)
 {
-    EnsureClass(spec.className);
-    const DWORD style = (spec.visible ? WS_VISIBLE : 0) | (parent ? WS_CHILD : WS_POPUP);
-    const HWND window = windows_.CreateWindowExA(0, spec.className.c_str(), spec.caption.c_str(),
+    EnsureClass(description.className);
+    const DWORD style = (description.visible ? WS_VISIBLE : 0) | (parent ? WS_CHILD : WS_POPUP);
+    const HWND window = windows_.CreateWindowExA(0, description.className.c_str(), description.caption.c_str(),
                                                  style, 0, 0, 0, 0, parent, nullptr, process_);
     if (!window)
         return nullptr;
     ControlState control;
-    control.kind = KindOf(spec.className);
-    control.checked = spec.checked;
-    control.onEnter = spec.onEnter;
-    control.onPress = spec.onPress;
-    for (const ListEntry& entry : spec.items)
+    control.kind = KindOf(description.className);
+    control.checked = description.checked;
+    control.onEnter = description.onEnter;
+    control.onPress = description.onPress;
+    for (const ListEntry& entry : description.items)
         control.items.push_back(
             {entry.text, entry.recordName ? WritePeopleRecord(*entry.recordName) : entry.data});
     controls_[window] = std::move(control);
-    for (const WindowSpec& child : spec.children)
+    for (const WindowSpec& child : description.children)
         Open(child, window);
     return window;
 }

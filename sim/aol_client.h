@@ -48,8 +48,8 @@ public:
     HWND MainWindow() const;  // "AOL Frame25", or 0
     HWND MdiClient() const;   // its "MDIClient", or 0
 
-    // Makes the window of spec with all its children under parent (0: top level).
-    HWND Open(const WindowSpec& spec, HWND parent);
+    // Makes the window of description with all its children under parent (0: top level).
+    HWND Open(const WindowSpec& description, HWND parent);
     // Runs action on a later turn of the client.
     void Later(std::function<void()> action);
     // What the menu command id does, as WM_COMMAND to the main window; nothing for an unknown id.

@@ -16,17 +16,17 @@ ClientLayout Layout(std::string screenName, std::vector<WindowSpec> windows)
 
 WindowSpec Control(std::string className, std::string caption)
 {
-    WindowSpec spec;
-    spec.className = std::move(className);
-    spec.caption = std::move(caption);
-    return spec;
+    WindowSpec description;
+    description.className = std::move(className);
+    description.caption = std::move(caption);
+    return description;
 }
 
 WindowSpec Window(std::string className, std::string caption, std::vector<WindowSpec> children)
 {
-    WindowSpec spec = Control(std::move(className), std::move(caption));
-    spec.children = std::move(children);
-    return spec;
+    WindowSpec description = Control(std::move(className), std::move(caption));
+    description.children = std::move(children);
+    return description;
 }
 
 WindowSpec AolChild(std::string caption, std::vector<WindowSpec> children)

@@ -16,11 +16,12 @@ Reaction SendChatLine()
     };
 }
 
-Reaction OpenWindow(WindowSpec spec)
+Reaction OpenWindow(WindowSpec description)
 {
-    return [spec = std::move(spec)](AolClient& client, HWND) {
-        client.Later([&client, spec] {
-            client.Open(spec, SameClassName(spec.className, "AOL Child") ? client.MdiClient() : nullptr);
+    return [description = std::move(description)](AolClient& client, HWND) {
+        client.Later([&client, description] {
+            const bool mdiChild = SameClassName(description.className, "AOL Child");
+            client.Open(description, mdiChild ? client.MdiClient() : nullptr);
         });
     };
 }

@@ -12,9 +12,9 @@ namespace velkor::sim {
 // (the room's first "RICHCNTL") as screen name + ":" + tab + text, and the box is emptied. An empty box sends nothing.
 Reaction SendChatLine();
 
-// On a later turn of the client, opens spec: an "AOL Child" in the MDI client, anything else as a
+// On a later turn of the client, opens description: an "AOL Child" in the MDI client, anything else as a
 // top-level window.
-Reaction OpenWindow(WindowSpec spec);
+Reaction OpenWindow(WindowSpec description);
 
 // Closes the window holding the control: its "AOL Child", or else its top-level window.
 Reaction CloseOwner();

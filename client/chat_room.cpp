@@ -1,8 +1,6 @@
 #include "client/chat_room.h"
 
-#include <string>
-
-#include "base/encoding.h"
+#include "client/window_text.h"
 #include "platform/user32.h"
 #include "platform/win_constants.h"
 
@@ -39,8 +37,7 @@ void SendChatText(const Text& text)
     const HWND room = FindChatRoom();
     const HWND first = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
     const HWND box = FindWindowExA(room, first, "RICHCNTL", nullptr);
-    const std::string ansi = TextToAnsi(text);
-    SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ansi.c_str()));
+    SetWindowTextByMessage(box, text);
     SendMessageA(box, WM_CHAR, 13, 0);
 }
 

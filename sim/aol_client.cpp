@@ -86,7 +86,6 @@ HWND AolClient::Open(const WindowSpec& description, HWND parent)
     if (!window)
         return nullptr;
     ControlState control;
-    control.kind = KindOf(description.className);
     control.checked = description.checked;
     control.onEnter = description.onEnter;
     control.onPress = description.onPress;

@@ -85,7 +85,6 @@ private:
         int highlighted;
     };
     struct ControlState {
-        Kind kind = Kind::Plain;
         std::vector<ListItem> items;
         int selection = -1;
         bool checked = false;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "base/do_events.h"
+#include "tests/support/scoped_event_pump.h"
 
 namespace velkor {
 namespace {
@@ -98,11 +98,12 @@ TEST(FadeColors, DealtFadesLetEventsThroughOncePerRound)
     const std::vector<RgbColor> colors(10, RgbColor{1, 2, 3});
     for (const auto& c : cases) {
         int pumped = 0;
-        const EventPump previous = InstallEventPump([&] { ++pumped; });
         Recorder recorder;
-        FadeColors(c.shape, std::span(colors).first(c.shape.ColorCount), Text(c.length, u'x'),
-                   recorder);
-        InstallEventPump(previous);
+        {
+            const testing::ScopedEventPump pump([&] { ++pumped; });
+            FadeColors(c.shape, std::span(colors).first(c.shape.ColorCount), Text(c.length, u'x'),
+                       recorder);
+        }
         EXPECT_EQ(pumped, c.rounds) << c.shape.ColorCount << " colours, " << c.length;
         EXPECT_EQ(recorder.numbers_.size(), c.length);
     }

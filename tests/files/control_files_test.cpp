@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "base/do_events.h"
 #include "base/encoding.h"
 #include "tests/files/temp_dir.h"
+#include "tests/support/scoped_event_pump.h"
 
 namespace velkor {
 namespace {
@@ -127,9 +127,10 @@ TEST_F(ControlFiles, PendingEventsRunOncePerFieldBeforeItIsAdded)
     WriteBytes(file, "a,b\r\nc\r\n");
     MemoryListBox list;
     std::vector<int> counts_seen;
-    const EventPump previous = InstallEventPump([&] { counts_seen.push_back(list.ListCount()); });
-    LoadListBox(path, list);
-    InstallEventPump(previous);
+    {
+        const testing::ScopedEventPump pump([&] { counts_seen.push_back(list.ListCount()); });
+        LoadListBox(path, list);
+    }
     EXPECT_EQ(counts_seen, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(list.Items(), (Items{u"a", u"b", u"c"}));
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/do_events.h"
+#include "tests/support/scoped_event_pump.h"
 
 namespace velkor {
 namespace {
@@ -16,7 +16,7 @@ template <typename Transform>
 void ExpectEach(Transform transform, std::initializer_list<Case> cases)
 {
     for (const Case& c : cases)
-        EXPECT_EQ(transform(c.text), c.expected) << testing::PrintToString(c.text);
+        EXPECT_EQ(transform(c.text), c.expected) << ::testing::PrintToString(c.text);
 }
 
 // For the operations that also leave their result in the caller's variable.
@@ -24,8 +24,8 @@ void ExpectEachInPlace(Text (*transform)(Text&), std::initializer_list<Case> cas
 {
     for (const Case& c : cases) {
         Text text = c.text;
-        EXPECT_EQ(transform(text), c.expected) << testing::PrintToString(c.text);
-        EXPECT_EQ(text, c.expected) << testing::PrintToString(c.text);
+        EXPECT_EQ(transform(text), c.expected) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(text, c.expected) << ::testing::PrintToString(c.text);
     }
 }
 
@@ -111,7 +111,7 @@ TEST(IndentLines, IsUndoneByUnindentLines)
     for (const Text original : {u"", u"ab", u"ab\r\ncd", u"ab\r\n", u"\r\n\r\nx"}) {
         Text text = original;
         IndentLines(text);
-        EXPECT_EQ(UnindentLines(text), original) << testing::PrintToString(original);
+        EXPECT_EQ(UnindentLines(text), original) << ::testing::PrintToString(original);
     }
 }
 
@@ -131,14 +131,13 @@ TEST(LineTransforms, LetPendingEventsRunBeforeEachVisitedLine)
         {IndentLines, u"", 2},
     };
     int runs = 0;
-    const EventPump previous = InstallEventPump([&] { ++runs; });
+    const testing::ScopedEventPump pump([&] { ++runs; });
     for (const auto& c : cases) {
         runs = 0;
         Text text = c.text;
         c.transform(text);
-        EXPECT_EQ(runs, c.runs) << testing::PrintToString(c.text);
+        EXPECT_EQ(runs, c.runs) << ::testing::PrintToString(c.text);
     }
-    InstallEventPump(previous);
 }
 
 }  // namespace

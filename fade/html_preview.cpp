@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "base/letter_case.h"
 #include "fade/color.h"
 
 namespace velkor {
@@ -103,25 +102,19 @@ void ApplyTag(RichTextBox& box, TextView tag, int insertion)
 void HtmlToRichText(RichTextBox& box, Text html)
 {
     Reset(box);
-    // Every "<" before the last ">" opens a tag; one after it is shown as it stands.
-    const size_t lastClose = html.rfind(u'>');
-    const size_t length = html.size();
     int insertion = 0;
-    for (size_t i = 0; i < length; ++i) {
-        const char16_t c = html[i];
-        SelectAt(box, insertion);
-        if (c != u'<' || lastClose == Text::npos || lastClose < i) {
+    ScanChatHtml(
+        html,
+        [&](char16_t c) {
+            SelectAt(box, insertion);
             box.SetSelText(box.GetSelText() + c);
             ++insertion;
             box.SetSelStart(insertion);
-            continue;
-        }
-        const size_t close = html.find(u'>', i + 1);
-        const Text tag = LowerCase(TextView(html).substr(i + 1, close - i - 1));
-        i = close;
-        SelectAt(box, insertion);
-        ApplyTag(box, tag, insertion);
-    }
+        },
+        [&](const Text& tag) {
+            SelectAt(box, insertion);
+            ApplyTag(box, tag, insertion);
+        });
 }
 
 }  // namespace velkor

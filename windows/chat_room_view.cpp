@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "base/encoding.h"
-#include "base/letter_case.h"
 #include "fade/html_preview.h"
 #include "sim/aol_client.h"
 #include "windows/qt_text.h"
@@ -21,28 +20,21 @@ namespace {
 constexpr int kRefreshMilliseconds = 50;
 
 // Where each character that HtmlToRichText shows of html sits: raised after "<sup>", lowered
-// after "<sub>", back on the line after "</sup>" or "</sub>". Tags are read as HtmlToRichText
-// reads them: a "<" opens a tag when a ">" follows somewhere after it.
+// after "<sub>", back on the line after "</sup>" or "</sub>".
 std::vector<QTextCharFormat::VerticalAlignment> WavyPlaces(TextView html)
 {
     std::vector<QTextCharFormat::VerticalAlignment> places;
     auto place = QTextCharFormat::AlignNormal;
-    const size_t lastClose = html.rfind(u'>');
-    for (size_t i = 0; i < html.size(); ++i) {
-        if (html[i] != u'<' || lastClose == TextView::npos || lastClose < i) {
-            places.push_back(place);
-            continue;
-        }
-        const size_t close = html.find(u'>', i + 1);
-        const Text tag = LowerCase(html.substr(i + 1, close - i - 1));
-        if (tag == u"sup")
-            place = QTextCharFormat::AlignSuperScript;
-        else if (tag == u"sub")
-            place = QTextCharFormat::AlignSubScript;
-        else if (tag == u"/sup" || tag == u"/sub")
-            place = QTextCharFormat::AlignNormal;
-        i = close;
-    }
+    ScanChatHtml(
+        html, [&](char16_t) { places.push_back(place); },
+        [&](const Text& tag) {
+            if (tag == u"sup")
+                place = QTextCharFormat::AlignSuperScript;
+            else if (tag == u"sub")
+                place = QTextCharFormat::AlignSubScript;
+            else if (tag == u"/sup" || tag == u"/sub")
+                place = QTextCharFormat::AlignNormal;
+        });
     return places;
 }
 

@@ -2,8 +2,8 @@
 // Win32 namesakes. Texts cross as bytes of the ANSI code page (Windows-1252), as the A-functions
 // do; base/encoding.h converts.
 //
-// A backend defines these functions and is chosen at link time: sim/ is the one the program runs
-// on. Every call first gives the other processes (the chat client) their turn, so a loop of
+// A backend defines these functions, chosen for the whole build by VELKOR_PLATFORM (sim/ by
+// default). Every call first gives the other processes (the chat client) their turn, so a loop of
 // lookups sees the client move even when it does not pump events.
 //
 // Where this layer differs from the real platform: FindWindowExA with a parent of 0 finds nothing

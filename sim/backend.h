@@ -1,6 +1,6 @@
 // The simulated window system as the backend of platform/: while a Backend lives, the functions
-// of platform/user32.h and platform/kernel32.h act on its window system. Link velkor::sim into a
-// program to choose this backend.
+// of platform/user32.h and platform/kernel32.h act on its window system. It is the backend that
+// velkor::platform_backend links when VELKOR_PLATFORM is sim (the default).
 //
 // Turn-taking: the chat client is another process and moves only on its turns. It takes one at the
 // start of every platform function the program calls, and at every DoEvents once the pump is

@@ -6,21 +6,16 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "base/encoding.h"
 
 namespace velkor {
 namespace {
 
-FileSystem& SystemFileSystem()
-{
-    static FileSystem system;
-    return system;
-}
-
 FileSystem*& InstalledFileSystem()
 {
-    static FileSystem* installed = &SystemFileSystem();
+    static FileSystem* installed = nullptr;
     return installed;
 }
 
@@ -73,14 +68,14 @@ int FileSystem::RemoveXattr(const std::string& path, const char* name)
     return ::removexattr(path.c_str(), name);
 }
 
-FileSystem& CurrentFileSystem() { return *InstalledFileSystem(); }
-
-FileSystem& InstallFileSystem(FileSystem& fs)
+FileSystem& CurrentFileSystem()
 {
-    FileSystem& previous = *InstalledFileSystem();
-    InstalledFileSystem() = &fs;
-    return previous;
+    static FileSystem system;
+    FileSystem* installed = InstalledFileSystem();
+    return installed ? *installed : system;
 }
+
+FileSystem* InstallFileSystem(FileSystem* fs) { return std::exchange(InstalledFileSystem(), fs); }
 
 std::optional<std::string> NativePath(TextView path)
 {

@@ -1,5 +1,7 @@
 #include "sim/backend.h"
 
+#include <utility>
+
 namespace velkor::sim {
 namespace {
 
@@ -11,29 +13,16 @@ WindowSystem*& Installed()
 
 }  // namespace
 
-Backend::Backend(ScreenSize screen) : windows_(screen), previousWindows_(Installed())
-{
-    Installed() = &windows_;
-}
+WindowSystem* InstallWindowSystem(WindowSystem* windows) { return std::exchange(Installed(), windows); }
 
-Backend::~Backend()
+EventPump Backend::Pump(std::function<void()> programEvents)
 {
-    if (pumpInstalled_)
-        velkor::InstallEventPump(std::move(previousPump_));
-    Installed() = previousWindows_;
-}
-
-void Backend::InstallEventPump(std::function<void()> programEvents)
-{
-    EventPump replaced = velkor::InstallEventPump([this, events = std::move(programEvents)] {
+    return [this, events = std::move(programEvents)] {
         windows_.RunClientTurn();
         windows_.RunProgramMessages();
         if (events)
             events();
-    });
-    if (!pumpInstalled_)
-        previousPump_ = std::move(replaced);
-    pumpInstalled_ = true;
+    };
 }
 
 WindowSystem* Turn()

@@ -12,34 +12,37 @@
 //
 //     sim::Backend backend;
 //     sim::AolClient client(backend.Windows(), sim::SignedOnClient("Velkor"));
-//     backend.InstallEventPump([] { QCoreApplication::processEvents(); });
+//     ScopedEventPump pump(backend.Pump([] { QCoreApplication::processEvents(); }));
 #pragma once
 
 #include <functional>
 
 #include "base/do_events.h"
+#include "base/scoped_install.h"
 #include "sim/window_system.h"
 
 namespace velkor::sim {
 
+// Makes windows the window system that platform/'s functions act on (nullptr: none, and they find
+// no windows) and returns the one it replaces. The caller keeps windows alive while it is in use.
+WindowSystem* InstallWindowSystem(WindowSystem* windows);
+using ScopedWindowSystem = ScopedInstall<WindowSystem*, InstallWindowSystem>;
+
+// A window system of its own, installed for the life of the object.
 class Backend {
 public:
-    explicit Backend(ScreenSize screen = {});
-    ~Backend();  // restores the backend and the pump that were installed before
-    Backend(const Backend&) = delete;
-    Backend& operator=(const Backend&) = delete;
+    explicit Backend(ScreenSize screen = {}) : windows_(screen) {}
 
     WindowSystem& Windows() { return windows_; }
 
-    // Makes DoEvents run the client's turn, the program's posted messages, then programEvents
-    // (which may be empty).
-    void InstallEventPump(std::function<void()> programEvents = {});
+    // The event pump of this backend: the client's turn, the program's posted messages, then
+    // programEvents (which may be empty). Installed (with ScopedEventPump) for no longer than the
+    // backend lives.
+    EventPump Pump(std::function<void()> programEvents = {});
 
 private:
     WindowSystem windows_;
-    WindowSystem* previousWindows_;
-    EventPump previousPump_;
-    bool pumpInstalled_ = false;
+    ScopedWindowSystem installed_{&windows_};
 };
 
 // The current window system after giving the client its turn, or nullptr: how every platform

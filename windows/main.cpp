@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "base/do_events.h"
 #include "sim/aol_client.h"
 #include "sim/backend.h"
 #include "windows/chat_room_view.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
 
     velkor::sim::Backend backend;
     velkor::sim::AolClient client(backend.Windows(), velkor::sim::SignedOnClient("Newcomer"));
-    backend.InstallEventPump([] { QCoreApplication::processEvents(); });
+    const velkor::ScopedEventPump pump(backend.Pump([] { QCoreApplication::processEvents(); }));
 
     velkor::ChatRoomView room(client);
     room.show();

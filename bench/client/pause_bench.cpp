@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "base/do_events.h"
 #include "client/pause.h"
 #include "sim/aol_client.h"
 #include "sim/backend.h"
@@ -25,7 +26,7 @@ void PauseOneSecond(benchmark::State& state)
 {
     sim::Backend backend;
     sim::AolClient client(backend.Windows(), sim::SignedOnClient("Velkor"));
-    backend.InstallEventPump();
+    const ScopedEventPump pump(backend.Pump());
     double cpu = 0;
     double wall = 0;
     for (auto _ : state) {

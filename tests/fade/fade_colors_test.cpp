@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/support/scoped_event_pump.h"
+#include "base/do_events.h"
 
 namespace velkor {
 namespace {
@@ -100,7 +100,7 @@ TEST(FadeColors, DealtFadesLetEventsThroughOncePerRound)
         int pumped = 0;
         Recorder recorder;
         {
-            const testing::ScopedEventPump pump([&] { ++pumped; });
+            const ScopedEventPump pump([&] { ++pumped; });
             FadeColors(c.shape, std::span(colors).first(c.shape.ColorCount), Text(c.length, u'x'),
                        recorder);
         }

@@ -4,9 +4,9 @@
 
 #include <random>
 
+#include "base/do_events.h"
 #include "base/encoding.h"
 #include "tests/files/temp_dir.h"
-#include "tests/support/scoped_event_pump.h"
 
 namespace velkor {
 namespace {
@@ -128,7 +128,7 @@ TEST_F(ControlFiles, PendingEventsRunOncePerFieldBeforeItIsAdded)
     MemoryListBox list;
     std::vector<int> counts_seen;
     {
-        const testing::ScopedEventPump pump([&] { counts_seen.push_back(list.ListCount()); });
+        const ScopedEventPump pump([&] { counts_seen.push_back(list.ListCount()); });
         LoadListBox(path, list);
     }
     EXPECT_EQ(counts_seen, (std::vector<int>{0, 1, 2}));

@@ -10,7 +10,7 @@
 
 #include "base/encoding.h"
 #include "files/control_files.h"
-#include "tests/files/scoped_file_system.h"
+#include "files/file_system.h"
 #include "tests/files/temp_dir.h"
 
 namespace velkor {
@@ -177,7 +177,7 @@ TEST(FileAttributesWithoutExtendedAttributes, OnlyReadOnlyIsKept)
     const Text path = dir.Path("file.txt");
     WriteBytes(file, "content");
     NoExtendedAttributes fs;
-    testing::ScopedFileSystem scope(fs);
+    ScopedFileSystem scope(&fs);
 
     SetFileReadOnly(path);
     EXPECT_EQ(GetFileAttr(path), 1);

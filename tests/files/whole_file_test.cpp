@@ -10,15 +10,14 @@
 #include <functional>
 
 #include "files/control_files.h"
+#include "files/file_system.h"
 #include "files/ini_settings.h"
-#include "tests/files/scoped_file_system.h"
 #include "tests/files/temp_dir.h"
 
 namespace velkor {
 namespace {
 
 using testing::ReadBytes;
-using testing::ScopedFileSystem;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -89,7 +88,7 @@ TEST(WholeFile, FailedStepLeavesTheOldFileAndNoTemporaryFile)
     for (const Step step : kEverySaveStep) {
         WriteBytes(file, kOld);
         FailingFileSystem failing(step);
-        ScopedFileSystem scope(failing);
+        ScopedFileSystem scope(&failing);
         EXPECT_FALSE(SaveWholeFile(file, std::string(100'000, 'n'))) << int(step);
         EXPECT_EQ(ReadBytes(file), kOld) << int(step);
         EXPECT_EQ(Names(dir), std::vector<std::string>{"target.txt"}) << int(step);
@@ -112,7 +111,7 @@ TEST(WholeFile, EverySaveOfTheLibraryIsAllOrNothing)
     for (size_t i = 0; i < std::size(saves); ++i) {
         WriteBytes(file, kOld);
         FailingFileSystem failing(Step::kWriteHalfway);
-        ScopedFileSystem scope(failing);
+        ScopedFileSystem scope(&failing);
         saves[i]();
         EXPECT_EQ(ReadBytes(file), kOld) << "save " << i;
     }
@@ -189,7 +188,7 @@ TEST(WholeFile, ReadGivesTheWholeFileOrNothing)
     WriteBytes(file, std::string(1'000'000, 'x'));
     EXPECT_EQ(ReadWholeFile(file)->size(), 1'000'000u);
     FailingRead failing;
-    ScopedFileSystem scope(failing);
+    ScopedFileSystem scope(&failing);
     EXPECT_FALSE(ReadWholeFile(file).has_value());
 }
 

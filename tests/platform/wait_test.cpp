@@ -10,23 +10,17 @@ namespace velkor {
 namespace {
 
 using testing::FakeClock;
-using testing::ScopedClock;
 
 class WaitTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        SetWaitLimit(std::nullopt);
-        InstallEventPump({});
-    }
     FakeClock clock_{100};
-    ScopedClock scoped_{clock_};
+    ScopedClock scopedClock_{&clock_};
 };
 
 TEST_F(WaitTest, PumpsBeforeEveryPassUntilTheConditionHolds)
 {
     int pumps = 0;
-    InstallEventPump([&] { ++pumps; });
+    const ScopedEventPump pump([&] { ++pumps; });
     int passes = 0;
     EXPECT_TRUE(WaitUntil([&] { return ++passes == 3; }));
     EXPECT_EQ(pumps, 3);
@@ -38,7 +32,7 @@ TEST_F(WaitTest, HasNoLimitByDefaultAndStopsAtTheLimitWhenSet)
     int passes = 0;
     EXPECT_TRUE(WaitUntil([&] { return ++passes == 50000; }));  // 50 s of fake time
 
-    SetWaitLimit(2.0);
+    const ScopedWaitLimit limit(2.0);
     EXPECT_FALSE(WaitUntil([] { return false; }));
     EXPECT_NEAR(clock_.Now(), 150.0 + 2.0, 0.002);
 }
@@ -46,7 +40,7 @@ TEST_F(WaitTest, HasNoLimitByDefaultAndStopsAtTheLimitWhenSet)
 TEST_F(WaitTest, LimitIsMeasuredAcrossMidnight)
 {
     clock_.Set(kSecondsPerDay - 0.5);
-    SetWaitLimit(1.0);
+    const ScopedWaitLimit limit(1.0);
     EXPECT_FALSE(WaitUntil([] { return false; }));
     EXPECT_NEAR(clock_.Now(), 0.5, 0.002);
 }

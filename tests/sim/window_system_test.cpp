@@ -232,7 +232,7 @@ TEST(WindowSystem, ReadsClientMemoryOnlyInsideItsBlocks)
 TEST(WindowSystem, AWaitWithALimitReturnsWhenTheClientNeverAnswers)
 {
     ClientHarness harness(TwoChildren());
-    SetWaitLimit(2.0);
+    const ScopedWaitLimit limit(2.0);
     const double start = harness.Clock().Now();
     EXPECT_FALSE(WaitUntil([] { return FindWindowA("#32768", nullptr) != nullptr; }));
     EXPECT_NEAR(harness.Clock().Now() - start, 2.0, 0.002);

@@ -1,23 +1,11 @@
 #include "tests/support/client_harness.h"
 
-#include "platform/wait.h"
-
 namespace velkor::testing {
 
 ClientHarness::ClientHarness(sim::ClientLayout layout, std::function<void()> programEvents)
-    : previousWaitLimit_(WaitLimit())
+    : client_(backend_.Windows(), std::move(layout)),
+      pump_(backend_.Pump(programEvents ? std::move(programEvents) : [this] { events_.RunPending(); }))
 {
-    client_.emplace(backend_.Windows(), std::move(layout));
-    if (!programEvents)
-        programEvents = [this] { events_.RunPending(); };
-    backend_.InstallEventPump(std::move(programEvents));
-    SetWaitLimit(kTestWaitLimitSeconds);
-}
-
-ClientHarness::~ClientHarness()
-{
-    SetWaitLimit(previousWaitLimit_);
-    client_.reset();
 }
 
 }  // namespace velkor::testing

@@ -11,8 +11,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
+#include "base/do_events.h"
+#include "platform/wait.h"
 #include "sim/aol_client.h"
 #include "sim/backend.h"
 #include "tests/support/event_queue.h"
@@ -28,22 +29,20 @@ class ClientHarness {
 public:
     explicit ClientHarness(sim::ClientLayout layout = sim::SignedOnClient("Velkor"),
                            std::function<void()> programEvents = {});
-    ~ClientHarness();
-    ClientHarness(const ClientHarness&) = delete;
-    ClientHarness& operator=(const ClientHarness&) = delete;
 
     sim::WindowSystem& Windows() { return backend_.Windows(); }
-    sim::AolClient& Client() { return *client_; }
+    sim::AolClient& Client() { return client_; }
     FakeClock& Clock() { return clock_; }
     EventQueue& Events() { return events_; }
 
 private:
     FakeClock clock_;
-    ScopedClock scopedClock_{clock_};
+    ScopedClock scopedClock_{&clock_};
+    ScopedWaitLimit waitLimit_{kTestWaitLimitSeconds};
     EventQueue events_;
     sim::Backend backend_;
-    std::optional<sim::AolClient> client_;
-    std::optional<double> previousWaitLimit_;
+    sim::AolClient client_;
+    ScopedEventPump pump_;
 };
 
 }  // namespace velkor::testing

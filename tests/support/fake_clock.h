@@ -32,16 +32,4 @@ private:
     int readings_ = 0;
 };
 
-// Installs a clock for the life of the object and puts back the one before.
-class ScopedClock {
-public:
-    explicit ScopedClock(Clock& clock) : previous_(InstallClock(&clock)) {}
-    ~ScopedClock() { InstallClock(previous_); }
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
-
-private:
-    Clock* previous_;
-};
-
 }  // namespace velkor::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scoped_event_pump.h"
+#include "base/do_events.h"
 
 namespace velkor {
 namespace {
@@ -131,7 +131,7 @@ TEST(LineTransforms, LetPendingEventsRunBeforeEachVisitedLine)
         {IndentLines, u"", 2},
     };
     int runs = 0;
-    const testing::ScopedEventPump pump([&] { ++runs; });
+    const ScopedEventPump pump([&] { ++runs; });
     for (const auto& c : cases) {
         runs = 0;
         Text text = c.text;

@@ -1,4 +1,4 @@
-#include "files/sound.h"
+#include "sound/sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "files/sound.h"
+#include "sound/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,58 +17,60 @@ constexpr int kWaveChannel = 0;
 constexpr int kMixerDecoders =
     MIX_INIT_FLAC | MIX_INIT_MOD | MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_MID | MIX_INIT_OPUS;
 
+// The SDL_mixer objects, each freed by its deleter; freeing a sound also stops it where it plays.
+struct FreeWave {
+    void operator()(Mix_Chunk* wave) const { Mix_FreeChunk(wave); }
+};
+struct FreeMedia {
+    void operator()(Mix_Music* media) const { Mix_FreeMusic(media); }
+};
+using Wave = std::unique_ptr<Mix_Chunk, FreeWave>;
+using Media = std::unique_ptr<Mix_Music, FreeMedia>;
+
 // The audio output and what plays on it: one wave on its channel and one streamed media file.
+// The player is made at the first sound and never destroyed, so no SDL call runs among the static
+// destructors at exit, whatever their order, while SDL's audio thread may still be mixing what
+// plays; the output closes with the process.
 class Player {
 public:
     static Player& Get()
     {
-        static Player player;
+        static Player& player = *new Player;
         return player;
     }
 
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    ~Player()
-    {
-        if (!open_)
-            return;
-        StopWave();
-        StopMedia();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
     void PlayWave(const std::string& path)
     {
         if (!Open())
             return;
-        Mix_Chunk* wave = Mix_LoadWAV(path.c_str());
+        Wave wave(Mix_LoadWAV(path.c_str()));
         if (!wave)
             return;
-        StopWave();
-        wave_ = wave;
-        Mix_PlayChannel(kWaveChannel, wave_, 0);
+        wave_ = std::move(wave);
+        Mix_PlayChannel(kWaveChannel, wave_.get(), 0);
     }
 
     void PlayMedia(const std::string& path)
     {
-        if (!Open() || (media_ && media_path_ == path && Mix_PlayingMusic()))
+        if (!Open() || (media_ && mediaPath_ == path && Mix_PlayingMusic()))
             return;
-        Mix_Music* media = Mix_LoadMUS(path.c_str());
+        Media media(Mix_LoadMUS(path.c_str()));
         if (!media)
             return;
-        StopMedia();
-        media_ = media;
-        media_path_ = path;
-        Mix_PlayMusic(media_, 0);
+        media_ = std::move(media);
+        mediaPath_ = path;
+        Mix_PlayMusic(media_.get(), 0);
     }
 
     void StopMedia(const std::string& path)
     {
-        if (media_ && media_path_ == path)
-            StopMedia();
+        if (media_ && mediaPath_ == path) {
+            media_.reset();
+            mediaPath_.clear();
+        }
     }
 
 private:
@@ -91,25 +94,10 @@ private:
         return true;
     }
 
-    void StopWave()
-    {
-        Mix_HaltChannel(kWaveChannel);
-        Mix_FreeChunk(wave_);
-        wave_ = nullptr;
-    }
-
-    void StopMedia()
-    {
-        Mix_HaltMusic();
-        Mix_FreeMusic(media_);
-        media_ = nullptr;
-        media_path_.clear();
-    }
-
     bool open_ = false;
-    Mix_Chunk* wave_ = nullptr;
-    Mix_Music* media_ = nullptr;
-    std::string media_path_;
+    Wave wave_;
+    Media media_;
+    std::string mediaPath_;
 };
 
 // The native path of Path when it is found.

@@ -1,4 +1,4 @@
-#include "windows/frm_fader.h"
+#include "desktop/frm_fader.h"
 
 #include <functional>
 #include <vector>
@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/windows/qt_test_support.h"
-#include "windows/qt_text.h"
-#include "windows/twips.h"
+#include "tests/desktop/qt_test_support.h"
+#include "desktop/qt_text.h"
+#include "desktop/twips.h"
 
 namespace velkor {
 namespace {

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The idle CPU of the running desktop program: under the offscreen platform, once its fader window
 # is up with a line of 100 characters in Text1, the share of one core it uses over 10 seconds, as
-# /proc counts it. Usage: bench/windows/idle_cpu.sh [build folder, default build]
+# /proc counts it. Usage: bench/desktop/idle_cpu.sh [build folder, default build]
 set -euo pipefail
 build=${1:-build}
-program=$build/windows/velkor
-helper=$build/bench/windows/libvelkor_idle_line.so
+program=$build/desktop/velkor
+helper=$build/bench/desktop/libvelkor_idle_line.so
 for file in "$program" "$helper"; do
   [[ -e $file ]] || { echo "missing $file: build the $build folder first" >&2; exit 1; }
 done

@@ -1,4 +1,4 @@
-#include "windows/display_check.h"
+#include "desktop/display_check.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "windows/pictures.h"
+#include "desktop/pictures.h"
 
 #include <array>
 

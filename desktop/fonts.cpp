@@ -1,4 +1,4 @@
-#include "windows/fonts.h"
+#include "desktop/fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "windows/qt_drawing_surface.h"
+#include "desktop/qt_drawing_surface.h"
 
 #include <QEvent>
 #include <QImage>
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "windows/qt_color.h"
+#include "desktop/qt_color.h"
 
 namespace velkor {
 

@@ -1,9 +1,9 @@
-#include "windows/announcements.h"
+#include "desktop/announcements.h"
 
 #include "client/chat_room.h"
 #include "client/pause.h"
 #include "fade/fades.h"
-#include "windows/credits.h"
+#include "desktop/credits.h"
 
 namespace velkor {
 namespace {

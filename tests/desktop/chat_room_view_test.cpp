@@ -1,4 +1,4 @@
-#include "windows/chat_room_view.h"
+#include "desktop/chat_room_view.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -8,8 +8,8 @@
 
 #include "client/chat_room.h"
 #include "fade/fades.h"
-#include "tests/windows/qt_test_support.h"
-#include "windows/frm_fader.h"
+#include "tests/desktop/qt_test_support.h"
+#include "desktop/frm_fader.h"
 
 namespace velkor {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/chat_room_view.h"
+#include "desktop/chat_room_view.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@
 #include "base/encoding.h"
 #include "fade/html_preview.h"
 #include "sim/aol_client.h"
-#include "windows/qt_text.h"
+#include "desktop/qt_text.h"
 
 namespace velkor {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/frm_fader.h"
+#include "desktop/frm_fader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,13 +16,13 @@
 
 #include "client/chat_room.h"
 #include "fade/fades.h"
-#include "windows/announcements.h"
-#include "windows/fonts.h"
-#include "windows/form1.h"
-#include "windows/pictures.h"
-#include "windows/qt_color.h"
-#include "windows/qt_text.h"
-#include "windows/twips.h"
+#include "desktop/announcements.h"
+#include "desktop/fonts.h"
+#include "desktop/form1.h"
+#include "desktop/pictures.h"
+#include "desktop/qt_color.h"
+#include "desktop/qt_text.h"
+#include "desktop/twips.h"
 
 namespace velkor {
 namespace {

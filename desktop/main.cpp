@@ -7,9 +7,9 @@
 #include "base/do_events.h"
 #include "sim/aol_client.h"
 #include "sim/backend.h"
-#include "windows/chat_room_view.h"
-#include "windows/display_check.h"
-#include "windows/frm_fader.h"
+#include "desktop/chat_room_view.h"
+#include "desktop/display_check.h"
+#include "desktop/frm_fader.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,4 +1,4 @@
-#include "windows/form1.h"
+#include "desktop/form1.h"
 
 #include <array>
 
@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/credits.h"
-#include "windows/fonts.h"
-#include "windows/pictures.h"
-#include "windows/qt_text.h"
-#include "windows/twips.h"
+#include "desktop/credits.h"
+#include "desktop/fonts.h"
+#include "desktop/pictures.h"
+#include "desktop/qt_text.h"
+#include "desktop/twips.h"
 
 namespace velkor {
 namespace {

@@ -1,12 +1,12 @@
-#include "windows/form1.h"
+#include "desktop/form1.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/windows/qt_test_support.h"
-#include "windows/frm_fader.h"
+#include "tests/desktop/qt_test_support.h"
+#include "desktop/frm_fader.h"
 
 namespace velkor {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/announcements.h"
+#include "desktop/announcements.h"
 
 #include <QPlainTextEdit>
 #include <QThread>
@@ -8,8 +8,8 @@
 #include "fade/fades.h"
 #include "platform/win_constants.h"
 #include "tests/support/message_log.h"
-#include "tests/windows/qt_test_support.h"
-#include "windows/frm_fader.h"
+#include "tests/desktop/qt_test_support.h"
+#include "desktop/frm_fader.h"
 
 namespace velkor {
 namespace {

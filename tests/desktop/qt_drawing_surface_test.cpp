@@ -1,11 +1,11 @@
-#include "windows/qt_drawing_surface.h"
+#include "desktop/qt_drawing_surface.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "fade/gradient.h"
-#include "tests/windows/qt_test_support.h"
-#include "windows/qt_color.h"
+#include "tests/desktop/qt_test_support.h"
+#include "desktop/qt_color.h"
 
 namespace velkor {
 namespace {

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "base/text.h"
-#include "windows/qt_rich_text_box.h"
+#include "desktop/qt_rich_text_box.h"
 
 namespace velkor::sim {
 class AolClient;

@@ -1,4 +1,4 @@
-#include "windows/qt_rich_text_box.h"
+#include "desktop/qt_rich_text_box.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "windows/qt_color.h"
-#include "windows/qt_text.h"
+#include "desktop/qt_color.h"
+#include "desktop/qt_text.h"
 
 namespace velkor {
 namespace {

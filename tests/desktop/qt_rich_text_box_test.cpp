@@ -1,4 +1,4 @@
-#include "windows/qt_rich_text_box.h"
+#include "desktop/qt_rich_text_box.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +11,7 @@
 #include "fade/fades.h"
 #include "fade/html_preview.h"
 #include "fade/rich_text_html.h"
-#include "tests/windows/qt_test_support.h"
+#include "tests/desktop/qt_test_support.h"
 
 namespace velkor {
 namespace {

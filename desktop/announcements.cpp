@@ -2,8 +2,8 @@
 
 #include "client/chat_room.h"
 #include "client/pause.h"
-#include "fade/fades.h"
 #include "desktop/credits.h"
+#include "fade/fades.h"
 
 namespace velkor {
 namespace {

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "base/encoding.h"
+#include "desktop/qt_text.h"
 #include "fade/html_preview.h"
 #include "sim/aol_client.h"
-#include "desktop/qt_text.h"
 
 namespace velkor {
 namespace {

@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include "client/chat_room.h"
-#include "fade/fades.h"
 #include "desktop/announcements.h"
 #include "desktop/fonts.h"
 #include "desktop/form1.h"
@@ -23,6 +22,7 @@
 #include "desktop/qt_color.h"
 #include "desktop/qt_text.h"
 #include "desktop/twips.h"
+#include "fade/fades.h"
 
 namespace velkor {
 namespace {

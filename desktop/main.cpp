@@ -5,11 +5,11 @@
 #include <QApplication>
 
 #include "base/do_events.h"
-#include "sim/aol_client.h"
-#include "sim/backend.h"
 #include "desktop/chat_room_view.h"
 #include "desktop/display_check.h"
 #include "desktop/frm_fader.h"
+#include "sim/aol_client.h"
+#include "sim/backend.h"
 
 int main(int argc, char* argv[])
 {

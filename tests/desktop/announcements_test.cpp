@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "desktop/frm_fader.h"
 #include "fade/fades.h"
 #include "platform/win_constants.h"
-#include "tests/support/message_log.h"
 #include "tests/desktop/qt_test_support.h"
-#include "desktop/frm_fader.h"
+#include "tests/support/message_log.h"
 
 namespace velkor {
 namespace {

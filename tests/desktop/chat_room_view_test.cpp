@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "client/chat_room.h"
+#include "desktop/frm_fader.h"
 #include "fade/fades.h"
 #include "tests/desktop/qt_test_support.h"
-#include "desktop/frm_fader.h"
 
 namespace velkor {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/desktop/qt_test_support.h"
 #include "desktop/frm_fader.h"
+#include "tests/desktop/qt_test_support.h"
 
 namespace velkor {
 namespace {

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "tests/desktop/qt_test_support.h"
 #include "desktop/qt_text.h"
 #include "desktop/twips.h"
+#include "tests/desktop/qt_test_support.h"
 
 namespace velkor {
 namespace {

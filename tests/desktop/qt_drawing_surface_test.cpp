@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "desktop/qt_color.h"
 #include "fade/gradient.h"
 #include "tests/desktop/qt_test_support.h"
-#include "desktop/qt_color.h"
 
 namespace velkor {
 namespace {

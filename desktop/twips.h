@@ -1,12 +1,11 @@
-// The windows are laid out in twips (1/1440 inch). On a 96-dot-an-inch screen a pixel is 15 twips;
-// every coordinate rounds to the nearest pixel.
+// A rectangle of a window laid out in twips, as the Qt widgets place it: in pixels.
 #pragma once
 
 #include <QRect>
 
-namespace velkor {
+#include "base/twips.h"
 
-constexpr int TwipsToPixels(int twips) { return (2 * twips + 15) / 30; }
+namespace velkor {
 
 constexpr QRect TwipsRect(int left, int top, int width, int height)
 {

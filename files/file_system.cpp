@@ -75,7 +75,10 @@ FileSystem& CurrentFileSystem()
     return installed ? *installed : system;
 }
 
-FileSystem* InstallFileSystem(FileSystem* fs) { return std::exchange(InstalledFileSystem(), fs); }
+FileSystem* InstallFileSystem(FileSystem* fs)
+{
+    return std::exchange(InstalledFileSystem(), fs);
+}
 
 std::optional<std::string> NativePath(TextView path)
 {

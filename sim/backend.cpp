@@ -13,7 +13,10 @@ WindowSystem*& Installed()
 
 }  // namespace
 
-WindowSystem* InstallWindowSystem(WindowSystem* windows) { return std::exchange(Installed(), windows); }
+WindowSystem* InstallWindowSystem(WindowSystem* windows)
+{
+    return std::exchange(Installed(), windows);
+}
 
 EventPump Backend::Pump(std::function<void()> programEvents)
 {

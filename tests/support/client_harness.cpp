@@ -4,7 +4,8 @@ namespace velkor::testing {
 
 ClientHarness::ClientHarness(sim::ClientLayout layout, std::function<void()> programEvents)
     : client_(backend_.Windows(), std::move(layout)),
-      pump_(backend_.Pump(programEvents ? std::move(programEvents) : [this] { events_.RunPending(); }))
+      pump_(backend_.Pump(programEvents ? std::move(programEvents)
+                                        : [this] { events_.RunPending(); }))
 {
 }
 

@@ -55,21 +55,17 @@ struct FadeOptions {
     std::string text;  // the words joined by blanks
 };
 
-bool IsHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
 std::optional<RgbColor> ParseColor(std::string_view text)
 {
     if (text.starts_with('#'))
         text.remove_prefix(1);
     if (text.size() != 6)
         return std::nullopt;
-    for (const char c : text)
-        if (!IsHexDigit(c))
+    const Text digits = AnsiToText(text);
+    for (const char16_t c : digits)
+        if (HexDigitOfEitherCase(c) < 0)
             return std::nullopt;
-    return ColorToHexComponents(HtmlHexToColor(AnsiToText(text)));
+    return ColorToHexComponents(HtmlHexToColor(digits));
 }
 
 // "2, 3, 4, 5 or 10": the numbers of colours the fade family takes.

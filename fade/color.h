@@ -40,6 +40,9 @@ RgbColor ColorToHexComponents(ColorValue value);
 ColorValue ColorFromControls(const ValueControl& red, const ValueControl& green,
                              const ValueControl& blue);
 
+// The value of a hex digit of either case, or -1 for any other character.
+int HexDigitOfEitherCase(char16_t c);
+
 // "0".."9" give 0..9 and "A".."F" give 10..15; anything else (lowercase letters, longer texts, the
 // empty text) gives 0.
 std::int16_t HexDigitValue(TextView text);

@@ -65,8 +65,9 @@ struct ComponentRamp {
 };
 
 // Where the loader can choose among variants of a function (x86-64 Linux), the colour loop has one
-// for processors with AVX2, which runs twice as many characters at once.
-#if defined(__x86_64__) && defined(__linux__)
+// for processors with AVX2, which runs twice as many characters at once. Clang 14 cannot make
+// variants of a template, so its build has the one default loop.
+#if defined(__x86_64__) && defined(__linux__) && !defined(__clang__)
 #define VELKOR_COLOR_LOOP_VARIANTS [[gnu::target_clones("avx2", "default")]]
 #else
 #define VELKOR_COLOR_LOOP_VARIANTS

@@ -169,15 +169,15 @@ void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextVi
     const std::size_t pieces = colors.size() - 1;
     const std::size_t length = CountCharacters(text);
     const bool hasPairs = length != text.size();
-    if (shape.Cut == PieceCut::Dealt) {
+    if (shape.cut == PieceCut::Dealt) {
         const std::size_t rounds = length == 0 ? 1 : (length + pieces - 1) / pieces;
         for (std::size_t round = 0; round < rounds; ++round)
             DoEvents();
     }
     for (std::size_t j = 1; j <= pieces; ++j) {
-        const std::size_t n = PieceLength(shape.Cut, pieces, j, length);
+        const std::size_t n = PieceLength(shape.cut, pieces, j, length);
         const std::size_t units = UnitsOf(text, n, hasPairs);
-        ColorPiece(text.substr(0, units), n, colors[j - 1], colors[j], shape.Precision, sink);
+        ColorPiece(text.substr(0, units), n, colors[j - 1], colors[j], shape.precision, sink);
         text.remove_prefix(units);
     }
 }

@@ -29,9 +29,9 @@ enum class PieceCut {
 enum class FadePrecision { Single, Double };
 
 struct FadeShape {
-    std::size_t ColorCount;
-    PieceCut Cut;
-    FadePrecision Precision;
+    std::size_t colorCount;
+    PieceCut cut;
+    FadePrecision precision;
 };
 
 inline constexpr FadeShape kTwoColorFade{2, PieceCut::Whole, FadePrecision::Double};

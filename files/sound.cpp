@@ -53,20 +53,20 @@ public:
 
     void PlayMedia(const std::string& path)
     {
-        if (!Open() || (media_ && media_path_ == path && Mix_PlayingMusic()))
+        if (!Open() || (media_ && mediaPath_ == path && Mix_PlayingMusic()))
             return;
         Mix_Music* media = Mix_LoadMUS(path.c_str());
         if (!media)
             return;
         StopMedia();
         media_ = media;
-        media_path_ = path;
+        mediaPath_ = path;
         Mix_PlayMusic(media_, 0);
     }
 
     void StopMedia(const std::string& path)
     {
-        if (media_ && media_path_ == path)
+        if (media_ && mediaPath_ == path)
             StopMedia();
     }
 
@@ -103,39 +103,39 @@ private:
         Mix_HaltMusic();
         Mix_FreeMusic(media_);
         media_ = nullptr;
-        media_path_.clear();
+        mediaPath_.clear();
     }
 
     bool open_ = false;
     Mix_Chunk* wave_ = nullptr;
     Mix_Music* media_ = nullptr;
-    std::string media_path_;
+    std::string mediaPath_;
 };
 
-// The native path of Path when it is found.
-std::optional<std::string> FoundPath(const Text& Path)
+// The native path of path when it is found.
+std::optional<std::string> FoundPath(const Text& path)
 {
-    return FileExists(Path) ? NativePath(Path) : std::nullopt;
+    return FileExists(path) ? NativePath(path) : std::nullopt;
 }
 
 }  // namespace
 
-void PlayWave(const Text& Path)
+void PlayWave(const Text& path)
 {
-    if (const auto path = FoundPath(Path))
-        Player::Get().PlayWave(*path);
+    if (const auto native = FoundPath(path))
+        Player::Get().PlayWave(*native);
 }
 
-void MciPlayFile(const Text& Path)
+void MciPlayFile(const Text& path)
 {
-    if (const auto path = FoundPath(Path))
-        Player::Get().PlayMedia(*path);
+    if (const auto native = FoundPath(path))
+        Player::Get().PlayMedia(*native);
 }
 
-void MciStopFile(const Text& Path)
+void MciStopFile(const Text& path)
 {
-    if (const auto path = FoundPath(Path))
-        Player::Get().StopMedia(*path);
+    if (const auto native = FoundPath(path))
+        Player::Get().StopMedia(*native);
 }
 
 }  // namespace velkor

@@ -13,7 +13,7 @@
 namespace velkor {
 namespace {
 
-using testing::ClientHarness;
+using test::ClientHarness;
 
 TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
 {

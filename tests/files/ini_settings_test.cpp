@@ -14,9 +14,9 @@
 namespace velkor {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 class IniSettings : public ::testing::Test {
 protected:
@@ -140,7 +140,7 @@ TEST_F(IniSettings, AFileThatCannotBeReadIsNotReplaced)
     const std::string before = "[S]\r\nK=v\r\nOTHER=kept\r\n";
     WriteBytes(file, before);
     Unreadable unreadable;
-    testing::ScopedFileSystem scope(unreadable);
+    test::ScopedFileSystem scope(unreadable);
     EXPECT_EQ(Read(u"S", u"K"), u"");
     WriteIni(u"S", u"K", u"new", path);
     EXPECT_EQ(ReadBytes(file), before);

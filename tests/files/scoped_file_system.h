@@ -3,7 +3,7 @@
 
 #include "files/file_system.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 class ScopedFileSystem {
 public:
@@ -16,4 +16,4 @@ private:
     FileSystem& previous_;
 };
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -9,8 +9,8 @@
 namespace velkor {
 namespace {
 
-using testing::FakeClock;
-using testing::ScopedClock;
+using test::FakeClock;
+using test::ScopedClock;
 
 class WaitTest : public ::testing::Test {
 protected:
@@ -19,8 +19,8 @@ protected:
         SetWaitLimit(std::nullopt);
         InstallEventPump({});
     }
-    FakeClock clock_{100};
-    ScopedClock scoped_{clock_};
+    FakeClock fakeClock{100};
+    ScopedClock scopedClock{fakeClock};
 };
 
 TEST_F(WaitTest, PumpsBeforeEveryPassUntilTheConditionHolds)
@@ -30,7 +30,7 @@ TEST_F(WaitTest, PumpsBeforeEveryPassUntilTheConditionHolds)
     int passes = 0;
     EXPECT_TRUE(WaitUntil([&] { return ++passes == 3; }));
     EXPECT_EQ(pumps, 3);
-    EXPECT_NEAR(clock_.Now(), 100.002, 1e-9);  // a nap of 1 ms between passes, none after the last
+    EXPECT_NEAR(fakeClock.Now(), 100.002, 1e-9);  // a nap of 1 ms between passes, none after the last
 }
 
 TEST_F(WaitTest, HasNoLimitByDefaultAndStopsAtTheLimitWhenSet)
@@ -40,15 +40,15 @@ TEST_F(WaitTest, HasNoLimitByDefaultAndStopsAtTheLimitWhenSet)
 
     SetWaitLimit(2.0);
     EXPECT_FALSE(WaitUntil([] { return false; }));
-    EXPECT_NEAR(clock_.Now(), 150.0 + 2.0, 0.002);
+    EXPECT_NEAR(fakeClock.Now(), 150.0 + 2.0, 0.002);
 }
 
 TEST_F(WaitTest, LimitIsMeasuredAcrossMidnight)
 {
-    clock_.Set(kSecondsPerDay - 0.5);
+    fakeClock.Set(kSecondsPerDay - 0.5);
     SetWaitLimit(1.0);
     EXPECT_FALSE(WaitUntil([] { return false; }));
-    EXPECT_NEAR(clock_.Now(), 0.5, 0.002);
+    EXPECT_NEAR(fakeClock.Now(), 0.5, 0.002);
 }
 
 TEST(ElapsedSeconds, CountsAcrossMidnight)

@@ -23,9 +23,9 @@ namespace {
 using sim::AolChild;
 using sim::Control;
 using sim::Delivery;
-using testing::ClientHarness;
-using testing::LoggedMessage;
-using testing::MessagesTo;
+using test::ClientHarness;
+using test::LoggedMessage;
+using test::MessagesTo;
 
 sim::ClientLayout TwoChildren()
 {

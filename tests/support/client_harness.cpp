@@ -2,7 +2,7 @@
 
 #include "platform/wait.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 ClientHarness::ClientHarness(sim::ClientLayout layout, std::function<void()> programEvents)
     : previousWaitLimit_(WaitLimit())
@@ -20,4 +20,4 @@ ClientHarness::~ClientHarness()
     client_.reset();
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -18,7 +18,7 @@
 #include "tests/support/event_queue.h"
 #include "tests/support/fake_clock.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 // Long enough for any wait on a client that answers, short enough to end a test that waits on one
 // that never does: the fake clock runs it through in moments.
@@ -46,4 +46,4 @@ private:
     std::optional<double> previousWaitLimit_;
 };
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

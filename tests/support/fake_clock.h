@@ -9,7 +9,7 @@
 
 #include "platform/clock.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 class FakeClock final : public Clock {
 public:
@@ -44,4 +44,4 @@ private:
     Clock* previous_;
 };
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -6,7 +6,7 @@
 
 #include "base/do_events.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 class ScopedEventPump {
 public:
@@ -19,4 +19,4 @@ private:
     EventPump previous_;
 };
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -131,7 +131,7 @@ TEST(LineTransforms, LetPendingEventsRunBeforeEachVisitedLine)
         {IndentLines, u"", 2},
     };
     int runs = 0;
-    const testing::ScopedEventPump pump([&] { ++runs; });
+    const test::ScopedEventPump pump([&] { ++runs; });
     for (const auto& c : cases) {
         runs = 0;
         Text text = c.text;

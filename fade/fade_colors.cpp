@@ -165,7 +165,7 @@ void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadeColorSi
 void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
                 FadeColorSink& sink)
 {
-    assert(colors.size() == shape.ColorCount && colors.size() >= 2);
+    assert(colors.size() == shape.colorCount && colors.size() >= 2);
     const std::size_t pieces = colors.size() - 1;
     const std::size_t length = CountCharacters(text);
     const bool hasPairs = length != text.size();

@@ -233,9 +233,9 @@ TEST(WindowSystem, AWaitWithALimitReturnsWhenTheClientNeverAnswers)
 {
     ClientHarness harness(TwoChildren());
     SetWaitLimit(2.0);
-    const double start = harness.Clock().Now();
+    const double start = harness.TestClock().Now();
     EXPECT_FALSE(WaitUntil([] { return FindWindowA("#32768", nullptr) != nullptr; }));
-    EXPECT_NEAR(harness.Clock().Now() - start, 2.0, 0.002);
+    EXPECT_NEAR(harness.TestClock().Now() - start, 2.0, 0.002);
 }
 
 TEST(WindowSystem, KeepsTheCursorOnTheScreen)

@@ -34,7 +34,7 @@ public:
 
     sim::WindowSystem& Windows() { return backend_.Windows(); }
     sim::AolClient& Client() { return *client_; }
-    FakeClock& Clock() { return clock_; }
+    FakeClock& TestClock() { return clock_; }
     EventQueue& Events() { return events_; }
 
 private:

@@ -31,7 +31,7 @@ Text Said(const Text& line) { return u"Velkor:\t" + line; }
 class AnnouncementTest : public ::testing::Test {
 protected:
     std::vector<Text> Lines() { return harness.Client().ChatLines(); }
-    double Now() { return harness.Clock().Now(); }
+    double Now() { return harness.TestClock().Now(); }
 
     QApplication& app = TestApp();
     QtClientHarness harness;

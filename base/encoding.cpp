@@ -21,14 +21,14 @@ char16_t AnsiByteToChar(unsigned char b)
 // The inverse of AnsiByteToChar, built once: every 16-bit character to its byte, or "?".
 const std::array<unsigned char, 65536>& CharToAnsiTable()
 {
-    static const auto table = [] {
+    static const auto kTable = [] {
         std::array<unsigned char, 65536> t;
         t.fill('?');
         for (int b = 0; b < 256; ++b)
             t[AnsiByteToChar(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
         return t;
     }();
-    return table;
+    return kTable;
 }
 
 constexpr char32_t kReplacement = 0xFFFD;

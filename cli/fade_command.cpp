@@ -75,7 +75,7 @@ std::string ColorCounts()
     for (std::size_t k = 0; k < std::size(kFadeFamily); ++k) {
         if (k > 0)
             counts += k + 1 == std::size(kFadeFamily) ? " or " : ", ";
-        counts += std::to_string(kFadeFamily[k].ColorCount);
+        counts += std::to_string(kFadeFamily[k].colorCount);
     }
     return counts;
 }
@@ -98,7 +98,7 @@ std::optional<std::string> ParseColors(std::string_view list, FadeOptions& optio
     }
     options.shape = nullptr;
     for (const FadeShape& shape : kFadeFamily)
-        if (shape.ColorCount == options.colors.size())
+        if (shape.colorCount == options.colors.size())
             options.shape = &shape;
     if (options.shape == nullptr)
         return "--colors has " + std::to_string(options.colors.size()) +

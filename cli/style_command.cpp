@@ -41,12 +41,12 @@ std::string WithLf(TextView text)
     std::string out;
     out.reserve(text.size());
     for (size_t begin = 0;;) {
-        const size_t cr_lf = text.find(u"\r\n", begin);
-        AppendUtf8(out, text.substr(begin, cr_lf - begin));
-        if (cr_lf == TextView::npos)
+        const size_t crLf = text.find(u"\r\n", begin);
+        AppendUtf8(out, text.substr(begin, crLf - begin));
+        if (crLf == TextView::npos)
             return out;
         out += '\n';
-        begin = cr_lf + 2;
+        begin = crLf + 2;
     }
 }
 
@@ -73,11 +73,11 @@ int Restyle(const NamedStyle& style, CommandStreams streams)
     }
     constexpr TextView kLineEnd = u"\r\n";
     Text text = WithCrLf(Utf8ToText(input));
-    const bool final_line_end = text.ends_with(kLineEnd);
-    if (final_line_end)
+    const bool finalLineEnd = text.ends_with(kLineEnd);
+    if (finalLineEnd)
         text.resize(text.size() - kLineEnd.size());
     Text result = style.run(text);
-    if (final_line_end)
+    if (finalLineEnd)
         result += kLineEnd;
     streams.out << WithLf(result);
     return Written(streams);

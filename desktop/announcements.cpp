@@ -27,14 +27,14 @@ Text Join(std::initializer_list<TextView> parts)
 
 const std::array<BannerSetting, 3>& Settings()
 {
-    static const std::array<BannerSetting, 3> settings = {{
+    static const std::array<BannerSetting, 3> kSettings = {{
         {Join({kOrnament, u" ", kProductName, u" fader ", kOrnament}),
          {0, 0, 255, 255, 0, 0, 0, 0, 0}},
         {Join({kOrnament, u" By ", kAuthorHandle, u" ", kOrnament}),
          {0, 14, 255, 0, 0, 0, 0, 255, 0}},
         {Join({kOrnament, kAuthorHost, u" ", kOrnament}), {141, 0, 0, 0, 141, 0, 0, 0, 198}},
     }};
-    return settings;
+    return kSettings;
 }
 
 Text Banner(int number)

@@ -22,8 +22,8 @@ void RegisterLookAlikes()
 
 QFont WindowsFont(const char* family, double points, bool bold, bool italic)
 {
-    static const bool registered = (RegisterLookAlikes(), true);
-    (void)registered;
+    static const bool kRegistered = (RegisterLookAlikes(), true);
+    (void)kRegistered;
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);

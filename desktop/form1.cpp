@@ -47,7 +47,7 @@ QRect InPixels(QRect twips)
 
 }  // namespace
 
-Form1::Form1(QWidget& FrmFaDeR) : FrmFaDeR_(FrmFaDeR)
+Form1::Form1(QWidget& fader) : fader_(fader)
 {
     setObjectName("Form1");
     setWindowTitle("About");
@@ -98,7 +98,7 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::Command1_Click()
 {
     hide();
-    FrmFaDeR_.show();
+    fader_.show();
 }
 
 }  // namespace velkor

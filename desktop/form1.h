@@ -10,8 +10,8 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // FrmFaDeR is the window that "Exit" shows again.
-    explicit Form1(QWidget& FrmFaDeR);
+    // fader is the window that "Exit" shows again.
+    explicit Form1(QWidget& fader);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -19,7 +19,7 @@ protected:
 private:
     void Command1_Click();
 
-    QWidget& FrmFaDeR_;
+    QWidget& fader_;
 };
 
 }  // namespace velkor

@@ -113,7 +113,7 @@ void FrmFaDeR::CreateColorControls()
         swatch->setFrameShape(QFrame::Box);
         swatch->setAutoFillBackground(true);
         SetColor(swatch, QPalette::Window, Qt::black);
-        Swatches[s] = swatch;
+        swatches_[s] = swatch;
     }
     static constexpr std::array<void (FrmFaDeR::*)(), 9> kChange = {
         &FrmFaDeR::VS1_Change, &FrmFaDeR::VS2_Change, &FrmFaDeR::VS3_Change,
@@ -210,11 +210,11 @@ bool FrmFaDeR::eventFilter(QObject* watched, QEvent* event)
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        int KeyAscii = enter ? 13 : (key->text().isEmpty() ? 0 : key->text().at(0).unicode());
-        if (KeyAscii == 0)
+        int keyAscii = enter ? 13 : (key->text().isEmpty() ? 0 : key->text().at(0).unicode());
+        if (keyAscii == 0)
             return false;
-        Text1_KeyPress(KeyAscii);
-        return KeyAscii == 0;  // the handler swallowed the key
+        Text1_KeyPress(keyAscii);
+        return keyAscii == 0;  // the handler swallowed the key
     }
     if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -244,10 +244,10 @@ void FrmFaDeR::VS8_Change() { ShowSwatchColor(2); }
 void FrmFaDeR::VS9_Change() { ShowSwatchColor(2); }
 
 // Label1 shows VS1, VS2 and VS3 as red, green and blue; Label2 VS4 .. VS6; Label3 VS7 .. VS9.
-void FrmFaDeR::ShowSwatchColor(int Swatch)
+void FrmFaDeR::ShowSwatchColor(int swatch)
 {
-    const auto value = [&](int k) { return VS[3 * Swatch + k]->value(); };
-    SetColor(Swatches[Swatch], QPalette::Window, ToQColor(MakeColor(value(0), value(1), value(2))));
+    const auto value = [&](int k) { return VS[3 * swatch + k]->value(); };
+    SetColor(swatches_[swatch], QPalette::Window, ToQColor(MakeColor(value(0), value(1), value(2))));
 }
 
 // Text2 is replaced only when the HTML changed, so an idle window does not redraw it.
@@ -271,11 +271,11 @@ void FrmFaDeR::Command1_Click()
 
 // Enter sends the line; the key is swallowed so that the window's default button does not send it
 // a second time.
-void FrmFaDeR::Text1_KeyPress(int& KeyAscii)
+void FrmFaDeR::Text1_KeyPress(int& keyAscii)
 {
-    if (KeyAscii == 13) {
+    if (keyAscii == 13) {
         Command1_Click();
-        KeyAscii = 0;
+        keyAscii = 0;
     }
 }
 

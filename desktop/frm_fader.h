@@ -52,15 +52,15 @@ private:
     void VS7_Change();
     void VS8_Change();
     void VS9_Change();
-    void ShowSwatchColor(int Swatch);  // Swatch counts from 0
+    void ShowSwatchColor(int swatch);  // swatch counts from 0
     void Timer1_Timer();
     void Command1_Click();
-    void Text1_KeyPress(int& KeyAscii);
+    void Text1_KeyPress(int& keyAscii);
     void Command2_Click();
     void Picture1_Click();
     void Command3_Click();
 
-    std::array<QLabel*, 3> Swatches{};   // Label1 .. Label3
+    std::array<QLabel*, 3> swatches_{};   // Label1 .. Label3
     std::array<QScrollBar*, 9> VS{};     // VS1 .. VS9: red, green, blue of each swatch in turn
     QCheckBox* Check1 = nullptr;
     QLabel* Label4 = nullptr;

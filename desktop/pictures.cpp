@@ -49,12 +49,12 @@ QIcon FaderIcon()
         p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
         p.setBrush(Fade({4, 0}, {28, 0}, colors));
         p.drawRect(QRectF(4, 25, 24, 3));
-        constexpr std::array<int, 3> knobTops = {5, 14, 9};
+        constexpr std::array<int, 3> kKnobTops = {5, 14, 9};
         for (int i = 0; i < 3; ++i) {
             const qreal x = 5 + 9 * i;
             p.fillRect(QRectF(x + 2, 3, 2, 19), QColor(150, 150, 160));
             p.setBrush(colors[i]);
-            p.drawRoundedRect(QRectF(x, knobTops[i], 6, 5), 1, 1);
+            p.drawRoundedRect(QRectF(x, kKnobTops[i], 6, 5), 1, 1);
         }
     }));
 }

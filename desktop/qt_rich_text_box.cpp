@@ -117,9 +117,9 @@ bool QtRichTextBox::GetSelUnderline() const { return typing_.fontUnderline(); }
 void QtRichTextBox::SetSelUnderline(bool underline) { Format(QTextFormat::FontUnderline, underline); }
 
 bool QtRichTextBox::GetSelStrikeThru() const { return typing_.fontStrikeOut(); }
-void QtRichTextBox::SetSelStrikeThru(bool strike_thru)
+void QtRichTextBox::SetSelStrikeThru(bool strikeThru)
 {
-    Format(QTextFormat::FontStrikeOut, strike_thru);
+    Format(QTextFormat::FontStrikeOut, strikeThru);
 }
 
 void QtRichTextBox::Select(int start, int length)

@@ -45,7 +45,7 @@ public:
     bool GetSelUnderline() const override;
     void SetSelUnderline(bool underline) override;
     bool GetSelStrikeThru() const override;
-    void SetSelStrikeThru(bool strike_thru) override;
+    void SetSelStrikeThru(bool strikeThru) override;
 
 private:
     int Length() const;

@@ -19,7 +19,7 @@ Text ChatHtml(TextView text, int& wavyCounter, const Fade& fade)
     FadeWriter<char16_t, ChatHtmlFormat<char16_t, Wavy>> writer(
         html, ChatHtmlFormat<char16_t, Wavy>(wavyCounter));
     fade(writer);
-    wavyCounter = writer.format().WavyCounter();
+    wavyCounter = writer.OutputFormat().WavyCounter();
     return html;
 }
 

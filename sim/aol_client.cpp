@@ -28,7 +28,7 @@ constexpr const char* kChatRoomClasses[] = {"RICHCNTL", "_AOL_Listbox", "_AOL_Ic
 AolClient::AolClient(WindowSystem& windows, ClientLayout layout)
     : windows_(windows), layout_(std::move(layout)), process_(windows.CreateProcess())
 {
-    for (const WindowSpec& description : layout_.windows)
+    for (const WindowDescription& description : layout_.windows)
         Open(description, nullptr);
     if (!layout_.menuBar.empty())
         windows_.SetMenu(MainWindow(), windows_.Menus().Create(layout_.menuBar));
@@ -44,7 +44,7 @@ HWND AolClient::MdiClient() const { return windows_.FindChild(MainWindow(), null
 
 AolClient::Kind AolClient::KindOf(const std::string& className)
 {
-    static const std::pair<const char*, Kind> kinds[] = {
+    static const std::pair<const char*, Kind> kKinds[] = {
         {"AOL Frame25", Kind::Frame},      {"RICHCNTL", Kind::TextBox},
         {"_AOL_Edit", Kind::TextBox},      {"Edit", Kind::TextBox},
         {"_AOL_View", Kind::TextBox},      {"_AOL_Static", Kind::TextBox},
@@ -53,7 +53,7 @@ AolClient::Kind AolClient::KindOf(const std::string& className)
         {"_AOL_Icon", Kind::Button},       {"_AOL_Glyph", Kind::Button},
         {"Button", Kind::Button},          {"#32768", Kind::PopupMenu},
     };
-    for (const auto& [name, kind] : kinds)
+    for (const auto& [name, kind] : kKinds)
         if (SameClassName(name, className))
             return kind;
     return Kind::Plain;
@@ -62,13 +62,13 @@ AolClient::Kind AolClient::KindOf(const std::string& className)
 WindowProc AolClient::ProcFor(Kind kind)
 {
     using Member = LRESULT (AolClient::*)(HWND, UINT, WPARAM, LPARAM);
-    static const std::map<Kind, Member> procs = {
+    static const std::map<Kind, Member> kProcs = {
         {Kind::Plain, &AolClient::PlainProc},       {Kind::Frame, &AolClient::FrameProc},
         {Kind::TextBox, &AolClient::TextBoxProc},   {Kind::List, &AolClient::ListProc},
         {Kind::CheckBox, &AolClient::CheckBoxProc}, {Kind::Button, &AolClient::ButtonProc},
         {Kind::PopupMenu, &AolClient::PopupMenuProc},
     };
-    const Member proc = procs.at(kind);
+    const Member proc = kProcs.at(kind);
     return [this, proc](HWND w, UINT m, WPARAM wp, LPARAM lp) { return (this->*proc)(w, m, wp, lp); };
 }
 
@@ -77,7 +77,7 @@ void AolClient::EnsureClass(const std::string& className)
     windows_.RegisterClassA(className, process_, ProcFor(KindOf(className)));
 }
 
-HWND AolClient::Open(const WindowSpec& description, HWND parent)
+HWND AolClient::Open(const WindowDescription& description, HWND parent)
 {
     EnsureClass(description.className);
     const DWORD style = (description.visible ? WS_VISIBLE : 0) | (parent ? WS_CHILD : WS_POPUP);
@@ -93,7 +93,7 @@ HWND AolClient::Open(const WindowSpec& description, HWND parent)
         control.items.push_back(
             {entry.text, entry.recordName ? WritePeopleRecord(*entry.recordName) : entry.data});
     controls_[window] = std::move(control);
-    for (const WindowSpec& child : description.children)
+    for (const WindowDescription& child : description.children)
         Open(child, window);
     return window;
 }
@@ -146,7 +146,7 @@ HWND AolClient::ChatRoom() const
 std::vector<Text> AolClient::ChatLines() const
 {
     const std::string transcript =
-        windows_.Text(windows_.FindChild(ChatRoom(), nullptr, "RICHCNTL", nullptr));
+        windows_.WindowText(windows_.FindChild(ChatRoom(), nullptr, "RICHCNTL", nullptr));
     std::vector<Text> lines;
     for (size_t start = 0; start < transcript.size();) {
         const size_t end = std::min(transcript.find(kTranscriptBreak, start), transcript.size());
@@ -166,10 +166,10 @@ void AolClient::AppendChatLine(HWND room, const std::string& sender, const std::
     const HWND transcript = windows_.FindChild(room, nullptr, "RICHCNTL", nullptr);
     if (!transcript)
         return;
-    std::string text = windows_.Text(transcript);
+    std::string text = windows_.WindowText(transcript);
     if (!text.empty())
         text += kTranscriptBreak;
-    windows_.SetText(transcript, text + sender + ":\t" + line);
+    windows_.SetWindowText(transcript, text + sender + ":\t" + line);
     ++transcriptVersion_;
 }
 
@@ -235,15 +235,15 @@ LRESULT AolClient::TextBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 {
     if (message != WM_CHAR)
         return PlainProc(window, message, wParam, lParam);
-    std::string text = windows_.Text(window);
+    std::string text = windows_.WindowText(window);
     if (wParam == '\r') {
         React(window, &ControlState::onEnter);
     } else if (wParam == '\b') {
         if (!text.empty())
             text.pop_back();
-        windows_.SetText(window, text);
+        windows_.SetWindowText(window, text);
     } else if (wParam >= ' ' && wParam <= 0xFF) {
-        windows_.SetText(window, text + static_cast<char>(wParam));
+        windows_.SetWindowText(window, text + static_cast<char>(wParam));
     }
     return 0;
 }

@@ -49,7 +49,7 @@ public:
     HWND MdiClient() const;   // its "MDIClient", or 0
 
     // Makes the window of description with all its children under parent (0: top level).
-    HWND Open(const WindowSpec& description, HWND parent);
+    HWND Open(const WindowDescription& description, HWND parent);
     // Runs action on a later turn of the client.
     void Later(std::function<void()> action);
     // What the menu command id does, as WM_COMMAND to the main window; nothing for an unknown id.

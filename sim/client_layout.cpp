@@ -6,7 +6,7 @@
 
 namespace velkor::sim {
 
-ClientLayout Layout(std::string screenName, std::vector<WindowSpec> windows)
+ClientLayout Layout(std::string screenName, std::vector<WindowDescription> windows)
 {
     ClientLayout layout;
     layout.screenName = std::move(screenName);
@@ -14,22 +14,22 @@ ClientLayout Layout(std::string screenName, std::vector<WindowSpec> windows)
     return layout;
 }
 
-WindowSpec Control(std::string className, std::string caption)
+WindowDescription Control(std::string className, std::string caption)
 {
-    WindowSpec description;
+    WindowDescription description;
     description.className = std::move(className);
     description.caption = std::move(caption);
     return description;
 }
 
-WindowSpec Window(std::string className, std::string caption, std::vector<WindowSpec> children)
+WindowDescription Window(std::string className, std::string caption, std::vector<WindowDescription> children)
 {
-    WindowSpec description = Control(std::move(className), std::move(caption));
+    WindowDescription description = Control(std::move(className), std::move(caption));
     description.children = std::move(children);
     return description;
 }
 
-WindowSpec AolChild(std::string caption, std::vector<WindowSpec> children)
+WindowDescription AolChild(std::string caption, std::vector<WindowDescription> children)
 {
     return Window("AOL Child", std::move(caption), std::move(children));
 }
@@ -38,25 +38,25 @@ ListEntry Person(std::string screenName) { return {screenName, 0, screenName}; }
 
 ListEntry Item(std::string text, LPARAM data) { return {std::move(text), data, std::nullopt}; }
 
-std::vector<WindowSpec> ToolbarIcons(int count)
+std::vector<WindowDescription> ToolbarIcons(int count)
 {
-    return std::vector<WindowSpec>(static_cast<size_t>(std::max(0, count)), Control("_AOL_Icon"));
+    return std::vector<WindowDescription>(static_cast<size_t>(std::max(0, count)), Control("_AOL_Icon"));
 }
 
-WindowSpec MainWindow(std::vector<WindowSpec> mdiChildren, std::vector<WindowSpec> toolbarIcons)
+WindowDescription MainWindow(std::vector<WindowDescription> mdiChildren, std::vector<WindowDescription> toolbarIcons)
 {
-    std::vector<WindowSpec> toolbarControls = std::move(toolbarIcons);
+    std::vector<WindowDescription> toolbarControls = std::move(toolbarIcons);
     toolbarControls.push_back(Window("_AOL_Combobox", "", {Control("Edit")}));
     return Window("AOL Frame25", "America Online",
                   {Window("AOL Toolbar", "", {Window("_AOL_Toolbar", "", std::move(toolbarControls))}),
                    Window("MDIClient", "", std::move(mdiChildren))});
 }
 
-WindowSpec ChatRoom(std::string roomName, const std::vector<std::string>& people)
+WindowDescription ChatRoom(std::string roomName, const std::vector<std::string>& people)
 {
-    WindowSpec input = Control("RICHCNTL");
+    WindowDescription input = Control("RICHCNTL");
     input.onEnter = SendChatLine();
-    WindowSpec peopleList = Control("_AOL_Listbox");
+    WindowDescription peopleList = Control("_AOL_Listbox");
     for (const std::string& name : people)
         peopleList.items.push_back(Person(name));
     return AolChild(std::move(roomName),
@@ -65,16 +65,16 @@ WindowSpec ChatRoom(std::string roomName, const std::vector<std::string>& people
                      Window("_AOL_Combobox", "", {Control("Edit")}), Control("_AOL_FontCombo")});
 }
 
-WindowSpec WelcomeWindow(const std::string& screenName)
+WindowDescription WelcomeWindow(const std::string& screenName)
 {
     return AolChild("Welcome, " + screenName + "!", {Control("_AOL_Icon"), Control("_AOL_Static")});
 }
 
-WindowSpec MessageBox(std::string text, const std::vector<std::string>& buttons)
+WindowDescription MessageBox(std::string text, const std::vector<std::string>& buttons)
 {
-    WindowSpec box = Control("#32770", "America Online");
+    WindowDescription box = Control("#32770", "America Online");
     for (const std::string& caption : buttons) {
-        WindowSpec button = Control("Button", caption);
+        WindowDescription button = Control("Button", caption);
         button.onPress = CloseOwner();
         box.children.push_back(std::move(button));
     }

@@ -35,10 +35,10 @@ struct ListEntry {
     std::optional<std::string> recordName;
 };
 
-struct WindowSpec {
+struct WindowDescription {
     std::string className;
     std::string caption;
-    std::vector<WindowSpec> children;
+    std::vector<WindowDescription> children;
     std::vector<ListEntry> items;  // list controls
     bool checked = false;          // check boxes
     bool visible = true;
@@ -48,39 +48,39 @@ struct WindowSpec {
 
 struct ClientLayout {
     std::string screenName;
-    std::vector<WindowSpec> windows;   // top-level, in order; the first is the main window
+    std::vector<WindowDescription> windows;   // top-level, in order; the first is the main window
     std::vector<MenuEntry> menuBar;    // the main window's menu bar
     std::map<UINT, Reaction> commands; // what a menu command (WM_COMMAND to the main window) does
 };
 
 // A client signed on as screenName with these top-level windows, no menu bar and no commands.
-ClientLayout Layout(std::string screenName, std::vector<WindowSpec> windows);
+ClientLayout Layout(std::string screenName, std::vector<WindowDescription> windows);
 
-WindowSpec Control(std::string className, std::string caption = {});
-WindowSpec Window(std::string className, std::string caption, std::vector<WindowSpec> children);
-WindowSpec AolChild(std::string caption, std::vector<WindowSpec> children);
+WindowDescription Control(std::string className, std::string caption = {});
+WindowDescription Window(std::string className, std::string caption, std::vector<WindowDescription> children);
+WindowDescription AolChild(std::string caption, std::vector<WindowDescription> children);
 ListEntry Person(std::string screenName);
 ListEntry Item(std::string text, LPARAM data = 0);
 
 // count plain "_AOL_Icon" buttons.
-std::vector<WindowSpec> ToolbarIcons(int count);
+std::vector<WindowDescription> ToolbarIcons(int count);
 
 // "AOL Frame25" holding "AOL Toolbar" > "_AOL_Toolbar" (the icons, then "_AOL_Combobox" > "Edit",
 // the keyword box) and "MDIClient" holding mdiChildren.
-WindowSpec MainWindow(std::vector<WindowSpec> mdiChildren,
-                      std::vector<WindowSpec> toolbarIcons = ToolbarIcons(12));
+WindowDescription MainWindow(std::vector<WindowDescription> mdiChildren,
+                      std::vector<WindowDescription> toolbarIcons = ToolbarIcons(12));
 
 // An "AOL Child" captioned roomName: the transcript ("RICHCNTL"), the input box (a second
 // "RICHCNTL" that sends its line on Enter), the people list ("_AOL_Listbox" with a record per
 // person), icons and a static.
-WindowSpec ChatRoom(std::string roomName, const std::vector<std::string>& people);
+WindowDescription ChatRoom(std::string roomName, const std::vector<std::string>& people);
 
 // The "AOL Child" captioned "Welcome, " + screenName + "!".
-WindowSpec WelcomeWindow(const std::string& screenName);
+WindowDescription WelcomeWindow(const std::string& screenName);
 
 // The client's message box: "#32770" captioned "America Online" with a "Button" per button (each
 // closes the box), an icon "Static" and a "Static" holding text.
-WindowSpec MessageBox(std::string text, const std::vector<std::string>& buttons = {"OK"});
+WindowDescription MessageBox(std::string text, const std::vector<std::string>& buttons = {"OK"});
 
 // The default client: signed on as screenName, with the Welcome window and one chat room open
 // that holds the people and the user.

@@ -8,15 +8,15 @@ Reaction SendChatLine()
 {
     return [](AolClient& client, HWND box) {
         WindowSystem& windows = client.Windows();
-        const std::string line = windows.Text(box);
+        const std::string line = windows.WindowText(box);
         if (line.empty())
             return;
-        windows.SetText(box, "");
+        windows.SetWindowText(box, "");
         client.AppendChatLine(windows.GetParent(box), client.ScreenName(), line);
     };
 }
 
-Reaction OpenWindow(WindowSpec description)
+Reaction OpenWindow(WindowDescription description)
 {
     return [description = std::move(description)](AolClient& client, HWND) {
         client.Later([&client, description] {

@@ -1,5 +1,5 @@
 // What the simulated client's controls do when used: the handful of reactions a ClientLayout
-// attaches to its controls (WindowSpec::onEnter, WindowSpec::onPress).
+// attaches to its controls (WindowDescription::onEnter, WindowDescription::onPress).
 #pragma once
 
 #include <vector>
@@ -14,7 +14,7 @@ Reaction SendChatLine();
 
 // On a later turn of the client, opens description: an "AOL Child" in the MDI client, anything else as a
 // top-level window.
-Reaction OpenWindow(WindowSpec description);
+Reaction OpenWindow(WindowDescription description);
 
 // Closes the window holding the control: its "AOL Child", or else its top-level window.
 Reaction CloseOwner();

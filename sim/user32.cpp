@@ -45,13 +45,13 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 int GetWindowTextLengthA(HWND window)
 {
     auto* windows = Turn();
-    return windows ? static_cast<int>(windows->Text(window).size()) : 0;
+    return windows ? static_cast<int>(windows->WindowText(window).size()) : 0;
 }
 
 int GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
 {
     auto* windows = Turn();
-    return CopyOut(windows ? windows->Text(window) : std::string(), buffer, maxCount);
+    return CopyOut(windows ? windows->WindowText(window) : std::string(), buffer, maxCount);
 }
 
 BOOL IsWindowVisible(HWND window)

@@ -189,13 +189,13 @@ std::string WindowSystem::ClassName(HWND window) const
     return w ? w->className : std::string();
 }
 
-std::string WindowSystem::Text(HWND window) const
+std::string WindowSystem::WindowText(HWND window) const
 {
     const Window* w = Find(window);
     return w ? w->text : std::string();
 }
 
-void WindowSystem::SetText(HWND window, std::string text)
+void WindowSystem::SetWindowText(HWND window, std::string text)
 {
     if (Window* w = Find(window))
         w->text = std::move(text);

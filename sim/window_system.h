@@ -103,8 +103,8 @@ public:
     HWND GetParent(HWND window) const;
     const std::vector<HWND>& Children(HWND window) const;  // top-level windows for 0
     std::string ClassName(HWND window) const;
-    std::string Text(HWND window) const;
-    void SetText(HWND window, std::string text);
+    std::string WindowText(HWND window) const;
+    void SetWindowText(HWND window, std::string text);
     DWORD ProcessOf(HWND window) const;
     HWND FindTopLevel(LPCSTR className, LPCSTR caption) const;
     // Finds nothing under parent 0 (see platform/user32.h).

@@ -100,30 +100,30 @@ private:
     std::string mediaPath_;
 };
 
-// The native path of Path when it is found.
-std::optional<std::string> FoundPath(const Text& Path)
+// The native path of path when it is found.
+std::optional<std::string> FoundPath(const Text& path)
 {
-    return FileExists(Path) ? NativePath(Path) : std::nullopt;
+    return FileExists(path) ? NativePath(path) : std::nullopt;
 }
 
 }  // namespace
 
-void PlayWave(const Text& Path)
+void PlayWave(const Text& path)
 {
-    if (const auto path = FoundPath(Path))
-        Player::Get().PlayWave(*path);
+    if (const auto native = FoundPath(path))
+        Player::Get().PlayWave(*native);
 }
 
-void MciPlayFile(const Text& Path)
+void MciPlayFile(const Text& path)
 {
-    if (const auto path = FoundPath(Path))
-        Player::Get().PlayMedia(*path);
+    if (const auto native = FoundPath(path))
+        Player::Get().PlayMedia(*native);
 }
 
-void MciStopFile(const Text& Path)
+void MciStopFile(const Text& path)
 {
-    if (const auto path = FoundPath(Path))
-        Player::Get().StopMedia(*path);
+    if (const auto native = FoundPath(path))
+        Player::Get().StopMedia(*native);
 }
 
 }  // namespace velkor

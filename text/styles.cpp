@@ -13,14 +13,14 @@ namespace {
 // in, so each table reads byte for byte as the style was defined; the glyphs follow in the comment.
 struct Step {
     std::string_view find;
-    std::string_view replace_with;
+    std::string_view replaceWith;
 };
 
 // Runs the steps in order, each replacing on what the steps before it left.
 Text RunStyle(Text& text, std::span<const Step> steps)
 {
     for (const Step& step : steps)
-        ReplaceText(text, AnsiToText(step.find), AnsiToText(step.replace_with));
+        ReplaceText(text, AnsiToText(step.find), AnsiToText(step.replaceWith));
     return text;
 }
 

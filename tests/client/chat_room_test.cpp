@@ -14,10 +14,10 @@ namespace {
 using sim::AolChild;
 using sim::Control;
 using sim::Delivery;
-using testing::ClientHarness;
-using testing::LoggedMessage;
-using testing::MessageLog;
-using testing::MessagesTo;
+using test::ClientHarness;
+using test::LoggedMessage;
+using test::MessageLog;
+using test::MessagesTo;
 
 HWND MdiChild(const char* caption)
 {
@@ -66,7 +66,7 @@ TEST(SendChatText, SetsTheInputBoxTextThenPressesEnter)
     EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
     EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
     EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\t<Font Color=#FF0000>h");
-    EXPECT_EQ(harness.Windows().Text(input), "");
+    EXPECT_EQ(harness.Windows().WindowText(input), "");
 }
 
 TEST(SendChatText, SendsTheOrnamentsAsSingleAnsiBytes)

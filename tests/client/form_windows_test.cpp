@@ -10,9 +10,9 @@ namespace velkor {
 namespace {
 
 using sim::Delivery;
-using testing::ClientHarness;
-using testing::LoggedMessage;
-using testing::MessagesTo;
+using test::ClientHarness;
+using test::LoggedMessage;
+using test::MessagesTo;
 
 // A window of the program itself, as the desktop program registers its forms.
 HWND CreateProgramWindow(sim::WindowSystem& windows)

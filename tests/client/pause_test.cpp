@@ -13,7 +13,7 @@
 namespace velkor {
 namespace {
 
-using testing::ClientHarness;
+using test::ClientHarness;
 
 TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
 {
@@ -33,25 +33,25 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
     };
     for (const Case& c : cases) {
         ClientHarness harness;
-        harness.Clock().Set(c.start);
+        harness.TestClock().Set(c.start);
         Pause(c.seconds);
-        EXPECT_NEAR(harness.Clock().Now(), c.end, 2e-6) << c.start << " + " << c.seconds;
+        EXPECT_NEAR(harness.TestClock().Now(), c.end, 2e-6) << c.start << " + " << c.seconds;
     }
 }
 
 TEST(Pause, WithACoarseClockEndsAtTheFirstReadingPastTheTime)
 {
     ClientHarness harness;
-    harness.Clock().Set(10.6);
-    harness.Clock().SetStepPerReading(0.3);  // readings 10.6, 10.9, 11.2, 11.5, ...
+    harness.TestClock().Set(10.6);
+    harness.TestClock().SetStepPerReading(0.3);  // readings 10.6, 10.9, 11.2, 11.5, ...
     Pause(0.7);
-    EXPECT_EQ(harness.Clock().Readings(), 4);
+    EXPECT_EQ(harness.TestClock().Readings(), 4);
 }
 
 TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
 {
     ClientHarness harness;
-    harness.Clock().SetStepPerReading(3600);  // readings an hour apart
+    harness.TestClock().SetStepPerReading(3600);  // readings an hour apart
     int passes = 0;
     std::function<void()> reaper = [&] {
         if (++passes > 100)
@@ -60,7 +60,7 @@ TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
     };
     harness.Events().Post(reaper);
     EXPECT_NO_THROW(Pause(25 * 3600.0));
-    EXPECT_EQ(harness.Clock().Readings(), 26);  // the start, then one per hour up to the 25th
+    EXPECT_EQ(harness.TestClock().Readings(), 26);  // the start, then one per hour up to the 25th
 }
 
 TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)
@@ -70,7 +70,7 @@ TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)
         bool ran = false;
         harness.Events().Post([&] { ran = true; });
         Pause(seconds);
-        EXPECT_EQ(harness.Clock().Readings(), 1) << seconds;
+        EXPECT_EQ(harness.TestClock().Readings(), 1) << seconds;
         EXPECT_FALSE(ran);
     }
 }
@@ -80,14 +80,14 @@ TEST(Pause, RunsTheProgramsEventsWhileItWaits)
     ClientHarness harness;
     double ranAt = -1;
     harness.Events().Post([&] {
-        ranAt = harness.Clock().Now();
+        ranAt = harness.TestClock().Now();
         SendChatText(u"sent from a click inside the pause");
     });
-    harness.Clock().Set(100);
+    harness.TestClock().Set(100);
     Pause(2);
     EXPECT_DOUBLE_EQ(ranAt, 100);
     EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
-    EXPECT_NEAR(harness.Clock().Now(), 102, 1e-9);
+    EXPECT_NEAR(harness.TestClock().Now(), 102, 1e-9);
 }
 
 }  // namespace

@@ -13,31 +13,31 @@ namespace {
 
 using sim::Control;
 using sim::Delivery;
-using testing::ClientHarness;
-using testing::LoggedMessage;
-using testing::MessagesTo;
+using test::ClientHarness;
+using test::LoggedMessage;
+using test::MessagesTo;
 
 struct Fixture {
     Fixture()
     {
-        sim::WindowSpec icon = Control("_AOL_Icon");
-        icon.onPress = [this](sim::AolClient&, HWND) { ++presses; };
-        harness.emplace(sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Prefs", {icon, Control("_AOL_Checkbox")})})}));
+        sim::WindowDescription iconDescription = Control("_AOL_Icon");
+        iconDescription.onPress = [this](sim::AolClient&, HWND) { ++presses; };
+        harness.emplace(sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Prefs", {iconDescription, Control("_AOL_Checkbox")})})}));
         const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
         prefs = FindWindowExA(mdi, nullptr, "AOL Child", "Prefs");
-        icon_ = FindWindowExA(prefs, nullptr, "_AOL_Icon", nullptr);
+        icon = FindWindowExA(prefs, nullptr, "_AOL_Icon", nullptr);
         box = FindWindowExA(prefs, nullptr, "_AOL_Checkbox", nullptr);
     }
     int presses = 0;
     std::optional<ClientHarness> harness;
-    HWND prefs, icon_, box;
+    HWND prefs, icon, box;
 };
 
 TEST(WindowActions, ClickAndSpaceSendTheirPairsOfMessages)
 {
     Fixture f;
-    ClickWindow(f.icon_);
-    PressSpace(f.icon_);
+    ClickWindow(f.icon);
+    PressSpace(f.icon);
     ClickWindow(f.box);
     EXPECT_EQ(f.presses, 2);
     EXPECT_TRUE(f.harness->Client().IsChecked(f.box));
@@ -47,16 +47,16 @@ TEST(WindowActions, ClickAndSpaceSendTheirPairsOfMessages)
         {"_AOL_Icon", WM_KEYDOWN, VK_SPACE, 0, "", Delivery::Sent},
         {"_AOL_Icon", WM_KEYUP, VK_SPACE, 0, "", Delivery::Sent},
     };
-    EXPECT_EQ(MessagesTo(f.harness->Windows(), f.icon_), expected);
+    EXPECT_EQ(MessagesTo(f.harness->Windows(), f.icon), expected);
 }
 
 TEST(WindowActions, HideUnhideAndPostClose)
 {
     Fixture f;
     HideWindow(f.prefs);
-    EXPECT_EQ(IsWindowVisible(f.icon_), 0);
+    EXPECT_EQ(IsWindowVisible(f.icon), 0);
     UnhideWindow(f.prefs);
-    EXPECT_EQ(IsWindowVisible(f.icon_), 1);
+    EXPECT_EQ(IsWindowVisible(f.icon), 1);
 
     PostClose(f.prefs);
     EXPECT_TRUE(f.harness->Windows().IsWindow(f.prefs));  // closes on the client's turn

@@ -11,11 +11,11 @@ namespace velkor {
 namespace {
 
 using sim::Control;
-using testing::ClientHarness;
+using test::ClientHarness;
 
 sim::ClientLayout Layout()
 {
-    sim::WindowSpec full = Control("_AOL_Listbox");
+    sim::WindowDescription full = Control("_AOL_Listbox");
     full.items = {sim::Item("abc"), sim::Item("def")};
     return sim::Layout("Velkor", {sim::MainWindow({sim::AolChild(
                                      "Lists \xB7 1", {full, Control("_AOL_Tree"), Control("_AOL_View", "profile \x85")})})});
@@ -39,7 +39,7 @@ TEST(WindowText, ReadsCaptionsAndControlTexts)
     EXPECT_EQ(GetWindowTextByMessage(view), u"profile \u2026");
     EXPECT_EQ(GetWindowTextByMessage(nullptr), u"");
     SetWindowTextByMessage(view, u"\u00A8new");
-    EXPECT_EQ(harness.Windows().Text(view), "\xA8new");
+    EXPECT_EQ(harness.Windows().WindowText(view), "\xA8new");
     SetWindowTextByMessage(nullptr, u"nowhere");
 }
 

@@ -31,7 +31,7 @@ Text Said(const Text& line) { return u"Velkor:\t" + line; }
 class AnnouncementTest : public ::testing::Test {
 protected:
     std::vector<Text> Lines() { return harness.Client().ChatLines(); }
-    double Now() { return harness.Clock().Now(); }
+    double Now() { return harness.TestClock().Now(); }
 
     QApplication& app = TestApp();
     QtClientHarness harness;
@@ -77,7 +77,7 @@ TEST_F(AnnouncementTest, ClosingSendsTwoBannersAndAPlainFarewell)
                                           Said(farewell)}));
     // The ornaments cross to the client as single bytes of its code page.
     std::string lastSent;
-    for (const testing::LoggedMessage& message : testing::MessageLog(harness.Windows()))
+    for (const test::LoggedMessage& message : test::MessageLog(harness.Windows()))
         if (message.message == WM_SETTEXT)
             lastSent = message.text;
     EXPECT_EQ(lastSent, "\x85\xA8\xB7\xA8\x85 Unloaded \x85\xA8\xB7\xA8\x85");

@@ -18,8 +18,8 @@ protected:
     // Presses About and answers its message box; gives the box's text.
     QString PressAbout()
     {
-        auto& About = Find<QPushButton>(window, "Command3");
-        return AnswerMessageBox([&] { QTest::mouseClick(&About, Qt::LeftButton); });
+        auto& Command3 = Find<QPushButton>(window, "Command3");
+        return AnswerMessageBox([&] { QTest::mouseClick(&Command3, Qt::LeftButton); });
     }
     static QWidget* AboutWindow()
     {
@@ -37,28 +37,28 @@ protected:
 TEST_F(AboutTest, AboutAndExitSwapTheWindowsAndAboutShowsTheSameForm1Again)
 {
     EXPECT_EQ(PressAbout(), " Morvane Productions presents...");
-    QWidget* Form1 = AboutWindow();
-    ASSERT_NE(Form1, nullptr);
-    EXPECT_TRUE(Form1->isVisible());
+    QWidget* form1 = AboutWindow();
+    ASSERT_NE(form1, nullptr);
+    EXPECT_TRUE(form1->isVisible());
     EXPECT_FALSE(window.isVisible());
 
-    QTest::mouseClick(&Find<QPushButton>(*Form1, "Command1"), Qt::LeftButton);
-    EXPECT_FALSE(Form1->isVisible());
+    QTest::mouseClick(&Find<QPushButton>(*form1, "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(form1->isVisible());
     EXPECT_TRUE(window.isVisible());
 
     PressAbout();
-    EXPECT_EQ(AboutWindow(), Form1);
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(AboutWindow(), form1);
+    EXPECT_TRUE(form1->isVisible());
 }
 
 TEST_F(AboutTest, Form1HasNoCloseBoxAndAskingItToCloseLeavesLikeExit)
 {
     PressAbout();
-    QWidget* Form1 = AboutWindow();
-    ASSERT_NE(Form1, nullptr);
-    EXPECT_FALSE(Form1->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
-    Form1->close();
-    EXPECT_FALSE(Form1->isVisible());
+    QWidget* form1 = AboutWindow();
+    ASSERT_NE(form1, nullptr);
+    EXPECT_FALSE(form1->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    form1->close();
+    EXPECT_FALSE(form1->isVisible());
     EXPECT_TRUE(window.isVisible());
 }
 

@@ -24,11 +24,11 @@ namespace {
 // The chat HTML of text with one colour tag (RRGGBB) per character and, if wavy, the wavy cycle.
 QString Tagged(const QString& text, const std::vector<QString>& colors, bool wavy = false)
 {
-    static const char* const cycle[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
+    static const char* const kCycle[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
     QString html;
     for (int i = 0; i < text.size(); ++i)
         html += "<Font Color=#" + colors.at(static_cast<size_t>(i)) + ">" +
-                (wavy ? cycle[i % 4] : "") + text[i];
+                (wavy ? kCycle[i % 4] : "") + text[i];
     return html;
 }
 
@@ -168,10 +168,10 @@ TEST_F(FrmFaDeRTest, SendAndEnterEachSendTheLineOnceEmptyText1AndKeepText2)
 TEST_F(FrmFaDeRTest, SendingAgainSendsTheSameHtmlAgain)
 {
     Tick();
-    auto& Send = Get<QPushButton>("Command1");
-    QTest::mouseClick(&Send, Qt::LeftButton);
+    auto& Command1 = Get<QPushButton>("Command1");
+    QTest::mouseClick(&Command1, Qt::LeftButton);
     Tick();
-    QTest::mouseClick(&Send, Qt::LeftButton);
+    QTest::mouseClick(&Command1, Qt::LeftButton);
     const std::vector<Text> lines = Lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines.back(), u"Velkor:\t" + ToText(Tagged("Type Here", kNineBlack)));

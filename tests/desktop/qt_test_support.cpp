@@ -25,12 +25,12 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
-QtEnvironment* const environment =
+QtEnvironment* const kEnvironment =
     static_cast<QtEnvironment*>(::testing::AddGlobalTestEnvironment(new QtEnvironment));
 
 }  // namespace
 
-QApplication& TestApp() { return environment->App(); }
+QApplication& TestApp() { return kEnvironment->App(); }
 
 QString AnswerMessageBox(const std::function<void()>& action)
 {

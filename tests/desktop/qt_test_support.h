@@ -18,7 +18,7 @@ QApplication& TestApp();
 
 // A client signed on as "Velkor" with a chat room open, on a fake clock, with the wait limit of
 // the tests; DoEvents gives the client its turn, then processes Qt's pending events.
-class QtClientHarness : public testing::ClientHarness {
+class QtClientHarness : public test::ClientHarness {
 public:
     QtClientHarness() : ClientHarness(sim::SignedOnClient("Velkor"), ProcessQtEvents) {}
     explicit QtClientHarness(std::function<void()> programEvents)

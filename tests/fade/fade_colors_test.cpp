@@ -12,8 +12,8 @@ namespace {
 std::vector<std::size_t> Pieces(const FadeShape& shape, std::size_t length)
 {
     std::vector<std::size_t> lengths;
-    for (std::size_t j = 1; j < shape.ColorCount; ++j)
-        lengths.push_back(PieceLength(shape.Cut, shape.ColorCount - 1, j, length));
+    for (std::size_t j = 1; j < shape.colorCount; ++j)
+        lengths.push_back(PieceLength(shape.cut, shape.colorCount - 1, j, length));
     return lengths;
 }
 
@@ -74,11 +74,11 @@ public:
     void Put(std::span<const FadeColorNumber> numbers, TextView characters) override
     {
         ++runs;
-        numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
-        text_.append(characters);
+        seenNumbers.insert(seenNumbers.end(), numbers.begin(), numbers.end());
+        seenText.append(characters);
     }
-    std::vector<FadeColorNumber> numbers_;
-    Text text_;
+    std::vector<FadeColorNumber> seenNumbers;
+    Text seenText;
     int runs = 0;
 };
 
@@ -101,11 +101,11 @@ TEST(FadeColors, DealtFadesLetEventsThroughOncePerRound)
         Recorder recorder;
         {
             const ScopedEventPump pump([&] { ++pumped; });
-            FadeColors(c.shape, std::span(colors).first(c.shape.ColorCount), Text(c.length, u'x'),
+            FadeColors(c.shape, std::span(colors).first(c.shape.colorCount), Text(c.length, u'x'),
                        recorder);
         }
-        EXPECT_EQ(pumped, c.rounds) << c.shape.ColorCount << " colours, " << c.length;
-        EXPECT_EQ(recorder.numbers_.size(), c.length);
+        EXPECT_EQ(pumped, c.rounds) << c.shape.colorCount << " colours, " << c.length;
+        EXPECT_EQ(recorder.seenNumbers.size(), c.length);
     }
 }
 
@@ -117,11 +117,11 @@ TEST(FadeColors, LongPiecesArriveInRunsInTextOrder)
     Recorder recorder;
     const RgbColor colors[] = {{0, 0, 0}, {255, 255, 255}};
     FadeColors(kTwoColorFade, colors, text, recorder);
-    EXPECT_EQ(recorder.text_, text);
-    EXPECT_EQ(recorder.numbers_.size(), 1000u);
+    EXPECT_EQ(recorder.seenText, text);
+    EXPECT_EQ(recorder.seenNumbers.size(), 1000u);
     EXPECT_EQ(recorder.runs, 4);
-    EXPECT_EQ(recorder.numbers_.back(), 0xFFFFFF);
-    EXPECT_EQ(recorder.numbers_[499], 0x808080);  // 127.5 rounds to 128 in double precision
+    EXPECT_EQ(recorder.seenNumbers.back(), 0xFFFFFF);
+    EXPECT_EQ(recorder.seenNumbers[499], 0x808080);  // 127.5 rounds to 128 in double precision
 }
 
 }  // namespace

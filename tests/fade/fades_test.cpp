@@ -212,7 +212,7 @@ TEST(Fades, RandomFadesEndEveryPieceOnItsColourWithOneTagPerCharacter)
     for (int round = 0; round < 400; ++round) {
         const FadeShape& shape = kFadeFamily[random() % std::size(kFadeFamily)];
         std::vector<RgbColor> colors;
-        for (std::size_t c = 0; c < shape.ColorCount; ++c)
+        for (std::size_t c = 0; c < shape.colorCount; ++c)
             colors.push_back({static_cast<int>(random() % 256), static_cast<int>(random() % 256),
                               static_cast<int>(random() % 256)});
         std::vector<Text> characters;
@@ -232,11 +232,11 @@ TEST(Fades, RandomFadesEndEveryPieceOnItsColourWithOneTagPerCharacter)
             }
         }
         std::vector<std::size_t> lengths =
-            shape.Cut == PieceCut::Dealt ? DealtByHand(characters.size(), shape.ColorCount - 1)
+            shape.cut == PieceCut::Dealt ? DealtByHand(characters.size(), shape.colorCount - 1)
                                          : std::vector<std::size_t>{};
-        if (shape.Cut == PieceCut::Whole)
+        if (shape.cut == PieceCut::Whole)
             lengths = {characters.size()};
-        if (shape.Cut == PieceCut::Halves) {
+        if (shape.cut == PieceCut::Halves) {
             const double half = static_cast<double>(characters.size()) / 2;
             const auto first = static_cast<std::size_t>(std::nearbyint(half));
             lengths = {first, characters.size() - first};
@@ -248,7 +248,7 @@ TEST(Fades, RandomFadesEndEveryPieceOnItsColourWithOneTagPerCharacter)
                 continue;
             const RgbColor& c = colors[j + 1];
             EXPECT_EQ(elements[end - 1].hex, ColorToHtmlHex(c.Red * 65536 + c.Green * 256 + c.Blue))
-                << "piece " << j + 1 << " of " << shape.ColorCount - 1;
+                << "piece " << j + 1 << " of " << shape.colorCount - 1;
         }
         EXPECT_EQ(end, characters.size());
     }

@@ -11,9 +11,9 @@
 namespace velkor {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 using Items = std::vector<Text>;
 
@@ -126,20 +126,20 @@ TEST_F(ControlFiles, PendingEventsRunOncePerFieldBeforeItIsAdded)
 {
     WriteBytes(file, "a,b\r\nc\r\n");
     MemoryListBox list;
-    std::vector<int> counts_seen;
+    std::vector<int> countsSeen;
     {
-        const ScopedEventPump pump([&] { counts_seen.push_back(list.ListCount()); });
+        const ScopedEventPump pump([&] { countsSeen.push_back(list.ListCount()); });
         LoadListBox(path, list);
     }
-    EXPECT_EQ(counts_seen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(countsSeen, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(list.Items(), (Items{u"a", u"b", u"c"}));
 }
 
 TEST_F(ControlFiles, MissingOrUnreadableFilesLoadNothing)
 {
-    const Text missing_dir = dir.Path("no such dir/list.txt");
+    const Text missingDir = dir.Path("no such dir/list.txt");
     const Text directory = dir.Path("");
-    for (const Text& bad : {missing_dir, directory, Text()}) {
+    for (const Text& bad : {missingDir, directory, Text()}) {
         MemoryTextBox box(u"before");
         LoadTextBox(box, bad);
         EXPECT_EQ(box.GetText(), u"");
@@ -156,8 +156,8 @@ TEST_F(ControlFiles, SaveIntoAMissingDirectoryCreatesNothing)
 {
     SaveListBox(dir.Path("no such dir/list.txt"), MemoryListBox({u"x"}));
     SaveTextBox(MemoryTextBox(u"x"), dir.Path("no such dir/text.txt"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "no such dir"));
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_FALSE(std::filesystem::exists(dir.Directory() / "no such dir"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Directory()));
 }
 
 TEST_F(ControlFiles, TenMegabyteListLoadsEveryLine)

@@ -16,8 +16,8 @@
 namespace velkor {
 namespace {
 
-using testing::TempDir;
-using testing::WriteBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 constexpr char kDosAttribute[] = "user.DOSATTRIB";
 
@@ -150,12 +150,12 @@ TEST_F(FileAttributes, SavesKeepAttributesAndRespectReadOnly)
 {
     SetFileHidden(path);
     SaveListBox(path, MemoryListBox({u"new"}));
-    EXPECT_EQ(testing::ReadBytes(file), "new\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "new\r\n");
     EXPECT_EQ(GetFileAttr(path), 2);
 
     SetFileReadOnly(path);
     SaveTextBox(MemoryTextBox(u"refused"), path);
-    EXPECT_EQ(testing::ReadBytes(file), "new\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "new\r\n");
 }
 
 // A file system that keeps no user extended attributes, as some network and older file systems.
@@ -188,7 +188,7 @@ TEST(FileAttributesWithoutExtendedAttributes, OnlyReadOnlyIsKept)
     SetFileNormal(path);
     EXPECT_EQ(GetFileAttr(path), 0);
     SaveListBox(path, MemoryListBox({u"saved"}));
-    EXPECT_EQ(testing::ReadBytes(file), "saved\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "saved\r\n");
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 namespace velkor {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 class IniSettings : public ::testing::Test {
 protected:

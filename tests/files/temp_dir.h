@@ -13,7 +13,7 @@
 #include "base/encoding.h"
 #include "base/text.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 class TempDir {
 public:
@@ -39,7 +39,7 @@ public:
     std::string File(const std::string& name) const { return (path_ / name).string(); }
     // The same as the Text the operations take.
     Text Path(const std::string& name) const { return Utf8ToText(File(name)); }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Directory() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -58,4 +58,4 @@ inline std::string ReadBytes(const std::string& path)
 
 inline bool IsRoot() { return ::geteuid() == 0; }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

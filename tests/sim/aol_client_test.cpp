@@ -17,7 +17,7 @@ namespace {
 
 using sim::AolChild;
 using sim::Control;
-using testing::ClientHarness;
+using test::ClientHarness;
 
 HWND Mdi() { return FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr); }
 HWND Child(const char* caption) { return FindWindowExA(Mdi(), nullptr, "AOL Child", caption); }
@@ -64,8 +64,8 @@ TEST(AolClient, EnterInTheInputBoxSendsTheLineToTheRoom)
     SendText(input, "<b>hi</b> \xB7");
     SendMessageA(input, WM_CHAR, 13, 0);
     SendMessageA(input, WM_CHAR, 13, 0);  // an empty box sends nothing
-    EXPECT_EQ(harness.Windows().Text(input), "");
-    EXPECT_EQ(harness.Windows().Text(transcript), "Guest1:\thello\r\nVelkor:\t<b>hi</b> \xB7");
+    EXPECT_EQ(harness.Windows().WindowText(input), "");
+    EXPECT_EQ(harness.Windows().WindowText(transcript), "Guest1:\thello\r\nVelkor:\t<b>hi</b> \xB7");
     EXPECT_EQ(harness.Client().ChatLines(),
               (std::vector<Text>{u"Guest1:\thello", u"Velkor:\t<b>hi</b> \u00B7"}));
     EXPECT_EQ(harness.Client().TranscriptVersion(), 2u);
@@ -73,7 +73,7 @@ TEST(AolClient, EnterInTheInputBoxSendsTheLineToTheRoom)
     SendMessageA(input, WM_CHAR, 'o', 0);
     SendMessageA(input, WM_CHAR, 'k', 0);
     SendMessageA(input, WM_CHAR, 8, 0);
-    EXPECT_EQ(harness.Windows().Text(input), "o");
+    EXPECT_EQ(harness.Windows().WindowText(input), "o");
 }
 
 TEST(AolClient, EachRoomsInputBoxSendsToThatRoomsTranscript)
@@ -89,15 +89,15 @@ TEST(AolClient, EachRoomsInputBoxSendsToThatRoomsTranscript)
     const HWND input = FindWindowExA(other, FindWindowExA(other, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
     SendText(input, "hi");
     SendMessageA(input, WM_CHAR, 13, 0);
-    EXPECT_EQ(harness.Windows().Text(FindWindowExA(other, nullptr, "RICHCNTL", nullptr)), "Velkor:\thi");
+    EXPECT_EQ(harness.Windows().WindowText(FindWindowExA(other, nullptr, "RICHCNTL", nullptr)), "Velkor:\thi");
     for (const char* caption : {"Mail", "Lobby"})
-        EXPECT_EQ(harness.Windows().Text(FindWindowExA(Child(caption), nullptr, "RICHCNTL", nullptr)), "")
+        EXPECT_EQ(harness.Windows().WindowText(FindWindowExA(Child(caption), nullptr, "RICHCNTL", nullptr)), "")
             << caption;
 }
 
 TEST(AolClient, PeopleListRecordsHoldTheNamesInClientMemory)
 {
-    sim::WindowSpec list = Control("_AOL_Listbox");
+    sim::WindowDescription list = Control("_AOL_Listbox");
     list.items = {sim::Person("Guest1"), sim::Person("SixteenCharsLong"), sim::Item("ghost", 0x7000)};
     const sim::ClientLayout layout = sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Room", {list})})});
     ClientHarness harness(layout);
@@ -124,7 +124,7 @@ TEST(AolClient, PeopleListRecordsHoldTheNamesInClientMemory)
 
 TEST(AolClient, ListsAnswerTheListBoxMessages)
 {
-    sim::WindowSpec tree = Control("_AOL_Tree");
+    sim::WindowDescription tree = Control("_AOL_Tree");
     tree.items = {sim::Item("a\tb\tc"), sim::Item("second")};
     int opened = -1;
     tree.onEnter = [&](sim::AolClient& client, HWND list) { opened = client.Selection(list); };
@@ -157,9 +157,9 @@ TEST(AolClient, ListsAnswerTheListBoxMessages)
 TEST(AolClient, ButtonsPressOnAClickOrASpacePressAndCheckBoxesToggle)
 {
     int presses = 0;
-    sim::WindowSpec icon = Control("_AOL_Icon");
+    sim::WindowDescription icon = Control("_AOL_Icon");
     icon.onPress = [&](sim::AolClient&, HWND) { ++presses; };
-    sim::WindowSpec box = Control("_AOL_Checkbox");
+    sim::WindowDescription box = Control("_AOL_Checkbox");
     box.checked = true;
     const sim::ClientLayout layout = sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Prefs", {icon, box})})});
     ClientHarness harness(layout);
@@ -187,7 +187,7 @@ TEST(AolClient, MessageBoxButtonsCloseTheBox)
     const HWND box = FindWindowA("#32770", "America Online");
     ASSERT_TRUE(box);
     const HWND text = FindWindowExA(box, FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr);
-    EXPECT_EQ(harness.Windows().Text(text), "Velkor is not online.");
+    EXPECT_EQ(harness.Windows().WindowText(text), "Velkor is not online.");
     const HWND no = FindWindowExA(box, nullptr, "Button", "&No");
     SendMessageA(no, WM_KEYDOWN, VK_SPACE, 0);
     SendMessageA(no, WM_KEYUP, VK_SPACE, 0);
@@ -197,7 +197,7 @@ TEST(AolClient, MessageBoxButtonsCloseTheBox)
 TEST(AolClient, OpensWindowsOnItsTurnAfterItsLatency)
 {
     sim::ClientLayout layout = sim::SignedOnClient("Velkor");
-    sim::WindowSpec icon = Control("_AOL_Icon");
+    sim::WindowDescription icon = Control("_AOL_Icon");
     icon.onPress = sim::OpenWindow(sim::AolChild("Write Mail", {Control("_AOL_Edit")}));
     layout.windows[0].children[0].children[0].children[0] = icon;  // the first toolbar icon
     ClientHarness harness(layout);

@@ -23,9 +23,9 @@ namespace {
 using sim::AolChild;
 using sim::Control;
 using sim::Delivery;
-using testing::ClientHarness;
-using testing::LoggedMessage;
-using testing::MessagesTo;
+using test::ClientHarness;
+using test::LoggedMessage;
+using test::MessagesTo;
 
 sim::ClientLayout TwoChildren()
 {
@@ -233,9 +233,9 @@ TEST(WindowSystem, AWaitWithALimitReturnsWhenTheClientNeverAnswers)
 {
     ClientHarness harness(TwoChildren());
     const ScopedWaitLimit limit(2.0);
-    const double start = harness.Clock().Now();
+    const double start = harness.TestClock().Now();
     EXPECT_FALSE(WaitUntil([] { return FindWindowA("#32768", nullptr) != nullptr; }));
-    EXPECT_NEAR(harness.Clock().Now() - start, 2.0, 0.002);
+    EXPECT_NEAR(harness.TestClock().Now() - start, 2.0, 0.002);
 }
 
 TEST(WindowSystem, KeepsTheCursorOnTheScreen)

@@ -14,8 +14,8 @@
 namespace velkor {
 namespace {
 
-using testing::TempDir;
-using testing::WriteBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 // SDL's "disk" audio output: no sound card, the mixed samples (16-bit stereo at 44.1 kHz) go to a
 // file at the pace of real playback, so a test can see what was heard and when.
@@ -48,7 +48,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (Size() < end)
             return -1;  // the output stalled: nothing was played
-        const std::string bytes = testing::ReadBytes(file_).substr(begin, end - begin);
+        const std::string bytes = test::ReadBytes(file_).substr(begin, end - begin);
         int peak = 0;
         for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
             const auto sample = static_cast<int16_t>(static_cast<unsigned char>(bytes[i]) |

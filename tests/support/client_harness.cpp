@@ -1,6 +1,6 @@
 #include "tests/support/client_harness.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 ClientHarness::ClientHarness(sim::ClientLayout layout, std::function<void()> programEvents)
     : client_(backend_.Windows(), std::move(layout)),
@@ -9,4 +9,4 @@ ClientHarness::ClientHarness(sim::ClientLayout layout, std::function<void()> pro
 {
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

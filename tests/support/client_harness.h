@@ -19,7 +19,7 @@
 #include "tests/support/event_queue.h"
 #include "tests/support/fake_clock.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 // Long enough for any wait on a client that answers, short enough to end a test that waits on one
 // that never does: the fake clock runs it through in moments.
@@ -32,7 +32,7 @@ public:
 
     sim::WindowSystem& Windows() { return backend_.Windows(); }
     sim::AolClient& Client() { return client_; }
-    FakeClock& Clock() { return clock_; }
+    FakeClock& TestClock() { return clock_; }
     EventQueue& Events() { return events_; }
 
 private:
@@ -45,4 +45,4 @@ private:
     ScopedEventPump pump_;
 };
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -9,7 +9,7 @@
 
 #include "platform/clock.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 class FakeClock final : public Clock {
 public:
@@ -32,4 +32,4 @@ private:
     int readings_ = 0;
 };
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

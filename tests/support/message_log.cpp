@@ -1,6 +1,6 @@
 #include "tests/support/message_log.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 namespace {
 
 LoggedMessage Logged(const sim::MessageRecord& record)
@@ -34,4 +34,4 @@ std::vector<LoggedMessage> MessagesTo(const sim::WindowSystem& windows, HWND win
     return log;
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -22,7 +22,7 @@ TEST(GetLine, TakesTheTextBetweenCarriageReturnsWithoutLineFeeds)
 {
     const struct {
         Text text;
-        int line_number;
+        int lineNumber;
         Text line;
     } cases[] = {
         {u"a\r\nb\r\n", 1, u"a"},
@@ -41,8 +41,8 @@ TEST(GetLine, TakesTheTextBetweenCarriageReturnsWithoutLineFeeds)
         {u"", 1, u""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetLine(c.text, c.line_number), c.line)
-            << testing::PrintToString(c.text) << " line " << c.line_number;
+        EXPECT_EQ(GetLine(c.text, c.lineNumber), c.line)
+            << testing::PrintToString(c.text) << " line " << c.lineNumber;
 }
 
 TEST(SplitLines, GivesWhatGetLineGivesForEveryLine)

@@ -14,7 +14,8 @@ using EventPump = std::function<void()>;
 
 void DoEvents();
 
-// Installs pump as what DoEvents runs and returns the pump it replaces (an empty pump does nothing).
+// Installs pump as what DoEvents runs and returns the pump it replaces (an empty pump does
+// nothing).
 EventPump InstallEventPump(EventPump pump);
 using ScopedEventPump = ScopedInstall<EventPump, InstallEventPump>;
 

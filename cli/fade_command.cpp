@@ -19,7 +19,8 @@ constexpr std::string_view kCommand = "velkor-text fade";
 constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
 
 constexpr std::string_view kHelp =
-    "Usage: velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] [TEXT...]\n"
+    "Usage: velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] "
+    "[TEXT...]\n"
     "\n"
     "Fades text through 2, 3, 4, 5 or 10 colours, giving every character a colour of its own.\n"
     "\n"
@@ -102,7 +103,8 @@ std::optional<std::string> ParseColors(std::string_view list, FadeOptions& optio
             options.shape = &shape;
     if (options.shape == nullptr)
         return "--colors has " + std::to_string(options.colors.size()) +
-               (options.colors.size() == 1 ? " colour" : " colours") + ": expected " + ColorCounts();
+               (options.colors.size() == 1 ? " colour" : " colours") + ": expected " +
+               ColorCounts();
     return std::nullopt;
 }
 
@@ -166,7 +168,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
             const std::optional<std::string_view> value = OptionValue(args, k);
             if (!value)
                 return std::string(name) + " needs a value (see velkor-text fade --help)";
-            problem = name == "--colors" ? ParseColors(*value, options) : ParseFormat(*value, options);
+            problem =
+                name == "--colors" ? ParseColors(*value, options) : ParseFormat(*value, options);
         } else {
             return "unknown option \"" + std::string(arg) + "\" (see velkor-text fade --help)";
         }

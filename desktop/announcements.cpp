@@ -10,7 +10,8 @@ namespace {
 
 // "…¨·¨…", written around every banner.
 constexpr TextView kOrnament = u"\u2026\u00A8\u00B7\u00A8\u2026";
-constexpr TextView kFarewell = u"\u2026\u00A8\u00B7\u00A8\u2026 Unloaded \u2026\u00A8\u00B7\u00A8\u2026";
+constexpr TextView kFarewell =
+    u"\u2026\u00A8\u00B7\u00A8\u2026 Unloaded \u2026\u00A8\u00B7\u00A8\u2026";
 
 struct BannerSetting {
     Text text;

@@ -11,11 +11,11 @@ void RegisterLookAlikes()
 {
     const QString sansNarrow = "Liberation Sans Narrow";
     const QString sansCondensed = "DejaVu Sans Condensed";
-    QFont::insertSubstitutions("MS Sans Serif",
-                               QStringList() << "Microsoft Sans Serif" << sansNarrow << sansCondensed);
+    QFont::insertSubstitutions(
+        "MS Sans Serif", QStringList() << "Microsoft Sans Serif" << sansNarrow << sansCondensed);
     QFont::insertSubstitutions("System", QStringList() << sansNarrow << sansCondensed);
-    QFont::insertSubstitutions("Times New Roman",
-                               QStringList() << "Liberation Serif" << "DejaVu Serif Condensed");
+    QFont::insertSubstitutions("Times New Roman", QStringList() << "Liberation Serif"
+                                                                << "DejaVu Serif Condensed");
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ void NarrowToFit(QLabel& label)
     // narrow step by step and measure each time.
     QFont font = label.font();
     const auto needed = [&] { return QFontMetrics(font).boundingRect(label.text()).right() + 3; };
-    for (int stretch = QFont::Unstretched; needed() > label.width() && stretch > QFont::UltraCondensed;)
+    for (int stretch = QFont::Unstretched;
+         needed() > label.width() && stretch > QFont::UltraCondensed;)
         font.setStretch(stretch -= 5);
     label.setFont(font);
 }

@@ -122,9 +122,9 @@ void FrmFaDeR::CreateColorControls()
     };
     for (int i = 0; i < 9; ++i) {
         const int left = kSwatchLefts[i / 3] + kSliderStep * (i % 3);
-        QScrollBar* slider = Place(new QScrollBar(Qt::Vertical, this),
-                                   qPrintable(QString("VS%1").arg(i + 1)),
-                                   TwipsRect(left, kSliderTop, kSliderWidth, kSliderHeight));
+        QScrollBar* slider =
+            Place(new QScrollBar(Qt::Vertical, this), qPrintable(QString("VS%1").arg(i + 1)),
+                  TwipsRect(left, kSliderTop, kSliderWidth, kSliderHeight));
         auto* style = new ShortScrollBarStyle;
         slider->setStyle(style);
         style->setParent(slider);
@@ -166,7 +166,8 @@ void FrmFaDeR::CreateLineControls()
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &FrmFaDeR::Command1_Click);
 
-    Command2 = Place(new QPushButton("Show HTML", this), "Command2", TwipsRect(120, 2400, 1812, 192));
+    Command2 =
+        Place(new QPushButton("Show HTML", this), "Command2", TwipsRect(120, 2400, 1812, 192));
     connect(Command2, &QPushButton::clicked, this, &FrmFaDeR::Command2_Click);
 
     Command3 = Place(new QPushButton("About", this), "Command3", TwipsRect(240, 2640, 1575, 255));
@@ -218,7 +219,8 @@ bool FrmFaDeR::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Picture1->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton &&
+            Picture1->rect().contains(mouse->position().toPoint()))
             Picture1_Click();
     }
     return QWidget::eventFilter(watched, event);
@@ -247,7 +249,8 @@ void FrmFaDeR::VS9_Change() { ShowSwatchColor(2); }
 void FrmFaDeR::ShowSwatchColor(int swatch)
 {
     const auto value = [&](int k) { return VS[3 * swatch + k]->value(); };
-    SetColor(swatches_[swatch], QPalette::Window, ToQColor(MakeColor(value(0), value(1), value(2))));
+    SetColor(swatches_[swatch], QPalette::Window,
+             ToQColor(MakeColor(value(0), value(1), value(2))));
 }
 
 // Text2 is replaced only when the HTML changed, so an idle window does not redraw it.

@@ -1,7 +1,7 @@
-// FrmFaDeR, the fader window: nine sliders set three colours, shown in three swatches; a timer keeps
-// the chat HTML of the typed line up to date in Text2 (uncovered by "Show HTML"); Send types it into
-// the chat room. Showing the window for the first time loads it, which announces the program in the
-// chat room; closing it announces the exit and ends the program.
+// FrmFaDeR, the fader window: nine sliders set three colours, shown in three swatches; a timer
+// keeps the chat HTML of the typed line up to date in Text2 (uncovered by "Show HTML"); Send types
+// it into the chat room. Showing the window for the first time loads it, which announces the
+// program in the chat room; closing it announces the exit and ends the program.
 #pragma once
 
 #include <array>
@@ -60,7 +60,7 @@ private:
     void Picture1_Click();
     void Command3_Click();
 
-    std::array<QLabel*, 3> swatches_{};   // Label1 .. Label3
+    std::array<QLabel*, 3> swatches_{};  // Label1 .. Label3
     std::array<QScrollBar*, 9> VS{};     // VS1 .. VS9: red, green, blue of each swatch in turn
     QCheckBox* Check1 = nullptr;
     QLabel* Label4 = nullptr;

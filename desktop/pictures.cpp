@@ -65,7 +65,8 @@ QIcon AboutIcon()
         p.setPen(QPen(QColor(128, 128, 128), 1));
         p.setBrush(Qt::white);
         p.drawEllipse(QRectF(1, 1, 30, 30));
-        const std::array<QColor, 3> colors = {QColor(255, 0, 0), QColor(0, 255, 255), QColor(0, 255, 0)};
+        const std::array<QColor, 3> colors = {QColor(255, 0, 0), QColor(0, 255, 255),
+                                              QColor(0, 255, 0)};
         p.setPen(QPen(QBrush(Fade({8, 8}, {24, 8}, colors)), 4, Qt::SolidLine, Qt::RoundCap,
                       Qt::RoundJoin));
         p.drawPolyline(QPolygonF({{8, 8}, {16, 25}, {24, 8}}));

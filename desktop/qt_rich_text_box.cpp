@@ -114,7 +114,10 @@ bool QtRichTextBox::GetSelItalic() const { return typing_.fontItalic(); }
 void QtRichTextBox::SetSelItalic(bool italic) { Format(QTextFormat::FontItalic, italic); }
 
 bool QtRichTextBox::GetSelUnderline() const { return typing_.fontUnderline(); }
-void QtRichTextBox::SetSelUnderline(bool underline) { Format(QTextFormat::FontUnderline, underline); }
+void QtRichTextBox::SetSelUnderline(bool underline)
+{
+    Format(QTextFormat::FontUnderline, underline);
+}
 
 bool QtRichTextBox::GetSelStrikeThru() const { return typing_.fontStrikeOut(); }
 void QtRichTextBox::SetSelStrikeThru(bool strikeThru)

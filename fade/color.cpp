@@ -43,7 +43,8 @@ std::int16_t RoundToInteger16(double value)
     if (std::isnan(value))
         return 0;
     const double rounded = std::nearbyint(value);  // the default mode rounds halves to even
-    return static_cast<std::int16_t>(std::clamp(rounded, double{std::numeric_limits<std::int16_t>::min()},
+    return static_cast<std::int16_t>(std::clamp(rounded,
+                                                double{std::numeric_limits<std::int16_t>::min()},
                                                 double{std::numeric_limits<std::int16_t>::max()}));
 }
 

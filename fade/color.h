@@ -1,9 +1,9 @@
 // Colours in the three forms the fade engine and the windows use: one number in the window system's
 // layout (ColorValue), a record of three components (RgbColor), and uppercase hexadecimal text.
-// Chat HTML writes a colour red, green, blue (RRGGBB), while the hex text of a ColorValue runs blue,
-// green, red; the fades therefore exchange red and blue before they write a colour tag.
-// None of these operations reports an error: characters that are not hex digits count as 0 or end
-// the number, as each operation says.
+// Chat HTML writes a colour red, green, blue (RRGGBB), while the hex text of a ColorValue runs
+// blue, green, red; the fades therefore exchange red and blue before they write a colour tag. None
+// of these operations reports an error: characters that are not hex digits count as 0 or end the
+// number, as each operation says.
 #pragma once
 
 #include <cstdint>

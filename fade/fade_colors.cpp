@@ -57,7 +57,8 @@ struct ComponentRamp {
     std::uint32_t At(Index i) const
     {
         const Real product = static_cast<Real>(i * static_cast<Index>(step));
-        return static_cast<std::uint32_t>(static_cast<std::int32_t>(RoundHalfEven(start + product)));
+        return static_cast<std::uint32_t>(
+            static_cast<std::int32_t>(RoundHalfEven(start + product)));
     }
 
     Real start;
@@ -84,8 +85,8 @@ struct PieceRamps {
     {
         for (int k = 0; k < count; ++k) {
             const Index i = first + static_cast<Index>(k);
-            numbers[k] = static_cast<FadeColorNumber>((red.At(i) << 16) + (green.At(i) << 8) +
-                                                      blue.At(i));
+            numbers[k] =
+                static_cast<FadeColorNumber>((red.At(i) << 16) + (green.At(i) << 8) + blue.At(i));
         }
     }
 };
@@ -96,8 +97,8 @@ void ColorPiece(TextView piece, std::size_t n, bool hasPairs, RgbColor start, Rg
                 FadeColorSink& sink)
 {
     constexpr std::size_t kExactFloats = std::size_t{1} << 24;
-    const PieceRamps<Real> ramps{{start.Red, end.Red, n}, {start.Green, end.Green, n},
-                                 {start.Blue, end.Blue, n}};
+    const PieceRamps<Real> ramps{
+        {start.Red, end.Red, n}, {start.Green, end.Green, n}, {start.Blue, end.Blue, n}};
     FadeColorNumber numbers[kFadeRunLength];
     for (std::size_t done = 0; done < n;) {
         const std::size_t count = std::min(kFadeRunLength, n - done);

@@ -1,7 +1,8 @@
 // Writes the characters of a fade into a buffer of Char: 16-bit characters (Text) or UTF-8 bytes.
 // A Format writes one element, the markup of one character's colour around the character:
 //   static constexpr std::size_t kMaxMarkup;  // the most Char of markup around one character
-//   template <typename Char> Char* PutElement(Char* out, FadeColorNumber number, TextView character);
+//   template <typename Char> Char* PutElement(Char* out, FadeColorNumber number, TextView
+//   character);
 // writing at out and returning the end of what it wrote. To keep the cost per character at a few
 // stores, an element may store up to kFadeSlack Char past its end, which the next element
 // overwrites or which is left out: buffers are sized with FadeOutputBound.

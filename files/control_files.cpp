@@ -49,7 +49,10 @@ void LoadFields(const Text& path, Take take)
 
 }  // namespace
 
-void SaveTextBox(const TextBox& box, const Text& path) { Save(path, box.GetText() + Text(kLineEnd)); }
+void SaveTextBox(const TextBox& box, const Text& path)
+{
+    Save(path, box.GetText() + Text(kLineEnd));
+}
 
 void LoadTextBox(TextBox& box, const Text& path) { box.SetText(Load(path)); }
 

@@ -25,7 +25,7 @@ std::optional<std::string> FindFile(const Text& path, struct stat& info)
 
 void SetAttributes(const Text& path, int16_t bits)
 {
-    struct stat info{};
+    struct stat info {};
     const auto native = FindFile(path, info);
     if (!native)
         return;
@@ -43,13 +43,13 @@ void SetAttributes(const Text& path, int16_t bits)
 
 bool FileExists(const Text& path)
 {
-    struct stat info{};
+    struct stat info {};
     return FindFile(path, info).has_value();
 }
 
 int16_t GetFileAttr(const Text& path)
 {
-    struct stat info{};
+    struct stat info {};
     const auto native = FindFile(path, info);
     if (!native)
         return 0;

@@ -41,13 +41,17 @@ int FileSystem::Rename(const std::string& from, const std::string& to)
 
 int FileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
 
-int FileSystem::Stat(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info); }
+int FileSystem::Stat(const std::string& path, struct stat& info)
+{
+    return ::stat(path.c_str(), &info);
+}
 
 int FileSystem::Chmod(const std::string& path, mode_t mode) { return ::chmod(path.c_str(), mode); }
 
 std::optional<std::string> FileSystem::RealPath(const std::string& path)
 {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
     if (!resolved)
         return std::nullopt;
     return std::string(resolved.get());
@@ -75,10 +79,7 @@ FileSystem& CurrentFileSystem()
     return installed ? *installed : system;
 }
 
-FileSystem* InstallFileSystem(FileSystem* fs)
-{
-    return std::exchange(InstalledFileSystem(), fs);
-}
+FileSystem* InstallFileSystem(FileSystem* fs) { return std::exchange(InstalledFileSystem(), fs); }
 
 std::optional<std::string> NativePath(TextView path)
 {

@@ -1,5 +1,6 @@
 // The process functions the automation uses to read the chat client's memory, with the names and
-// argument order of their Win32 namesakes. Defined by the backend chosen at link time (see user32.h).
+// argument order of their Win32 namesakes. Defined by the backend chosen at link time (see
+// user32.h).
 #pragma once
 
 #include "platform/win_types.h"

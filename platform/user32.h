@@ -55,7 +55,8 @@ int GetMenuItemCount(HMENU menu);
 // The command identifier of the item at position; 0xFFFFFFFF for a submenu or no item.
 UINT GetMenuItemID(HMENU menu, int position);
 // The item's text by command identifier (MF_BYCOMMAND, searching submenus) or by position
-// (MF_BYPOSITION); copies at most maxCount - 1 bytes and a NUL; gives the bytes copied, 0 for no item.
+// (MF_BYPOSITION); copies at most maxCount - 1 bytes and a NUL; gives the bytes copied, 0 for no
+// item.
 int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int maxCount, UINT flags);
 
 // Gives the thread identifier and stores the owning process's identifier in processId.

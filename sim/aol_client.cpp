@@ -40,18 +40,21 @@ void AolClient::SetLatency(int turns) { windows_.SetLatency(process_, turns); }
 
 HWND AolClient::MainWindow() const { return windows_.FindTopLevel("AOL Frame25", nullptr); }
 
-HWND AolClient::MdiClient() const { return windows_.FindChild(MainWindow(), nullptr, "MDIClient", nullptr); }
+HWND AolClient::MdiClient() const
+{
+    return windows_.FindChild(MainWindow(), nullptr, "MDIClient", nullptr);
+}
 
 AolClient::Kind AolClient::KindOf(const std::string& className)
 {
     static const std::pair<const char*, Kind> kKinds[] = {
-        {"AOL Frame25", Kind::Frame},      {"RICHCNTL", Kind::TextBox},
-        {"_AOL_Edit", Kind::TextBox},      {"Edit", Kind::TextBox},
-        {"_AOL_View", Kind::TextBox},      {"_AOL_Static", Kind::TextBox},
-        {"Static", Kind::TextBox},         {"_AOL_Listbox", Kind::List},
-        {"_AOL_Tree", Kind::List},         {"_AOL_Checkbox", Kind::CheckBox},
-        {"_AOL_Icon", Kind::Button},       {"_AOL_Glyph", Kind::Button},
-        {"Button", Kind::Button},          {"#32768", Kind::PopupMenu},
+        {"AOL Frame25", Kind::Frame}, {"RICHCNTL", Kind::TextBox},
+        {"_AOL_Edit", Kind::TextBox}, {"Edit", Kind::TextBox},
+        {"_AOL_View", Kind::TextBox}, {"_AOL_Static", Kind::TextBox},
+        {"Static", Kind::TextBox},    {"_AOL_Listbox", Kind::List},
+        {"_AOL_Tree", Kind::List},    {"_AOL_Checkbox", Kind::CheckBox},
+        {"_AOL_Icon", Kind::Button},  {"_AOL_Glyph", Kind::Button},
+        {"Button", Kind::Button},     {"#32768", Kind::PopupMenu},
     };
     for (const auto& [name, kind] : kKinds)
         if (SameClassName(name, className))
@@ -63,13 +66,14 @@ WindowProc AolClient::ProcFor(Kind kind)
 {
     using Member = LRESULT (AolClient::*)(HWND, UINT, WPARAM, LPARAM);
     static const std::map<Kind, Member> kProcs = {
-        {Kind::Plain, &AolClient::PlainProc},       {Kind::Frame, &AolClient::FrameProc},
-        {Kind::TextBox, &AolClient::TextBoxProc},   {Kind::List, &AolClient::ListProc},
-        {Kind::CheckBox, &AolClient::CheckBoxProc}, {Kind::Button, &AolClient::ButtonProc},
+        {Kind::Plain, &AolClient::PlainProc},         {Kind::Frame, &AolClient::FrameProc},
+        {Kind::TextBox, &AolClient::TextBoxProc},     {Kind::List, &AolClient::ListProc},
+        {Kind::CheckBox, &AolClient::CheckBoxProc},   {Kind::Button, &AolClient::ButtonProc},
         {Kind::PopupMenu, &AolClient::PopupMenuProc},
     };
     const Member proc = kProcs.at(kind);
-    return [this, proc](HWND w, UINT m, WPARAM wp, LPARAM lp) { return (this->*proc)(w, m, wp, lp); };
+    return
+        [this, proc](HWND w, UINT m, WPARAM wp, LPARAM lp) { return (this->*proc)(w, m, wp, lp); };
 }
 
 void AolClient::EnsureClass(const std::string& className)
@@ -81,8 +85,9 @@ HWND AolClient::Open(const WindowDescription& description, HWND parent)
 {
     EnsureClass(description.className);
     const DWORD style = (description.visible ? WS_VISIBLE : 0) | (parent ? WS_CHILD : WS_POPUP);
-    const HWND window = windows_.CreateWindowExA(0, description.className.c_str(), description.caption.c_str(),
-                                                 style, 0, 0, 0, 0, parent, nullptr, process_);
+    const HWND window =
+        windows_.CreateWindowExA(0, description.className.c_str(), description.caption.c_str(),
+                                 style, 0, 0, 0, 0, parent, nullptr, process_);
     if (!window)
         return nullptr;
     ControlState control;
@@ -112,7 +117,10 @@ LPARAM AolClient::WritePeopleRecord(const std::string& name)
     return static_cast<LPARAM>(entry);
 }
 
-void AolClient::Later(std::function<void()> action) { windows_.PostTask(process_, std::move(action)); }
+void AolClient::Later(std::function<void()> action)
+{
+    windows_.PostTask(process_, std::move(action));
+}
 
 void AolClient::RunCommand(UINT id)
 {
@@ -263,8 +271,8 @@ LRESULT AolClient::ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case LB_GETTEXT:  // the caller's buffer holds LB_GETTEXTLEN + 1 bytes, as on the platform
         if (!valid)
             return LB_ERR;
-        return static_cast<LRESULT>(CopyToBuffer(items[wParam].text, reinterpret_cast<char*>(lParam),
-                                                 items[wParam].text.size() + 1));
+        return static_cast<LRESULT>(CopyToBuffer(
+            items[wParam].text, reinterpret_cast<char*>(lParam), items[wParam].text.size() + 1));
     case LB_GETITEMDATA:
         return valid ? items[wParam].data : LB_ERR;
     case LB_SETCURSEL:
@@ -350,7 +358,8 @@ void AolClient::MovePopup(HWND window, WPARAM key)
     if (key == VK_DOWN) {
         level.highlighted = (level.highlighted + 1) % count;
     } else if (key == VK_UP) {
-        level.highlighted = level.highlighted < 0 ? count - 1 : (level.highlighted + count - 1) % count;
+        level.highlighted =
+            level.highlighted < 0 ? count - 1 : (level.highlighted + count - 1) % count;
     } else if (key == VK_LEFT && control->menuPath.size() > 1) {
         control->menuPath.pop_back();
     } else if (key == VK_ESCAPE) {

@@ -22,7 +22,8 @@ WindowDescription Control(std::string className, std::string caption)
     return description;
 }
 
-WindowDescription Window(std::string className, std::string caption, std::vector<WindowDescription> children)
+WindowDescription Window(std::string className, std::string caption,
+                         std::vector<WindowDescription> children)
 {
     WindowDescription description = Control(std::move(className), std::move(caption));
     description.children = std::move(children);
@@ -40,16 +41,19 @@ ListEntry Item(std::string text, LPARAM data) { return {std::move(text), data, s
 
 std::vector<WindowDescription> ToolbarIcons(int count)
 {
-    return std::vector<WindowDescription>(static_cast<size_t>(std::max(0, count)), Control("_AOL_Icon"));
+    return std::vector<WindowDescription>(static_cast<size_t>(std::max(0, count)),
+                                          Control("_AOL_Icon"));
 }
 
-WindowDescription MainWindow(std::vector<WindowDescription> mdiChildren, std::vector<WindowDescription> toolbarIcons)
+WindowDescription MainWindow(std::vector<WindowDescription> mdiChildren,
+                             std::vector<WindowDescription> toolbarIcons)
 {
     std::vector<WindowDescription> toolbarControls = std::move(toolbarIcons);
     toolbarControls.push_back(Window("_AOL_Combobox", "", {Control("Edit")}));
-    return Window("AOL Frame25", "America Online",
-                  {Window("AOL Toolbar", "", {Window("_AOL_Toolbar", "", std::move(toolbarControls))}),
-                   Window("MDIClient", "", std::move(mdiChildren))});
+    return Window(
+        "AOL Frame25", "America Online",
+        {Window("AOL Toolbar", "", {Window("_AOL_Toolbar", "", std::move(toolbarControls))}),
+         Window("MDIClient", "", std::move(mdiChildren))});
 }
 
 WindowDescription ChatRoom(std::string roomName, const std::vector<std::string>& people)
@@ -87,7 +91,8 @@ ClientLayout SignedOnClient(const std::string& screenName, std::string roomName,
                             std::vector<std::string> people)
 {
     people.push_back(screenName);
-    return Layout(screenName, {MainWindow({WelcomeWindow(screenName), ChatRoom(std::move(roomName), people)})});
+    return Layout(screenName,
+                  {MainWindow({WelcomeWindow(screenName), ChatRoom(std::move(roomName), people)})});
 }
 
 }  // namespace velkor::sim

@@ -48,16 +48,17 @@ struct WindowDescription {
 
 struct ClientLayout {
     std::string screenName;
-    std::vector<WindowDescription> windows;   // top-level, in order; the first is the main window
-    std::vector<MenuEntry> menuBar;    // the main window's menu bar
-    std::map<UINT, Reaction> commands; // what a menu command (WM_COMMAND to the main window) does
+    std::vector<WindowDescription> windows;  // top-level, in order; the first is the main window
+    std::vector<MenuEntry> menuBar;          // the main window's menu bar
+    std::map<UINT, Reaction> commands;  // what a menu command (WM_COMMAND to the main window) does
 };
 
 // A client signed on as screenName with these top-level windows, no menu bar and no commands.
 ClientLayout Layout(std::string screenName, std::vector<WindowDescription> windows);
 
 WindowDescription Control(std::string className, std::string caption = {});
-WindowDescription Window(std::string className, std::string caption, std::vector<WindowDescription> children);
+WindowDescription Window(std::string className, std::string caption,
+                         std::vector<WindowDescription> children);
 WindowDescription AolChild(std::string caption, std::vector<WindowDescription> children);
 ListEntry Person(std::string screenName);
 ListEntry Item(std::string text, LPARAM data = 0);
@@ -68,7 +69,7 @@ std::vector<WindowDescription> ToolbarIcons(int count);
 // "AOL Frame25" holding "AOL Toolbar" > "_AOL_Toolbar" (the icons, then "_AOL_Combobox" > "Edit",
 // the keyword box) and "MDIClient" holding mdiChildren.
 WindowDescription MainWindow(std::vector<WindowDescription> mdiChildren,
-                      std::vector<WindowDescription> toolbarIcons = ToolbarIcons(12));
+                             std::vector<WindowDescription> toolbarIcons = ToolbarIcons(12));
 
 // An "AOL Child" captioned roomName: the transcript ("RICHCNTL"), the input box (a second
 // "RICHCNTL" that sends its line on Enter), the people list ("_AOL_Listbox" with a record per

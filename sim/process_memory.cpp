@@ -10,7 +10,8 @@ namespace {
 // leads nowhere.
 constexpr std::uint64_t kBlockAlignment = 0x1000;
 
-// The block of blocks holding [address, address + size), or nullptr; offset is where the range starts.
+// The block of blocks holding [address, address + size), or nullptr; offset is where the range
+// starts.
 template <class Blocks>
 auto BlockIn(Blocks& blocks, Address address, std::uint64_t size, Address* offset)
     -> decltype(&blocks.begin()->second)

@@ -9,11 +9,12 @@
 namespace velkor::sim {
 
 // The chat input box's Enter: the box's text goes to the transcript of the room holding the box
-// (the room's first "RICHCNTL") as screen name + ":" + tab + text, and the box is emptied. An empty box sends nothing.
+// (the room's first "RICHCNTL") as screen name + ":" + tab + text, and the box is emptied. An empty
+// box sends nothing.
 Reaction SendChatLine();
 
-// On a later turn of the client, opens description: an "AOL Child" in the MDI client, anything else as a
-// top-level window.
+// On a later turn of the client, opens description: an "AOL Child" in the MDI client, anything else
+// as a top-level window.
 Reaction OpenWindow(WindowDescription description);
 
 // Closes the window holding the control: its "AOL Child", or else its top-level window.

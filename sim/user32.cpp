@@ -12,8 +12,9 @@ using sim::Turn;
 
 int CopyOut(const std::string& text, LPSTR buffer, int maxCount)
 {
-    return maxCount > 0 ? static_cast<int>(sim::CopyToBuffer(text, buffer, static_cast<size_t>(maxCount)))
-                        : 0;
+    return maxCount > 0
+               ? static_cast<int>(sim::CopyToBuffer(text, buffer, static_cast<size_t>(maxCount)))
+               : 0;
 }
 
 }  // namespace
@@ -72,10 +73,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     return windows ? windows->SetWindowPos(window, insertAfter, x, y, cx, cy, flags) : 0;
 }
 
-BOOL ReleaseCapture()
-{
-    return Turn() ? 1 : 0;
-}
+BOOL ReleaseCapture() { return Turn() ? 1 : 0; }
 
 BOOL GetCursorPos(POINT* point)
 {

@@ -35,7 +35,10 @@ const std::vector<HWND> kNoWindows;
 
 }  // namespace
 
-bool SameClassName(std::string_view a, std::string_view b) { return AsciiLower(a) == AsciiLower(b); }
+bool SameClassName(std::string_view a, std::string_view b)
+{
+    return AsciiLower(a) == AsciiLower(b);
+}
 
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 {
@@ -47,7 +50,8 @@ size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
     return n;
 }
 
-WindowSystem::WindowSystem(ScreenSize screen) : screen_(screen), cursor_{screen.width / 2, screen.height / 2}
+WindowSystem::WindowSystem(ScreenSize screen)
+    : screen_(screen), cursor_{screen.width / 2, screen.height / 2}
 {
     processes_[kProgramProcess];
 }

@@ -23,7 +23,8 @@ void TypeTheLineOnceTheWindowShows()
     auto* look = new QTimer(QCoreApplication::instance());
     QObject::connect(look, &QTimer::timeout, look, [look] {
         if (QLineEdit* Text1 = VisibleText1()) {
-            Text1->setText(QString("The quick brown fox jumps over the lazy dog. ").repeated(3).left(100));
+            Text1->setText(
+                QString("The quick brown fox jumps over the lazy dog. ").repeated(3).left(100));
             std::fputs("idle_line: Text1 holds a line of 100 characters\n", stderr);
             look->deleteLater();
         }

@@ -51,10 +51,11 @@ TEST(StyleCommand, ListsEveryStyleAndTransformByItsName)
     ASSERT_EQ(names, registered);
     // A picture that every operation changes in its own way, so a name that ran the wrong
     // operation would most likely repeat another's output.
-    const std::string picture = "  ____  \xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\n"
-                                " /    \\ |\xC2\xAF\xC2\xAF \xC2\xA6\xC2\xAF\xC2\xAF|\n"
-                                "|      |   '  ' '\n"
-                                "{[(;)]} ,\xC2\xB4 `,:\n";
+    const std::string picture =
+        "  ____  \xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\n"
+        " /    \\ |\xC2\xAF\xC2\xAF \xC2\xA6\xC2\xAF\xC2\xAF|\n"
+        "|      |   '  ' '\n"
+        "{[(;)]} ,\xC2\xB4 `,:\n";
     std::set<std::string> outputs;
     for (const std::string& name : names) {
         const CommandOutcome run = Style({name}, picture);

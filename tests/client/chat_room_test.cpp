@@ -21,19 +21,21 @@ using test::MessagesTo;
 
 HWND MdiChild(const char* caption)
 {
-    const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+    const HWND mdi =
+        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
     return FindWindowExA(mdi, nullptr, "AOL Child", caption);
 }
 
 TEST(FindChatRoom, TakesTheFirstChildHoldingAllFourControlClasses)
 {
-    const sim::ClientLayout layout = sim::Layout(
-        "Velkor", {sim::MainWindow({
-                      AolChild("Almost", {Control("RICHCNTL"), Control("_AOL_Listbox"), Control("_AOL_Icon")}),
-                      AolChild("Lobby", {Control("_AOL_Static"), Control("_aol_icon"), Control("_AOL_Listbox"),
-                                         Control("richcntl")}),
-                      sim::ChatRoom("Later room", {"Guest1"}),
-                  })});
+    const sim::ClientLayout layout =
+        sim::Layout("Velkor", {sim::MainWindow({
+                                  AolChild("Almost", {Control("RICHCNTL"), Control("_AOL_Listbox"),
+                                                      Control("_AOL_Icon")}),
+                                  AolChild("Lobby", {Control("_AOL_Static"), Control("_aol_icon"),
+                                                     Control("_AOL_Listbox"), Control("richcntl")}),
+                                  sim::ChatRoom("Later room", {"Guest1"}),
+                              })});
     ClientHarness harness(layout);
     EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
 }
@@ -57,7 +59,8 @@ TEST(SendChatText, SetsTheInputBoxTextThenPressesEnter)
     harness.Windows().ClearRecord();
     SendChatText(u"<Font Color=#FF0000>h");
     const HWND room = FindChatRoom();
-    const HWND input = FindWindowExA(room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
+    const HWND input =
+        FindWindowExA(room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
 
     const std::vector<LoggedMessage> expected = {
         {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
@@ -75,14 +78,16 @@ TEST(SendChatText, SendsTheOrnamentsAsSingleAnsiBytes)
     SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
     ASSERT_FALSE(harness.Windows().Record().empty());
     EXPECT_EQ(harness.Windows().Record().front().text, "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
-    EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+    EXPECT_EQ(harness.Client().ChatLines().back(),
+              u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
 }
 
 TEST(SendChatText, RoomWithoutASecondRichTextBoxReceivesNothing)
 {
     const sim::ClientLayout layout = sim::Layout(
-        "Velkor", {sim::MainWindow({AolChild("Lobby", {Control("RICHCNTL"), Control("_AOL_Listbox"),
-                                                      Control("_AOL_Icon"), Control("_AOL_Static")})})});
+        "Velkor",
+        {sim::MainWindow({AolChild("Lobby", {Control("RICHCNTL"), Control("_AOL_Listbox"),
+                                             Control("_AOL_Icon"), Control("_AOL_Static")})})});
     ClientHarness harness(layout);
     SendChatText(u"hello");
     EXPECT_TRUE(MessageLog(harness.Windows()).empty());

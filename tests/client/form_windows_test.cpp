@@ -25,9 +25,11 @@ HWND CreateProgramWindow(sim::WindowSystem& windows)
                                    nullptr, nullptr, sim::WindowSystem::kProgramProcess);
 }
 
-MemoryForm FormAt(double left, double top, double width, double screenWidth = 15360, HWND window = nullptr)
+MemoryForm FormAt(double left, double top, double width, double screenWidth = 15360,
+                  HWND window = nullptr)
 {
-    return MemoryForm({left, top, width, 3000, screenWidth}, reinterpret_cast<std::uintptr_t>(window));
+    return MemoryForm({left, top, width, 3000, screenWidth},
+                      reinterpret_cast<std::uintptr_t>(window));
 }
 
 TEST(FormWindows, DragAndTopmostActOnTheFormsWindow)
@@ -37,7 +39,8 @@ TEST(FormWindows, DragAndTopmostActOnTheFormsWindow)
     MemoryForm form = FormAt(0, 0, 4800, 15360, window);
     DragForm(form);
     EXPECT_EQ(MessagesTo(harness.Windows(), window),
-              (std::vector<LoggedMessage>{{"ThunderFormDC", WM_SYSCOMMAND, 0xF012, 0, "", Delivery::Sent}}));
+              (std::vector<LoggedMessage>{
+                  {"ThunderFormDC", WM_SYSCOMMAND, 0xF012, 0, "", Delivery::Sent}}));
     const sim::Placement placement{40, 30, 320, 240};
     StayOnTop(form);
     EXPECT_TRUE(harness.Windows().IsTopmost(window));
@@ -61,7 +64,7 @@ TEST(FormWindows, SlidesStepBy300TwipsUntilOutOfSight)
         {Down, {0, 7000, 4800, 3000, 15360}, 0, 7300, 1},
         {Down, {0, 7300, 4800, 3000, 15360}, 0, 7600, 1},
         {Down, {0, 6599.7, 4800, 3000, 15360}, 0, 7499, 3},  // rounded down before each step
-        {Up, {0, 1000, 2000, 9000, 15360}, 0, -2300, 11},   // bound is the width, not the height
+        {Up, {0, 1000, 2000, 9000, 15360}, 0, -2300, 11},    // bound is the width, not the height
         {Left, {100, 0, 2000, 3000, 15360}, -2300, 0, 8},
         {Right, {11900, 0, 2000, 3000, 12000}, 12200, 0, 1},
     };
@@ -70,10 +73,18 @@ TEST(FormWindows, SlidesStepBy300TwipsUntilOutOfSight)
         ClientHarness harness(sim::SignedOnClient("Velkor"), [&] { ++events; });
         MemoryForm form(c.start);
         switch (c.direction) {
-        case Down: SlideFormDown(form); break;
-        case Up: SlideFormUp(form); break;
-        case Left: SlideFormLeft(form); break;
-        case Right: SlideFormRight(form); break;
+        case Down:
+            SlideFormDown(form);
+            break;
+        case Up:
+            SlideFormUp(form);
+            break;
+        case Left:
+            SlideFormLeft(form);
+            break;
+        case Right:
+            SlideFormRight(form);
+            break;
         }
         EXPECT_DOUBLE_EQ(form.GetLeft(), c.endLeft) << c.direction;
         EXPECT_DOUBLE_EQ(form.GetTop(), c.endTop) << c.direction;

@@ -22,8 +22,11 @@ struct Fixture {
     {
         sim::WindowDescription iconDescription = Control("_AOL_Icon");
         iconDescription.onPress = [this](sim::AolClient&, HWND) { ++presses; };
-        harness.emplace(sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Prefs", {iconDescription, Control("_AOL_Checkbox")})})}));
-        const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+        harness.emplace(sim::Layout(
+            "Velkor", {sim::MainWindow(
+                          {sim::AolChild("Prefs", {iconDescription, Control("_AOL_Checkbox")})})}));
+        const HWND mdi =
+            FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
         prefs = FindWindowExA(mdi, nullptr, "AOL Child", "Prefs");
         icon = FindWindowExA(prefs, nullptr, "_AOL_Icon", nullptr);
         box = FindWindowExA(prefs, nullptr, "_AOL_Checkbox", nullptr);
@@ -60,7 +63,8 @@ TEST(WindowActions, HideUnhideAndPostClose)
 
     PostClose(f.prefs);
     EXPECT_TRUE(f.harness->Windows().IsWindow(f.prefs));  // closes on the client's turn
-    const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+    const HWND mdi =
+        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
     EXPECT_EQ(FindWindowExA(mdi, nullptr, "AOL Child", "Prefs"), nullptr);
     EXPECT_EQ(MessagesTo(f.harness->Windows(), f.prefs),
               (std::vector<LoggedMessage>{{"AOL Child", WM_CLOSE, 0, 0, "", Delivery::Posted}}));

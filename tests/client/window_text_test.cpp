@@ -17,13 +17,16 @@ sim::ClientLayout Layout()
 {
     sim::WindowDescription full = Control("_AOL_Listbox");
     full.items = {sim::Item("abc"), sim::Item("def")};
-    return sim::Layout("Velkor", {sim::MainWindow({sim::AolChild(
-                                     "Lists \xB7 1", {full, Control("_AOL_Tree"), Control("_AOL_View", "profile \x85")})})});
+    return sim::Layout(
+        "Velkor",
+        {sim::MainWindow({sim::AolChild(
+            "Lists \xB7 1", {full, Control("_AOL_Tree"), Control("_AOL_View", "profile \x85")})})});
 }
 
 HWND Lists()
 {
-    const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+    const HWND mdi =
+        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
     return FindWindowExA(mdi, nullptr, "AOL Child", nullptr);
 }
 
@@ -46,7 +49,8 @@ TEST(WindowText, ReadsCaptionsAndControlTexts)
 TEST(WindowText, ReadsTheFirstListItem)
 {
     ClientHarness harness(Layout());
-    EXPECT_EQ(GetListItemTextByMessage(FindWindowExA(Lists(), nullptr, "_AOL_Listbox", nullptr)), u"abc");
+    EXPECT_EQ(GetListItemTextByMessage(FindWindowExA(Lists(), nullptr, "_AOL_Listbox", nullptr)),
+              u"abc");
     EXPECT_EQ(GetListItemTextByMessage(FindWindowExA(Lists(), nullptr, "_AOL_Tree", nullptr)), u"");
     EXPECT_EQ(GetListItemTextByMessage(nullptr), u"");
 }

@@ -1,9 +1,9 @@
 #include "desktop/announcements.h"
 
+#include <gtest/gtest.h>
 #include <QPlainTextEdit>
 #include <QThread>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "desktop/frm_fader.h"
 #include "fade/fades.h"

@@ -1,10 +1,10 @@
 #include "desktop/chat_room_view.h"
 
+#include <gtest/gtest.h>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 
 #include "client/chat_room.h"
 #include "desktop/frm_fader.h"
@@ -24,9 +24,12 @@ protected:
     // Waits (two seconds at most) until the viewer shows that many lines.
     bool ShowsLines(int count)
     {
-        return QTest::qWaitFor([&] { return Transcript().blockCount() == count &&
-                                            !Transcript().lastBlock().text().isEmpty(); },
-                               2000);
+        return QTest::qWaitFor(
+            [&] {
+                return Transcript().blockCount() == count &&
+                       !Transcript().lastBlock().text().isEmpty();
+            },
+            2000);
     }
     QTextCharFormat FormatAt(int line, int index)
     {
@@ -77,7 +80,8 @@ TEST_F(ChatRoomViewTest, ShowsTheStartBannersAsTheyArrive)
     FrmFaDeR window;
     window.show();
     ASSERT_TRUE(ShowsLines(3));
-    EXPECT_TRUE(Transcript().findBlockByNumber(0).text().endsWith(" Velkor fader \u2026\u00A8\u00B7\u00A8\u2026"));
+    EXPECT_TRUE(Transcript().findBlockByNumber(0).text().endsWith(
+        " Velkor fader \u2026\u00A8\u00B7\u00A8\u2026"));
     EXPECT_EQ(FormatAt(0, 8).foreground().color(), QColor(0x15, 0x00, 0xEA));
 }
 

@@ -64,14 +64,16 @@ TEST(DisplayCheck, ThePlatformNeedsItsDisplay)
         ScopedVariable wayland("WAYLAND_DISPLAY", c.wayland);
         ScopedVariable display("DISPLAY", c.display);
         EXPECT_EQ(DisplayAvailable(), c.available)
-            << c.platform.value_or("-") << " " << c.wayland.value_or("-") << " " << c.display.value_or("-");
+            << c.platform.value_or("-") << " " << c.wayland.value_or("-") << " "
+            << c.display.value_or("-");
     }
 }
 
 TEST(DisplayCheck, TheProgramWithoutADisplaySaysSoInOneLineAndHowToRunIt)
 {
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") +
-                                VELKOR_PROGRAM + " 2>&1";
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + VELKOR_PROGRAM +
+        " 2>&1";
     FILE* program = popen(command.c_str(), "r");
     ASSERT_NE(program, nullptr);
     std::string output;

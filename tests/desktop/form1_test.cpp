@@ -1,9 +1,9 @@
 #include "desktop/form1.h"
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "desktop/frm_fader.h"
 #include "tests/desktop/qt_test_support.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "desktop/qt_text.h"
 #include "desktop/twips.h"
@@ -39,8 +39,14 @@ public:
     void SetUp() override { window.show(); }
 
     template <typename Control>
-    Control& Get(const char* name) { return Find<Control>(window, name); }
-    QColor SwatchColor(const char* name) { return Get<QLabel>(name).palette().color(QPalette::Window); }
+    Control& Get(const char* name)
+    {
+        return Find<Control>(window, name);
+    }
+    QColor SwatchColor(const char* name)
+    {
+        return Get<QLabel>(name).palette().color(QPalette::Window);
+    }
     // Moves a slider the way its End key does.
     void SlideToTop(const char* name) { QTest::keyClick(&Get<QScrollBar>(name), Qt::Key_End); }
     // Waits (a second at most) for the next tick of Timer1, which has run when the spy hears it.
@@ -92,10 +98,10 @@ TEST_F(FrmFaDeRTest, EachSliderSetsItsComponentOfTheSwatchAboveIt)
         const char* swatch;
         QColor color;
     } cases[] = {
-        {"VS1", "Label1", QColor(255, 0, 0)},   {"VS2", "Label1", QColor(255, 255, 0)},
+        {"VS1", "Label1", QColor(255, 0, 0)},     {"VS2", "Label1", QColor(255, 255, 0)},
         {"VS3", "Label1", QColor(255, 255, 255)}, {"VS4", "Label2", QColor(255, 0, 0)},
         {"VS5", "Label2", QColor(255, 255, 0)},   {"VS6", "Label2", QColor(255, 255, 255)},
-        {"VS7", "Label3", QColor(255, 0, 0)},   {"VS8", "Label3", QColor(255, 255, 0)},
+        {"VS7", "Label3", QColor(255, 0, 0)},     {"VS8", "Label3", QColor(255, 255, 0)},
         {"VS9", "Label3", QColor(255, 255, 255)},
     };
     for (const auto& [slider, swatch, color] : cases) {
@@ -147,9 +153,14 @@ TEST_F(FrmFaDeRTest, SendAndEnterEachSendTheLineOnceEmptyText1AndKeepText2)
         const char* way;
         std::function<void(FrmFaDeRTest&)> send;
     } ways[] = {
-        {"Send", [](FrmFaDeRTest& t) { QTest::mouseClick(&t.Get<QPushButton>("Command1"), Qt::LeftButton); }},
-        {"Enter in Text1", [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QLineEdit>("Text1"), Qt::Key_Return); }},
-        {"Enter on a slider", [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS4"), Qt::Key_Enter); }},
+        {"Send",
+         [](FrmFaDeRTest& t) {
+             QTest::mouseClick(&t.Get<QPushButton>("Command1"), Qt::LeftButton);
+         }},
+        {"Enter in Text1",
+         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QLineEdit>("Text1"), Qt::Key_Return); }},
+        {"Enter on a slider",
+         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS4"), Qt::Key_Enter); }},
     };
     for (const auto& [way, send] : ways) {
         Get<QLineEdit>("Text1").setText(way);

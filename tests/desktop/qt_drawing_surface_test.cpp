@@ -1,7 +1,7 @@
 #include "desktop/qt_drawing_surface.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include "desktop/qt_color.h"
 #include "fade/gradient.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <QTextEdit>
 #include <gtest/gtest.h>
+#include <QTextEdit>
 
 #include "fade/color.h"
 #include "fade/fades.h"
@@ -41,8 +41,8 @@ void PrintTo(const Seen& s, std::ostream* out)
 
 Seen Look(const RichTextBox& box)
 {
-    return {box.GetText(),      box.GetSelStart(),  box.GetSelLength(), box.GetSelText(),
-            box.GetSelColor(),  box.GetSelFontName(), box.GetSelFontSize(), box.GetSelBold(),
+    return {box.GetText(),      box.GetSelStart(),     box.GetSelLength(),     box.GetSelText(),
+            box.GetSelColor(),  box.GetSelFontName(),  box.GetSelFontSize(),   box.GetSelBold(),
             box.GetSelItalic(), box.GetSelUnderline(), box.GetSelStrikeThru(), box.GetFont()};
 }
 
@@ -53,24 +53,66 @@ struct Step {
 
 // Both boxes start as the in-memory one does, then take the same steps.
 const std::vector<Step> kSteps = {
-    {"start in 10-point Arial", [](RichTextBox& b) { b.SetFont(u"Arial"); b.SetSelFontSize(10); }},
+    {"start in 10-point Arial",
+     [](RichTextBox& b) {
+         b.SetFont(u"Arial");
+         b.SetSelFontSize(10);
+     }},
     {"type abc", [](RichTextBox& b) { b.SetSelText(u"abc"); }},
-    {"select b", [](RichTextBox& b) { b.SetSelStart(1); b.SetSelLength(1); }},
-    {"make b bold red", [](RichTextBox& b) { b.SetSelBold(true); b.SetSelColor(255); }},
+    {"select b",
+     [](RichTextBox& b) {
+         b.SetSelStart(1);
+         b.SetSelLength(1);
+     }},
+    {"make b bold red",
+     [](RichTextBox& b) {
+         b.SetSelBold(true);
+         b.SetSelColor(255);
+     }},
     {"caret at the end takes c's format", [](RichTextBox& b) { b.SetSelStart(3); }},
     {"red typing format only", [](RichTextBox& b) { b.SetSelColor(MakeColor(0, 0, 255)); }},
     {"type at the end", [](RichTextBox& b) { b.SetSelText(u"d"); }},
     {"caret after b takes b's format", [](RichTextBox& b) { b.SetSelStart(2); }},
     {"type in the middle", [](RichTextBox& b) { b.SetSelText(u"X"); }},
-    {"select from the start past the end", [](RichTextBox& b) { b.SetSelStart(0); b.SetSelLength(99); }},
-    {"style the whole text", [](RichTextBox& b) { b.SetSelItalic(true); b.SetSelUnderline(true); }},
-    {"strike two in the middle", [](RichTextBox& b) { b.SetSelStart(1); b.SetSelLength(2); b.SetSelStrikeThru(true); }},
-    {"rename a font, size one", [](RichTextBox& b) { b.SetSelFontName(u"courier"); b.SetSelFontSize(14); }},
+    {"select from the start past the end",
+     [](RichTextBox& b) {
+         b.SetSelStart(0);
+         b.SetSelLength(99);
+     }},
+    {"style the whole text",
+     [](RichTextBox& b) {
+         b.SetSelItalic(true);
+         b.SetSelUnderline(true);
+     }},
+    {"strike two in the middle",
+     [](RichTextBox& b) {
+         b.SetSelStart(1);
+         b.SetSelLength(2);
+         b.SetSelStrikeThru(true);
+     }},
+    {"rename a font, size one",
+     [](RichTextBox& b) {
+         b.SetSelFontName(u"courier");
+         b.SetSelFontSize(14);
+     }},
     {"replace the selection", [](RichTextBox& b) { b.SetSelText(u"yz"); }},
-    {"a selection beyond the end is empty", [](RichTextBox& b) { b.SetSelStart(50); b.SetSelLength(1); }},
-    {"the box font reaches every character", [](RichTextBox& b) { b.SetFont(u"Times"); b.SetSelStart(0); b.SetSelLength(1); }},
+    {"a selection beyond the end is empty",
+     [](RichTextBox& b) {
+         b.SetSelStart(50);
+         b.SetSelLength(1);
+     }},
+    {"the box font reaches every character",
+     [](RichTextBox& b) {
+         b.SetFont(u"Times");
+         b.SetSelStart(0);
+         b.SetSelLength(1);
+     }},
     {"the whole text replaced", [](RichTextBox& b) { b.SetText(u"new"); }},
-    {"emptied, the typing format stays", [](RichTextBox& b) { b.SetText(u""); b.SetSelStart(0); }},
+    {"emptied, the typing format stays",
+     [](RichTextBox& b) {
+         b.SetText(u"");
+         b.SetSelStart(0);
+     }},
 };
 
 TEST(QtRichTextBox, KeepsTheContractOfTheInMemoryBoxStepByStep)

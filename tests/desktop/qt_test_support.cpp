@@ -1,9 +1,9 @@
 #include "tests/desktop/qt_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <memory>
 

@@ -48,9 +48,17 @@ TEST(FadeColors, HalvesRoundTheFirstHalfToEvenAndWholeTakesAll)
         std::size_t length;
         Lengths halves;
     };
-    const Case cases[] = {{0, {0, 0}},  {1, {0, 1}}, {2, {1, 1}}, {3, {2, 1}},   {5, {2, 3}},
-                          {7, {4, 3}},  {9, {4, 5}}, {11, {6, 5}}, {28, {14, 14}},
-                          {32767, {16384, 16383}}, {100001, {50000, 50001}}};
+    const Case cases[] = {{0, {0, 0}},
+                          {1, {0, 1}},
+                          {2, {1, 1}},
+                          {3, {2, 1}},
+                          {5, {2, 3}},
+                          {7, {4, 3}},
+                          {9, {4, 5}},
+                          {11, {6, 5}},
+                          {28, {14, 14}},
+                          {32767, {16384, 16383}},
+                          {100001, {50000, 50001}}};
     for (const auto& c : cases) {
         EXPECT_EQ(Pieces(kThreeColorFade, c.length), c.halves) << c.length;
         EXPECT_EQ(Pieces(kTwoColorFade, c.length), Lengths{c.length});
@@ -90,10 +98,10 @@ TEST(FadeColors, DealtFadesLetEventsThroughOncePerRound)
         int rounds;
     };
     const Case cases[] = {
-        {kFourColorFade, 0, 1},  {kFourColorFade, 1, 1},  {kFourColorFade, 3, 1},
-        {kFourColorFade, 4, 2},  {kFiveColorFade, 20, 5}, {kFiveColorFade, 21, 6},
-        {kTenColorFade, 9, 1},   {kTenColorFade, 10, 2},  {kTenColorFade, 100000, 11112},
-        {kTwoColorFade, 50, 0},  {kThreeColorFade, 50, 0}, {kThreeColorFade, 0, 0},
+        {kFourColorFade, 0, 1}, {kFourColorFade, 1, 1},   {kFourColorFade, 3, 1},
+        {kFourColorFade, 4, 2}, {kFiveColorFade, 20, 5},  {kFiveColorFade, 21, 6},
+        {kTenColorFade, 9, 1},  {kTenColorFade, 10, 2},   {kTenColorFade, 100000, 11112},
+        {kTwoColorFade, 50, 0}, {kThreeColorFade, 50, 0}, {kThreeColorFade, 0, 0},
     };
     const std::vector<RgbColor> colors(10, RgbColor{1, 2, 3});
     for (const auto& c : cases) {

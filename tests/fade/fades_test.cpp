@@ -91,7 +91,8 @@ TEST(Fades, ThreeColorsWorkedFades)
 TEST(Fades, SinglePrecisionGives7F7F7FWhereDoubleGives808080)
 {
     const Text text(28, u'x');
-    const auto three = Elements(FadeThreeColors(0, 0, 0, 255, 255, 255, 0, 0, 0, text, false), false);
+    const auto three =
+        Elements(FadeThreeColors(0, 0, 0, 255, 255, 255, 0, 0, 0, text, false), false);
     ASSERT_EQ(three.size(), 28u);
     EXPECT_EQ(three[6].hex, u"7F7F7F");
     EXPECT_EQ(three[13].hex, u"FFFFFF");
@@ -167,7 +168,8 @@ TEST(Fades, SurrogatePairsGetOneTagAndAreNeverSplit)
 {
     // "a", U+1F600, "b": three characters, pieces of 2 and 1.
     const Text text = u"a\U0001F600b";
-    const auto elements = Elements(FadeThreeColors(255, 0, 0, 0, 255, 0, 0, 0, 255, text, true), true);
+    const auto elements =
+        Elements(FadeThreeColors(255, 0, 0, 0, 255, 0, 0, 0, 255, text, true), true);
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[1].character, u"\U0001F600");
     EXPECT_EQ(elements[1].hex, u"00FF00");
@@ -189,8 +191,9 @@ TEST(Fades, TextsLongerThanSixteenBitsAreFadedWhole)
     ASSERT_EQ(elements.size(), 100000u);
     EXPECT_EQ(elements[49999].hex, u"00FF00");  // the last of the first half gets colour two
     EXPECT_EQ(elements[99999].hex, u"0000FF");
-    EXPECT_EQ(elements[0].hex, u"FF0000");       // 255 - 255 / 50000 rounds back to 255
-    const auto ten = Elements(FadeTenColorsByValue(0, 0, 0, 0, 0, 0, 0, 0, 0, 255, text, false), false);
+    EXPECT_EQ(elements[0].hex, u"FF0000");  // 255 - 255 / 50000 rounds back to 255
+    const auto ten =
+        Elements(FadeTenColorsByValue(0, 0, 0, 0, 0, 0, 0, 0, 0, 255, text, false), false);
     ASSERT_EQ(ten.size(), 100000u);
     EXPECT_EQ(ten.back().hex, u"FF0000");
 }

@@ -32,20 +32,36 @@ TEST_F(ControlFiles, SavesExactBytes)
         std::string bytes;
     };
     const Case cases[] = {
-        {"list", [&] { SaveListBox(path, MemoryListBox({u"one", u"two"})); }, "one\r\ntwo\r\n"},
+        {"list",
+         [&] {
+             SaveListBox(path, MemoryListBox({u"one", u"two"}));
+         },
+         "one\r\ntwo\r\n"},
         {"empty list", [&] { SaveListBox(path, MemoryListBox()); }, ""},
-        {"combo", [&] { SaveComboBox(path, MemoryComboBox({u"a", u""})); }, "a\r\n\r\n"},
+        {"combo",
+         [&] {
+             SaveComboBox(path, MemoryComboBox({u"a", u""}));
+         },
+         "a\r\n\r\n"},
         {"comma item", [&] { SaveListBox(path, MemoryListBox({u"Hi, there"})); }, "Hi, there\r\n"},
         {"Windows-1252", [&] { SaveListBox(path, MemoryListBox({u"caf\u00E9 \u20AC\u65E5"})); },
          "caf\xE9 \x80?\r\n"},
         {"text", [&] { SaveTextBox(MemoryTextBox(u"a\r\nb"), path); }, "a\r\nb\r\n"},
         {"empty text", [&] { SaveTextBox(MemoryTextBox(), path); }, "\r\n"},
-        {"pairs", [&] { SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x", u"y"})); },
+        {"pairs",
+         [&] {
+             SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x", u"y"}));
+         },
          "a*x\r\nb*y\r\n"},
         {"longer second list",
-         [&] { SaveListPair(path, MemoryListBox({u"a"}), MemoryListBox({u"x", u"y"})); }, "a*x\r\n"},
+         [&] {
+             SaveListPair(path, MemoryListBox({u"a"}), MemoryListBox({u"x", u"y"}));
+         },
+         "a*x\r\n"},
         {"shorter second list",
-         [&] { SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x"})); },
+         [&] {
+             SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x"}));
+         },
          "a*x\r\nb*\r\n"},
     };
     for (const auto& c : cases) {

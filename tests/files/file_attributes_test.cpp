@@ -34,7 +34,7 @@ protected:
 
     mode_t Mode() const
     {
-        struct stat info{};
+        struct stat info {};
         ::stat(file.c_str(), &info);
         return info.st_mode & 07777;
     }
@@ -51,8 +51,8 @@ TEST_F(FileAttributes, EachSetterReplacesAllAttributes)
         int16_t attributes;
     };
     const Step steps[] = {
-        {SetFileReadOnly, 1}, {SetFileNormal, 0},   {SetFileHidden, 2}, {SetFileReadOnly, 1},
-        {SetFileHidden, 2},   {SetFileHidden, 2},   {SetFileNormal, 0}, {SetFileReadOnly, 1},
+        {SetFileReadOnly, 1}, {SetFileNormal, 0}, {SetFileHidden, 2}, {SetFileReadOnly, 1},
+        {SetFileHidden, 2},   {SetFileHidden, 2}, {SetFileNormal, 0}, {SetFileReadOnly, 1},
         {SetFileReadOnly, 1}, {SetFileNormal, 0},
     };
     ASSERT_EQ(GetFileAttr(path), 0);
@@ -140,7 +140,7 @@ TEST_F(FileAttributes, PathsNotFoundGiveZeroAndAreNotTouched)
         SetFileHidden(bad);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
-    struct stat info{};
+    struct stat info {};
     ::stat(dir.File("folder").c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
     EXPECT_LT(::getxattr(dir.File("folder").c_str(), kDosAttribute, nullptr, 0), 0);
@@ -165,8 +165,14 @@ struct NoExtendedAttributes : FileSystem {
         errno = ENOTSUP;
         return -1;
     }
-    ssize_t GetXattr(const std::string&, const char*, void*, size_t) override { return Unsupported(); }
-    int SetXattr(const std::string&, const char*, const void*, size_t) override { return Unsupported(); }
+    ssize_t GetXattr(const std::string&, const char*, void*, size_t) override
+    {
+        return Unsupported();
+    }
+    int SetXattr(const std::string&, const char*, const void*, size_t) override
+    {
+        return Unsupported();
+    }
     int RemoveXattr(const std::string&, const char*) override { return Unsupported(); }
 };
 

@@ -19,7 +19,8 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkor-files-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "velkor-files-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir()

@@ -129,7 +129,7 @@ TEST(WholeFile, ReplacementKeepsPermissionsAndSymbolicLinks)
     ASSERT_TRUE(SaveWholeFile(link, "new"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadBytes(real), "new");
-    struct stat info{};
+    struct stat info {};
     ::stat(real.c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(Names(dir).size(), 2u);

@@ -24,7 +24,8 @@ TEST_F(WaitTest, PumpsBeforeEveryPassUntilTheConditionHolds)
     int passes = 0;
     EXPECT_TRUE(WaitUntil([&] { return ++passes == 3; }));
     EXPECT_EQ(pumps, 3);
-    EXPECT_NEAR(fakeClock.Now(), 100.002, 1e-9);  // a nap of 1 ms between passes, none after the last
+    EXPECT_NEAR(fakeClock.Now(), 100.002,
+                1e-9);  // a nap of 1 ms between passes, none after the last
 }
 
 TEST_F(WaitTest, HasNoLimitByDefaultAndStopsAtTheLimitWhenSet)

@@ -19,7 +19,10 @@ using sim::AolChild;
 using sim::Control;
 using test::ClientHarness;
 
-HWND Mdi() { return FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr); }
+HWND Mdi()
+{
+    return FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+}
 HWND Child(const char* caption) { return FindWindowExA(Mdi(), nullptr, "AOL Child", caption); }
 
 LRESULT SendText(HWND window, const std::string& text)
@@ -42,14 +45,15 @@ TEST(AolClient, DefaultClientIsSignedOnWithOneChatRoom)
     EXPECT_EQ(harness.Client().ChatRoom(), room);
     for (const char* className : {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})
         EXPECT_TRUE(FindWindowExA(room, nullptr, className, nullptr)) << className;
-    const HWND keywordBox = FindWindowExA(
-        FindWindowExA(FindWindowExA(FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr,
-                                                  "AOL Toolbar", nullptr),
-                                    nullptr, "_AOL_Toolbar", nullptr),
-                      nullptr, "_AOL_Combobox", nullptr),
-        nullptr, "Edit", nullptr);
+    const HWND keywordBox =
+        FindWindowExA(FindWindowExA(FindWindowExA(FindWindowExA(FindWindowA("AOL Frame25", nullptr),
+                                                                nullptr, "AOL Toolbar", nullptr),
+                                                  nullptr, "_AOL_Toolbar", nullptr),
+                                    nullptr, "_AOL_Combobox", nullptr),
+                      nullptr, "Edit", nullptr);
     EXPECT_TRUE(keywordBox);
-    EXPECT_EQ(SendMessageA(FindWindowExA(room, nullptr, "_AOL_Listbox", nullptr), LB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(
+        SendMessageA(FindWindowExA(room, nullptr, "_AOL_Listbox", nullptr), LB_GETCOUNT, 0, 0), 2);
 }
 
 TEST(AolClient, EnterInTheInputBoxSendsTheLineToTheRoom)
@@ -65,7 +69,8 @@ TEST(AolClient, EnterInTheInputBoxSendsTheLineToTheRoom)
     SendMessageA(input, WM_CHAR, 13, 0);
     SendMessageA(input, WM_CHAR, 13, 0);  // an empty box sends nothing
     EXPECT_EQ(harness.Windows().WindowText(input), "");
-    EXPECT_EQ(harness.Windows().WindowText(transcript), "Guest1:\thello\r\nVelkor:\t<b>hi</b> \xB7");
+    EXPECT_EQ(harness.Windows().WindowText(transcript),
+              "Guest1:\thello\r\nVelkor:\t<b>hi</b> \xB7");
     EXPECT_EQ(harness.Client().ChatLines(),
               (std::vector<Text>{u"Guest1:\thello", u"Velkor:\t<b>hi</b> \u00B7"}));
     EXPECT_EQ(harness.Client().TranscriptVersion(), 2u);
@@ -83,23 +88,30 @@ TEST(AolClient, EachRoomsInputBoxSendsToThatRoomsTranscript)
                                                       Control("_AOL_Listbox")}),
                                     sim::ChatRoom("Lobby", {}), sim::ChatRoom("Other", {})})});
     ClientHarness harness(layout);
-    EXPECT_EQ(harness.Client().ChatRoom(), Child("Lobby"));  // the mail window holds no icon or static
+    EXPECT_EQ(harness.Client().ChatRoom(),
+              Child("Lobby"));  // the mail window holds no icon or static
 
     const HWND other = Child("Other");
-    const HWND input = FindWindowExA(other, FindWindowExA(other, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
+    const HWND input = FindWindowExA(other, FindWindowExA(other, nullptr, "RICHCNTL", nullptr),
+                                     "RICHCNTL", nullptr);
     SendText(input, "hi");
     SendMessageA(input, WM_CHAR, 13, 0);
-    EXPECT_EQ(harness.Windows().WindowText(FindWindowExA(other, nullptr, "RICHCNTL", nullptr)), "Velkor:\thi");
+    EXPECT_EQ(harness.Windows().WindowText(FindWindowExA(other, nullptr, "RICHCNTL", nullptr)),
+              "Velkor:\thi");
     for (const char* caption : {"Mail", "Lobby"})
-        EXPECT_EQ(harness.Windows().WindowText(FindWindowExA(Child(caption), nullptr, "RICHCNTL", nullptr)), "")
+        EXPECT_EQ(harness.Windows().WindowText(
+                      FindWindowExA(Child(caption), nullptr, "RICHCNTL", nullptr)),
+                  "")
             << caption;
 }
 
 TEST(AolClient, PeopleListRecordsHoldTheNamesInClientMemory)
 {
     sim::WindowDescription list = Control("_AOL_Listbox");
-    list.items = {sim::Person("Guest1"), sim::Person("SixteenCharsLong"), sim::Item("ghost", 0x7000)};
-    const sim::ClientLayout layout = sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Room", {list})})});
+    list.items = {sim::Person("Guest1"), sim::Person("SixteenCharsLong"),
+                  sim::Item("ghost", 0x7000)};
+    const sim::ClientLayout layout =
+        sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Room", {list})})});
     ClientHarness harness(layout);
     const HWND people = FindWindowExA(Child("Room"), nullptr, "_AOL_Listbox", nullptr);
     DWORD process = 0;
@@ -107,11 +119,13 @@ TEST(AolClient, PeopleListRecordsHoldTheNamesInClientMemory)
     const HANDLE handle = OpenProcess(STANDARD_RIGHTS_REQUIRED | PROCESS_VM_READ, 0, process);
 
     auto nameOf = [&](WPARAM index) {
-        const auto entry = static_cast<std::uintptr_t>(SendMessageA(people, LB_GETITEMDATA, index, 0));
+        const auto entry =
+            static_cast<std::uintptr_t>(SendMessageA(people, LB_GETITEMDATA, index, 0));
         std::uint32_t block = 0;
         ReadProcessMemory(handle, reinterpret_cast<const void*>(entry + 24), &block, 4, nullptr);
         std::array<char, 17> name{};
-        ReadProcessMemory(handle, reinterpret_cast<const void*>(std::uintptr_t{block} + 6), name.data(), 16, nullptr);
+        ReadProcessMemory(handle, reinterpret_cast<const void*>(std::uintptr_t{block} + 6),
+                          name.data(), 16, nullptr);
         return std::string(name.data());
     };
     EXPECT_EQ(nameOf(0), "Guest1");
@@ -128,7 +142,8 @@ TEST(AolClient, ListsAnswerTheListBoxMessages)
     tree.items = {sim::Item("a\tb\tc"), sim::Item("second")};
     int opened = -1;
     tree.onEnter = [&](sim::AolClient& client, HWND list) { opened = client.Selection(list); };
-    const sim::ClientLayout layout = sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Mail", {tree})})});
+    const sim::ClientLayout layout =
+        sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Mail", {tree})})});
     ClientHarness harness(layout);
     const HWND list = FindWindowExA(Child("Mail"), nullptr, "_AOL_Tree", nullptr);
 
@@ -161,7 +176,8 @@ TEST(AolClient, ButtonsPressOnAClickOrASpacePressAndCheckBoxesToggle)
     icon.onPress = [&](sim::AolClient&, HWND) { ++presses; };
     sim::WindowDescription box = Control("_AOL_Checkbox");
     box.checked = true;
-    const sim::ClientLayout layout = sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Prefs", {icon, box})})});
+    const sim::ClientLayout layout =
+        sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Prefs", {icon, box})})});
     ClientHarness harness(layout);
     const HWND iconWindow = FindWindowExA(Child("Prefs"), nullptr, "_aol_icon", nullptr);
     const HWND boxWindow = FindWindowExA(Child("Prefs"), nullptr, "_AOL_Checkbox", nullptr);
@@ -186,7 +202,8 @@ TEST(AolClient, MessageBoxButtonsCloseTheBox)
     ClientHarness harness(layout);
     const HWND box = FindWindowA("#32770", "America Online");
     ASSERT_TRUE(box);
-    const HWND text = FindWindowExA(box, FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr);
+    const HWND text =
+        FindWindowExA(box, FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr);
     EXPECT_EQ(harness.Windows().WindowText(text), "Velkor is not online.");
     const HWND no = FindWindowExA(box, nullptr, "Button", "&No");
     SendMessageA(no, WM_KEYDOWN, VK_SPACE, 0);
@@ -202,8 +219,9 @@ TEST(AolClient, OpensWindowsOnItsTurnAfterItsLatency)
     layout.windows[0].children[0].children[0].children[0] = icon;  // the first toolbar icon
     ClientHarness harness(layout);
     harness.Client().SetLatency(3);
-    const HWND toolbar = FindWindowExA(FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "AOL Toolbar", nullptr),
-                                       nullptr, "_AOL_Toolbar", nullptr);
+    const HWND toolbar = FindWindowExA(
+        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "AOL Toolbar", nullptr),
+        nullptr, "_AOL_Toolbar", nullptr);
     const HWND mdi = Mdi();
     Click(FindWindowExA(toolbar, nullptr, "_AOL_Icon", nullptr));
     int lookups = 1;

@@ -29,10 +29,11 @@ using test::MessagesTo;
 
 sim::ClientLayout TwoChildren()
 {
-    return sim::Layout("Velkor", {sim::MainWindow(
-        {sim::WelcomeWindow("Velkor"),
-         AolChild("Buddy List", {Control("_AOL_Checkbox"), Control("RICHCNTL", "one"),
-                                 Control("RICHCNTL", "two")})})});
+    return sim::Layout(
+        "Velkor", {sim::MainWindow(
+                      {sim::WelcomeWindow("Velkor"),
+                       AolChild("Buddy List", {Control("_AOL_Checkbox"), Control("RICHCNTL", "one"),
+                                               Control("RICHCNTL", "two")})})});
 }
 
 HWND Main() { return FindWindowA("AOL Frame25", nullptr); }
@@ -132,7 +133,9 @@ TEST(WindowSystem, DoEventsGivesTheClientItsTurnThenRunsTheProgramsMessagesAndEv
     ClientHarness harness(TwoChildren());
     sim::WindowSystem& windows = harness.Windows();
     windows.RegisterClassA("ProgramForm", sim::WindowSystem::kProgramProcess,
-                           [&windows](HWND w, UINT m, WPARAM wp, LPARAM lp) { return windows.DefWindowProcA(w, m, wp, lp); });
+                           [&windows](HWND w, UINT m, WPARAM wp, LPARAM lp) {
+                               return windows.DefWindowProcA(w, m, wp, lp);
+                           });
     const HWND form = windows.CreateWindowExA(0, "ProgramForm", "", WS_VISIBLE, 0, 0, 0, 0, nullptr,
                                               nullptr, sim::WindowSystem::kProgramProcess);
     PostMessageA(form, WM_CLOSE, 0, 0);
@@ -175,7 +178,8 @@ TEST(WindowSystem, TextsCannotBePostedButAreSentAndRecorded)
     EXPECT_EQ(PostMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())), 0);
     SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     std::array<char, 4> small{};
-    EXPECT_EQ(SendMessageA(box, WM_GETTEXT, small.size(), reinterpret_cast<LPARAM>(small.data())), 3);
+    EXPECT_EQ(SendMessageA(box, WM_GETTEXT, small.size(), reinterpret_cast<LPARAM>(small.data())),
+              3);
     EXPECT_STREQ(small.data(), "\x85 h");
     EXPECT_EQ(SendMessageA(box, WM_GETTEXTLENGTH, 0, 0), 6);
     const std::vector<LoggedMessage> expected = {
@@ -207,8 +211,12 @@ TEST(WindowSystem, ReadsClientMemoryOnlyInsideItsBlocks)
         bool reads;
     };
     const Case cases[] = {
-        {block, 8, true}, {block + 4, 4, true}, {block + 5, 4, false},
-        {block - 1, 2, false}, {0, 4, false}, {0xFFFFFFFC, 8, false},
+        {block, 8, true},
+        {block + 4, 4, true},
+        {block + 5, 4, false},
+        {block - 1, 2, false},
+        {0, 4, false},
+        {0xFFFFFFFC, 8, false},
         {block + 1, SIZE_MAX, false},  // a size whose end wraps round reads nothing
     };
     for (const Case& c : cases) {
@@ -274,8 +282,9 @@ TEST(WindowSystem, ShowsAndHidesWindowsWithTheirChildren)
 TEST(WindowSystem, AnswersMenuQueriesFromTheMenuBar)
 {
     sim::ClientLayout layout = TwoChildren();
-    layout.menuBar = {{"&File", 0, {{"&New", 101, {}}, {"&Open...", 102, {}}}},
-                      {"&Mail", 0, {{"Read &Mail", 201, {}}, {"More", 0, {{"Check Mail", 202, {}}}}}}};
+    layout.menuBar = {
+        {"&File", 0, {{"&New", 101, {}}, {"&Open...", 102, {}}}},
+        {"&Mail", 0, {{"Read &Mail", 201, {}}, {"More", 0, {{"Check Mail", 202, {}}}}}}};
     ClientHarness harness(layout);
     const HMENU bar = GetMenu(Main());
     ASSERT_NE(bar, nullptr);
@@ -289,7 +298,8 @@ TEST(WindowSystem, AnswersMenuQueriesFromTheMenuBar)
     EXPECT_EQ(GetMenuItemCount(nullptr), -1);
 
     std::array<char, 100> buffer{};
-    EXPECT_EQ(GetMenuStringA(bar, 202, buffer.data(), 100, MF_BYCOMMAND), 10);  // found in a submenu
+    EXPECT_EQ(GetMenuStringA(bar, 202, buffer.data(), 100, MF_BYCOMMAND),
+              10);  // found in a submenu
     EXPECT_STREQ(buffer.data(), "Check Mail");
     EXPECT_EQ(GetMenuStringA(mail, 0, buffer.data(), 5, MF_BYPOSITION), 4);
     EXPECT_STREQ(buffer.data(), "Read");

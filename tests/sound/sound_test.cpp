@@ -95,11 +95,41 @@ std::string SquareWave(double seconds, int16_t amplitude)
 }
 
 // One middle C of half a second on the default instrument.
-const std::string kMidiNote = {
-    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, static_cast<char>(0xE0),
-    'M', 'T', 'r', 'k', 0, 0, 0, 13, 0x00, static_cast<char>(0x90), 60, 100,
-    static_cast<char>(0x83), 0x60, static_cast<char>(0x80), 60, 0, 0x00, static_cast<char>(0xFF),
-    0x2F, 0x00};
+const std::string kMidiNote = {'M',
+                               'T',
+                               'h',
+                               'd',
+                               0,
+                               0,
+                               0,
+                               6,
+                               0,
+                               0,
+                               0,
+                               1,
+                               0x01,
+                               static_cast<char>(0xE0),
+                               'M',
+                               'T',
+                               'r',
+                               'k',
+                               0,
+                               0,
+                               0,
+                               13,
+                               0x00,
+                               static_cast<char>(0x90),
+                               60,
+                               100,
+                               static_cast<char>(0x83),
+                               0x60,
+                               static_cast<char>(0x80),
+                               60,
+                               0,
+                               0x00,
+                               static_cast<char>(0xFF),
+                               0x2F,
+                               0x00};
 
 class Sound : public ::testing::Test {
 protected:
@@ -159,12 +189,15 @@ TEST_F(Sound, WhatCannotBePlayedGivesSilence)
 {
     const Text tune = Write("tune.wav", SquareWave(20, 8000));
     MciPlayFile(tune);
-    MciStopFile(tune);  // the output runs from here on
+    MciStopFile(tune);                                   // the output runs from here on
     PlayWave(Write("silent.wav", SquareWave(0.05, 0)));  // in place of any wave still playing
     std::filesystem::create_directory(dir.File("folder.wav"));
     const Text unplayable[] = {
-        dir.Path("missing.wav"), Write("junk.wav", std::string(5000, '\x7F')), Write("empty.wav", ""),
-        dir.Path("folder.wav"),  Text(),
+        dir.Path("missing.wav"),
+        Write("junk.wav", std::string(5000, '\x7F')),
+        Write("empty.wav", ""),
+        dir.Path("folder.wav"),
+        Text(),
     };
     for (const Text& path : unplayable) {
         PlayWave(path);

@@ -5,7 +5,8 @@ namespace {
 
 LoggedMessage Logged(const sim::MessageRecord& record)
 {
-    return {record.className, record.message, record.wParam, record.lParam, record.text, record.delivery};
+    return {record.className, record.message, record.wParam,
+            record.lParam,    record.text,    record.delivery};
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ TEST(CountLines, CountsCarriageReturnsOnly)
         Text text;
         int lines;
     } cases[] = {
-        {u"", 0},          {u"abc", 1},   {u"a\r\nb", 2}, {u"a\r\nb\r\n", 3},
-        {u"a\rb", 2},      {u"a\nb", 1},  {u"\r", 2},     {u"\n", 1},
+        {u"", 0},     {u"abc", 1},  {u"a\r\nb", 2}, {u"a\r\nb\r\n", 3},
+        {u"a\rb", 2}, {u"a\nb", 1}, {u"\r", 2},     {u"\n", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CountLines(c.text), c.lines) << testing::PrintToString(c.text);
@@ -29,7 +29,8 @@ TEST(GetLine, TakesTheTextBetweenCarriageReturnsWithoutLineFeeds)
         {u"a\r\nb\r\n", 2, u"b"},
         {u"a\r\nb\r\n", 3, u""},
         {u"a\r\nb\r\n", 4, u""},
-        {u"a\nb", 1, u"a\nb"},  // one line comes back whole, line feed included
+        {u"a\nb", 1, u"a\nb"},  // one line comes back whole, line feed
+                                // included
         {u"a\nb\rc", 1, u"ab"},
         {u"a\nb\rc", 2, u"c"},
         {u"a\rb\n\nc\rd", 2, u"bc"},
@@ -47,7 +48,7 @@ TEST(GetLine, TakesTheTextBetweenCarriageReturnsWithoutLineFeeds)
 
 TEST(SplitLines, GivesWhatGetLineGivesForEveryLine)
 {
-    const Text texts[] = {u"",          u"abc",          u"a\nb",        u"a\r\nb\r\n",
+    const Text texts[] = {u"",         u"abc",          u"a\nb",       u"a\r\nb\r\n",
                           u"\r\n\r\n", u"a\nb\rc\n\rd", u"x\r\r\ny\r", u"\n"};
     for (const Text& text : texts) {
         std::vector<Text> expected;

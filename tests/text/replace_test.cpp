@@ -18,7 +18,8 @@ TEST(ReplaceText, ReplacesEveryMatchIgnoringCaseWithoutOverlapOrRescanning)
         Text expected;
     } cases[] = {
         {u"Hello hello HELLO", u"hello", u"bye", u"bye bye bye"},
-        {u"xAbCx", u"abc", u"QqQ", u"xQqQx"},  // the rest keeps its case, the insert goes in as given
+        {u"xAbCx", u"abc", u"QqQ",
+         u"xQqQx"},  // the rest keeps its case, the insert goes in as given
         {u"\u00C4BC \u00E4bc", u"\u00E4BC", u"-", u"- -"},
         {u"aaa", u"a", u"aa", u"aaaaaa"},
         {u"abcabc", u"bc", u"", u"aa"},
@@ -73,7 +74,8 @@ TEST(ReplaceText, AgreesWithTheDefinitionOnRandomTexts)
         const Text find = randomText(1, 4);
         const Text replaceWith = randomText(0, 3);
         Text text = original;
-        ASSERT_EQ(ReplaceText(text, find, replaceWith), ReplaceByDefinition(original, find, replaceWith))
+        ASSERT_EQ(ReplaceText(text, find, replaceWith),
+                  ReplaceByDefinition(original, find, replaceWith))
             << testing::PrintToString(original) << " find " << testing::PrintToString(find)
             << " with " << testing::PrintToString(replaceWith);
     }

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "cli/quoted_argument.h"
+
 namespace velkor {
 namespace {
 
@@ -35,13 +37,15 @@ int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
         return UsageError(streams.err, program, "no command given", table);
     if (args[0] == "--help" || args[0] == "-h") {
         PrintUsage(streams.out, program, table);
-        return kExitOk;
+        if (streams.out.flush())
+            return kExitOk;
+        streams.err << program << ": cannot write the output\n";
+        return kExitFailure;
     }
     for (const Subcommand& command : table)
         if (command.name == args[0])
             return command.run(args.subspan(1), streams);
-    return UsageError(streams.err, program, "unknown command \"" + std::string(args[0]) + "\"",
-                      table);
+    return UsageError(streams.err, program, "unknown command " + QuotedArgument(args[0]), table);
 }
 
 }  // namespace velkor

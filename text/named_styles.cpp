@@ -36,11 +36,11 @@ constexpr NamedStyle kNamedStyles[] = {
     {"AccentsToArt", AccentsToArt},
     {"ArtToDots", ArtToDots},
     {"ShadeArt", ShadeArt},
-    {"ReverseText", [](Text& text) { return ReverseText(text); }},
+    {"ReverseText", [](Text& text) { return ReverseText(text); }, true},
     {"DoubleLetters", [](Text& text) { return DoubleLetters(text); }},
     {"DoubleLettersByLine", [](Text& text) { return DoubleLettersByLine(text); }},
     {"MirrorText", [](Text& text) { return MirrorText(text); }},
-    {"UpsideDownText", UpsideDownText},
+    {"UpsideDownText", UpsideDownText, true},
     {"IndentLines", IndentLines},
     {"UnindentLines", UnindentLines},
 };

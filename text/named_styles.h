@@ -13,6 +13,9 @@ namespace velkor {
 struct NamedStyle {
     std::string_view name;
     Text (*run)(Text&);
+    // Whether the operation puts the lines of a text in reverse order (ReverseText,
+    // UpsideDownText); every other one leaves each line in its place.
+    bool reversesLines = false;
 };
 
 // The styles of text/styles.h, then the transforms of text/transforms.h, each in the order of

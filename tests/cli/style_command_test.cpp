@@ -50,12 +50,13 @@ TEST(StyleCommand, ListsEveryStyleAndTransformByItsName)
         registered.emplace_back(style.name);
     ASSERT_EQ(names, registered);
     // A picture that every operation changes in its own way, so a name that ran the wrong
-    // operation would most likely repeat another's output.
+    // operation would most likely repeat another's output. Line by line, DoubleLetters and
+    // DoubleLettersByLine differ only on a CR alone.
     const std::string picture =
         "  ____  \xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\n"
         " /    \\ |\xC2\xAF\xC2\xAF \xC2\xA6\xC2\xAF\xC2\xAF|\n"
         "|      |   '  ' '\n"
-        "{[(;)]} ,\xC2\xB4 `,:\n";
+        "{[(;)]}\r,\xC2\xB4 `,:\n";
     std::set<std::string> outputs;
     for (const std::string& name : names) {
         const CommandOutcome run = Style({name}, picture);

@@ -1,5 +1,6 @@
 #include "cli/fade_command.h"
 
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <optional>
@@ -22,7 +23,6 @@ namespace velkor {
 namespace {
 
 constexpr std::string_view kCommand = "velkor-text fade";
-constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
 
 constexpr std::string_view kHelp =
     "Usage: velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] "
@@ -208,7 +208,7 @@ inline char* PutCharacter(char* out, const Utf8Character& character)
 }
 
 // Formats each run of colours with the characters of a UTF-8 line straight into the output.
-// Ascii says that every character is one byte, which spares the loop the reading of sizes.
+// Ascii says that every character is one byte.
 template <typename Format, bool Ascii>
 class Utf8FadeSink final : public FadeNumberSink {
 public:
@@ -221,14 +221,27 @@ public:
         char* out = output_.Reserve(numbers.size() * (Format::kMaxMarkup + 4) + kFadeSlack);
         // Locals, which the optimiser keeps in registers: the output's stores may alias members.
         Format format = format_;
-        const char* at = at_;
-        for (const FadeColorNumber number : numbers) {
-            const std::size_t size = Ascii ? 1 : Utf8SequenceSize(static_cast<unsigned char>(*at));
-            out = format.PutElement(out, number, Utf8Character{at, size});
-            at += size;
+        if constexpr (Ascii) {
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                out = format.PutElement(out, numbers[k], Utf8Character{at_ + k, 1});
+            at_ += numbers.size();
+        } else {
+            // Where each character starts, found in one pass over the bytes that never waits
+            // for one character's size to find the next: starts[k] is the k-th first byte of a
+            // character, starts[numbers.size()] the next one after the run (a line is followed
+            // by its line end or by padding, both of which count).
+            std::uint32_t starts[kFadeRunLength + 1];
+            std::size_t count = 0;
+            for (std::uint32_t i = 0; count <= numbers.size(); ++i) {
+                starts[count] = i;
+                count += (static_cast<unsigned char>(at_[i]) & 0xC0) != 0x80;
+            }
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                out = format.PutElement(out, numbers[k],
+                                        Utf8Character{at_ + starts[k], starts[k + 1] - starts[k]});
+            at_ += starts[numbers.size()];
         }
         format_ = format;
-        at_ = at;
         output_.Commit(out);
     }
 

@@ -40,6 +40,7 @@ bool LineReader::ReadMore()
         data_ = static_cast<char*>(grown);
         capacity_ = capacity;
     }
+    std::memset(data_ + end_, 0, kPadding);
     try {
         // sgetc waits for the input only when none is at hand, and in_avail then says how much
         // the one read brought; a larger sgetn would wait to fill all of it.
@@ -52,10 +53,10 @@ bool LineReader::ReadMore()
     } catch (const std::ios_base::failure& failure) {
         // The standard library's file buffer throws on a failed read, with the system's error.
         const std::error_code code = failure.code();
-        readError_ = code.category() == std::generic_category() ||
-                             code.category() == std::system_category()
-                         ? code.message()
-                         : "read error";
+        readError_ =
+            code.category() == std::generic_category() || code.category() == std::system_category()
+                ? code.message()
+                : "read error";
         atEnd_ = true;
         return false;
     }

@@ -57,31 +57,69 @@ void WriteWithLf(TextView text, OutputBuffer& output)
     }
 }
 
-void WriteStyledLine(const NamedStyle& style, std::string_view line, bool lineEnd,
-                     OutputBuffer& output)
-{
-    Text text = Utf8ToText(line);
-    WriteWithLf(style.run(text), output);
-    if (lineEnd)
-        output.Append("\n");
-}
+// Lines waiting to be restyled, joined by CR LF as the operations expect: as many whole lines as
+// make about a batch for an operation that keeps line ends (one call for many lines), else one.
+class LineBatch {
+public:
+    static constexpr std::size_t kBatchBytes = std::size_t{32} << 10;
 
-// The lines of input, cut as LineReader cuts them, from the last to the first.
-void WriteStyledLinesReversed(const NamedStyle& style, std::string_view input, OutputBuffer& output)
+    LineBatch(const NamedStyle& style, OutputBuffer& output) : style_(style), output_(output) {}
+
+    void Add(std::string_view line)
+    {
+        if (lines_++ > 0)
+            text_ += u"\r\n";
+        text_ += Utf8ToText(line);
+    }
+
+    bool Full() const { return !style_.keepsLineEnds || text_.size() >= kBatchBytes; }
+    bool Empty() const { return lines_ == 0; }
+
+    // Restyles the lines, writes them and a line end after them if lineEndAfter says so.
+    void Write(bool lineEndAfter)
+    {
+        WriteWithLf(style_.run(text_), output_);
+        if (lineEndAfter)
+            output_.Append("\n");
+        text_.clear();
+        lines_ = 0;
+    }
+
+private:
+    const NamedStyle& style_;
+    OutputBuffer& output_;
+    Text text_;
+    std::size_t lines_ = 0;
+};
+
+// The lines of input, cut as LineReader cuts them, from the last to the first: a batch of the last
+// lines at a time, in their own order, which the operation reverses.
+void WriteLinesReversed(std::string_view input, LineBatch& batch, bool oneLineAtATime)
 {
     const bool finalLineEnd = input.ends_with('\n');
     if (finalLineEnd)
         input.remove_suffix(1);
-    for (bool endsInLf = finalLineEnd;; endsInLf = true) {
-        const std::size_t lf = input.rfind('\n');
-        const bool first = lf == std::string_view::npos;
-        std::string_view line = input.substr(first ? 0 : lf + 1);
-        if (endsInLf && line.ends_with('\r'))
-            line.remove_suffix(1);
-        WriteStyledLine(style, line, !first || finalLineEnd, output);
-        if (first || output.Failed())
+    for (bool followedByLf = finalLineEnd;; followedByLf = true) {
+        const std::size_t from = oneLineAtATime || input.size() <= LineBatch::kBatchBytes
+                                     ? input.size()
+                                     : input.size() - LineBatch::kBatchBytes;
+        const std::size_t lf = input.rfind('\n', from);
+        const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+        std::string_view lines = input.substr(start);
+        for (;;) {
+            const std::size_t end = lines.find('\n');
+            std::string_view line = lines.substr(0, end);
+            if ((end != std::string_view::npos || followedByLf) && line.ends_with('\r'))
+                line.remove_suffix(1);  // a CR before the LF is part of the line end
+            batch.Add(line);
+            if (end == std::string_view::npos)
+                break;
+            lines.remove_prefix(end + 1);
+        }
+        batch.Write(start > 0 || finalLineEnd);
+        if (start == 0)
             return;
-        input = input.substr(0, lf);
+        input = input.substr(0, start - 1);
     }
 }
 
@@ -116,20 +154,29 @@ int Restyle(const NamedStyle& style, CommandStreams streams)
 {
     OutputBuffer output(streams.out);
     LineReader lines(streams.in);
+    LineBatch batch(style, output);
     if (style.reversesLines) {
         if (const std::optional<std::string_view> input = lines.Rest())
-            WriteStyledLinesReversed(style, *input, output);
+            WriteLinesReversed(*input, batch, !style.keepsLineEnds);
         return Finish(output, lines, streams);
     }
     bool anyLine = false;
     while (const std::optional<std::string_view> line = lines.NextLine()) {
         anyLine = true;
-        WriteStyledLine(style, *line, lines.LineEnded(), output);
-        if (output.Failed() || (!lines.MoreAtHand() && !output.Flush()))
+        batch.Add(*line);
+        const bool moreAtHand = lines.MoreAtHand();
+        if (batch.Full() || !moreAtHand)
+            batch.Write(lines.LineEnded());
+        // When no more input is at hand, whoever is typing it sees the lines done so far.
+        if (output.Failed() || (!moreAtHand && !output.Flush()))
             return Finish(output, lines, streams);
     }
-    if (!anyLine && lines.ReadError().empty())  // the empty input is one empty line
-        WriteStyledLine(style, "", false, output);
+    if (!batch.Empty())  // lines held when the input ended
+        batch.Write(lines.LineEnded());
+    if (!anyLine && lines.ReadError().empty()) {  // the empty input is one empty line
+        batch.Add("");
+        batch.Write(false);
+    }
     return Finish(output, lines, streams);
 }
 

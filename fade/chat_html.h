@@ -37,7 +37,7 @@ public:
     {
         static constexpr Markup<Char> kTag("<Font Color=#");
         static constexpr Markup<Char> kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
-        out = PutMarkup<13>(out, kTag);
+        out = PutMarkupInOneStore<13, 16>(out, kTag);
         const auto bits = static_cast<std::uint32_t>(number);
         if (bits <= 0xFFFFFF) [[likely]] {
             out = PutPackedHex(out, bits, '>');

@@ -88,6 +88,15 @@ Char* PutMarkup(Char* out, const Markup<Char>& markup)
     return out + N;
 }
 
+// Copies a markup of exactly N Char with one store of Width Char, the Char past N being slack.
+template <std::size_t N, std::size_t Width, typename Char>
+Char* PutMarkupInOneStore(Char* out, const Markup<Char>& markup)
+{
+    static_assert(N <= Width && Width <= N + kFadeSlack && Width <= 16 + kFadeSlack);
+    std::memcpy(out, markup.chars, Width * sizeof(Char));
+    return out + N;
+}
+
 // The two uppercase hex digits of every byte, in memory order as one number.
 template <typename Char>
 inline constexpr auto kHexPairs = [] {

@@ -75,16 +75,25 @@ void CompareWithFloor(const char* name, const std::string& program, const std::s
     const std::string blockOutput = ReadFile(blockOutputFile);
     const std::size_t times = (megabytes << 20) / block.size();
     const std::string input = WriteTemporaryFile(block, times);
-    const ProcessRun floor =
-        Fastest(5, [&] { return RunChild(input, "/dev/null", [&] { return CopyFloor(block.size(), blockOutput); }); });
-    const ProcessRun fader = Fastest(5, [&] { return RunProgram(args, input); });
+    // Taken in turns, so that both meet the same load of a shared machine.
+    ProcessRun floor, fader;
+    for (int round = 0; round < 9; ++round) {
+        const ProcessRun copy =
+            RunChild(input, "/dev/null", [&] { return CopyFloor(block.size(), blockOutput); });
+        const ProcessRun faded = RunProgram(args, input);
+        if (round == 0 || copy.seconds < floor.seconds)
+            floor = copy;
+        if (round == 0 || faded.seconds < fader.seconds)
+            fader = faded;
+    }
     const double inputMb = static_cast<double>(block.size() * times) / 1e6;
-    std::printf("%-7s %6.0f MB in, %6.0f MB out  floor %6.3f s  fade %6.3f s (%5.0f MB/s, exit %d)"
-                "  ratio %.2f\n",
-                name, inputMb, inputMb * static_cast<double>(blockOutput.size()) /
-                                   static_cast<double>(block.size()),
-                floor.seconds, fader.seconds, inputMb / fader.seconds, fader.status,
-                fader.seconds / floor.seconds);
+    std::printf(
+        "%-7s %6.0f MB in, %6.0f MB out  floor %6.3f s  fade %6.3f s (%5.0f MB/s, exit %d)"
+        "  ratio %.2f\n",
+        name, inputMb,
+        inputMb * static_cast<double>(blockOutput.size()) / static_cast<double>(block.size()),
+        floor.seconds, fader.seconds, inputMb / fader.seconds, fader.status,
+        fader.seconds / floor.seconds);
     unlink(oneBlock.c_str());
     unlink(blockOutputFile.c_str());
     unlink(input.c_str());
@@ -98,8 +107,7 @@ void LongLine(const std::string& program, const char* name, const std::string& c
         piece += characters;
     const std::size_t times = (megabytes << 20) / piece.size();
     const std::string input = WriteTemporaryFile(piece, times);
-    const ProcessRun run =
-        RunProgram({program, "fade", "--colors", "0000FF,FF0000,000000"}, input);
+    const ProcessRun run = RunProgram({program, "fade", "--colors", "0000FF,FF0000,000000"}, input);
     const double lineMb = static_cast<double>(piece.size() * times) / (1 << 20);
     std::printf("one %s line of %.0f MiB: peak memory %.1f MiB, %.2f times the line (exit %d)\n",
                 name, lineMb, run.peakMegabytes, run.peakMegabytes / lineMb, run.status);
@@ -117,15 +125,20 @@ int main(int argc, char** argv)
     const std::vector<std::string> fade = {"--colors", "0000FF,FF0000,000000"};
     const std::string ascii =
         LinesBlock(CharactersOf("Velkor fades every character of a chat line, one tag each. "));
-    const std::string mixed = LinesBlock(CharactersOf(
-        "Velkor f\xC3\xA4" "des \xC3\xA9very ch\xC3\xA4racter, "
-        "\xE6\xBC\xA2\xE5\xAD\x97\xE3\x81\xA8\xE3\x81\x8B\xE3\x81\xAA "
-        "\xF0\x9F\x98\x80\xF0\x9F\x8E\xA8 na\xC3\xAFve caf\xC3\xA9 \xE2\x80\x94 "));
-    std::printf("velkor-text fade %s %s (chat HTML, 79 characters and LF a line) against "
-                "reading the input and writing its output from memory:\n",
-                fade[0].c_str(), fade[1].c_str());
+    const std::string mixed = LinesBlock(
+        CharactersOf("Velkor f\xC3\xA4"
+                     "des \xC3\xA9very ch\xC3\xA4racter, "
+                     "\xE6\xBC\xA2\xE5\xAD\x97\xE3\x81\xA8\xE3\x81\x8B\xE3\x81\xAA "
+                     "\xF0\x9F\x98\x80\xF0\x9F\x8E\xA8 na\xC3\xAFve caf\xC3\xA9 \xE2\x80\x94 "));
+    std::printf(
+        "velkor-text fade %s %s (chat HTML, 79 characters and LF a line) against "
+        "reading the input and writing its output from memory:\n",
+        fade[0].c_str(), fade[1].c_str());
     CompareWithFloor("ASCII", program, ascii, megabytes, fade);
     CompareWithFloor("UTF-8", program, mixed, megabytes, fade);
     LongLine(program, "ASCII", "Velkor fades every character. ", 32);
-    LongLine(program, "UTF-8", "f\xC3\xA4" "des \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 ", 32);
+    LongLine(program, "UTF-8",
+             "f\xC3\xA4"
+             "des \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 ",
+             32);
 }

@@ -1,6 +1,9 @@
 // Runs a program, or a function in a child process, with a file as its standard input and
-// another as its standard output, and reports the wall time and the peak memory of the child
-// (from the kernel's account of the finished child), for the command-line benches. The caller
+// another as its standard output, and reports the time and the peak memory of the child (from the
+// kernel's account of the finished child), for the command-line benches. The time is the
+// processor time (user and system) the child took: on a machine that others share it varies far
+// less than the time on the clock, and for these single-threaded programs it is the same while
+// they have a core to themselves. The caller
 // keeps its own memory small: a child starts as a copy of it, and that copy counts in its peak.
 #pragma once
 
@@ -9,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,7 +30,6 @@ struct ProcessRun {
 template <typename Child>
 ProcessRun RunChild(const std::string& input, const std::string& output, Child child)
 {
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open(input.c_str(), O_RDONLY);
@@ -47,7 +48,10 @@ ProcessRun RunChild(const std::string& input, const std::string& output, Child c
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     ProcessRun run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    run.seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -66,21 +70,6 @@ inline ProcessRun RunProgram(const std::vector<std::string>& args, const std::st
         std::perror("execvp");
         return 127;
     });
-}
-
-// The fastest of `times` runs (the peak memory of the last).
-template <typename Run>
-ProcessRun Fastest(int times, Run run)
-{
-    ProcessRun best = run();
-    for (int k = 1; k < times; ++k) {
-        const ProcessRun next = run();
-        if (next.seconds < best.seconds)
-            best.seconds = next.seconds;
-        best.peakMegabytes = next.peakMegabytes;
-        best.status = next.status == 0 ? best.status : next.status;
-    }
-    return best;
 }
 
 // Writes block to a new temporary file `times` times over and returns its name.

@@ -68,7 +68,8 @@ std::optional<std::string_view> LineReader::NextLine()
 {
     std::size_t scanned = begin_;
     for (;;) {
-        const void* lf = std::memchr(data_ + scanned, '\n', end_ - scanned);
+        const void* lf =
+            end_ > scanned ? std::memchr(data_ + scanned, '\n', end_ - scanned) : nullptr;
         if (lf != nullptr) {
             const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - data_);
             std::string_view line(data_ + begin_, at - begin_);

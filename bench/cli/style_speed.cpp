@@ -16,8 +16,9 @@ namespace {
 // Lines of character art: bars, slashes, runs of blanks, underscores and macrons, some words.
 std::string ArtLines(std::size_t bytes)
 {
-    const std::string art = " /  \\ |  ___  \xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF | art line with "
-                            "words, and a | bar;  \\__/  '  x";
+    const std::string art =
+        " /  \\ |  ___  \xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF | art line with "
+        "words, and a | bar;  \\__/  '  x";
     std::string line;
     while (line.size() < 79)
         line += art;
@@ -64,10 +65,11 @@ void PeakMemory(const std::string& program, const char* what, const std::string&
     const double megabytes = static_cast<double>(block.size() * times) / (1 << 20);
     for (const std::string& style : styles) {
         const ProcessRun run = RunProgram({program, "style", style}, input);
-        std::printf("%-22s on %s (%.0f MiB): peak memory %7.1f MiB, %.2f times the input "
-                    "(%.2f s, exit %d)\n",
-                    style.c_str(), what, megabytes, run.peakMegabytes,
-                    run.peakMegabytes / megabytes, run.seconds, run.status);
+        std::printf(
+            "%-22s on %s (%.0f MiB): peak memory %7.1f MiB, %.2f times the input "
+            "(%.2f s, exit %d)\n",
+            style.c_str(), what, megabytes, run.peakMegabytes, run.peakMegabytes / megabytes,
+            run.seconds, run.status);
         std::fflush(stdout);
     }
     unlink(input.c_str());
@@ -84,9 +86,10 @@ int main(int argc, char** argv)
     const std::string lines = ArtLines(std::size_t{1} << 20);
     const std::string input = WriteTemporaryFile(lines, megabytes);
     const double inputMb = static_cast<double>(lines.size() * megabytes) / 1e6;
-    std::printf("%.0f MB of 80-character lines of character art, velkor-text style against sed "
-                "and tr (processor time):\n",
-                inputMb);
+    std::printf(
+        "%.0f MB of 80-character lines of character art, velkor-text style against sed "
+        "and tr (processor time):\n",
+        inputMb);
     const std::vector<Pair> pairs = {
         {"BarsToBrokenBars", {"sed", "s/|/\xC2\xA6/g"}},
         {"RemoveSpaces", {"sed", "s/ //g"}},
@@ -95,11 +98,33 @@ int main(int argc, char** argv)
         {"SlashesToBrackets", {"tr", "\\\\/", "]["}},
         {"UnderscoresToCurl", {"sed", "s/___/_')\\\\./g"}},
         {"ShadeArt",
-         {"sed", "-e", "s/|/\xC2\xA6/g", "-e", "s/   \xC2\xA6/.:;\xC2\xA6/g", "-e",
-          "s/  \xC2\xA6/:;\xC2\xA6/g", "-e", "s/ \xC2\xA6/;\xC2\xA6/g", "-e", "s|   /|.:;/|g",
-          "-e", "s|  /|:;/|g", "-e", "s| /|;/|g", "-e", "s/   \\\\/.:;\\\\/g", "-e",
-          "s/  \\\\/:;\\\\/g", "-e", "s/ \\\\/;\\\\/g", "-e", "s/   '/.:;'/g", "-e",
-          "s/  '/:;'/g", "-e", "s/ '/;'/g"}},
+         {"sed",
+          "-e",
+          "s/|/\xC2\xA6/g",
+          "-e",
+          "s/   \xC2\xA6/.:;\xC2\xA6/g",
+          "-e",
+          "s/  \xC2\xA6/:;\xC2\xA6/g",
+          "-e",
+          "s/ \xC2\xA6/;\xC2\xA6/g",
+          "-e",
+          "s|   /|.:;/|g",
+          "-e",
+          "s|  /|:;/|g",
+          "-e",
+          "s| /|;/|g",
+          "-e",
+          "s/   \\\\/.:;\\\\/g",
+          "-e",
+          "s/  \\\\/:;\\\\/g",
+          "-e",
+          "s/ \\\\/;\\\\/g",
+          "-e",
+          "s/   '/.:;'/g",
+          "-e",
+          "s/  '/:;'/g",
+          "-e",
+          "s/ '/;'/g"}},
         {"MirrorText", {"rev"}},
         {"IndentLines", {"sed", "s/^/ /"}},
         {"UpsideDownText", {"sh", "-c", "tac | tr '/\\\\,_' '\\\\/,_'"}},

@@ -41,7 +41,9 @@ TEST(Utf8Characters, ValidAndCountedAsDecodingSeesThem)
             }
         }
     }
-    ExpectAsDecoded("12345678\xF0\x9F\x98\x80" "abcdefgh\xC3");
+    ExpectAsDecoded(
+        "12345678\xF0\x9F\x98\x80"
+        "abcdefgh\xC3");
     ExpectAsDecoded("");
 }
 

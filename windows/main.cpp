@@ -1,14 +1,24 @@
-// The desktop program: the fader window on the simulated chat client, signed on with one chat
-// room open, and a second window that shows that room.
+// The desktop program: the fader window on the simulated window system, with the stand-in chat
+// client running in a process of its own (signed on, in a room with a few talkative members), and
+// a second window that shows that room.
 #include <cstdio>
+#include <memory>
 
 #include <QApplication>
 
-#include "sim/aol_client.h"
 #include "sim/backend.h"
+#include "standin/standin.h"
 #include "windows/chat_room_view.h"
+#include "windows/desktop_world.h"
 #include "windows/display_check.h"
 #include "windows/frm_fader.h"
+
+namespace {
+
+// How long the client takes to handle what is posted to it.
+constexpr double kClientLatencySeconds = 0.005;
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -20,12 +30,18 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);  // the fader window ends the program when it unloads
 
     velkor::sim::Backend backend;
-    velkor::sim::AolClient client(backend.Windows(), velkor::sim::SignedOnClient("Newcomer"));
+    velkor::standin::World world = velkor::DesktopWorld();
+    std::unique_ptr<velkor::standin::StandIn> client;
+    const velkor::DWORD process =
+        backend.Windows().StartProcess([&] { client = std::make_unique<velkor::standin::StandIn>(world); });
+    backend.Windows().SetLatency(process, kClientLatencySeconds);
     backend.InstallEventPump([] { QCoreApplication::processEvents(); });
 
-    velkor::ChatRoomView room(client);
+    velkor::ChatRoomView room(world);
     room.show();
     velkor::FrmFaDeR window;
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    backend.Windows().RunAsProcess(process, [&] { client.reset(); });
+    return result;
 }

@@ -67,7 +67,7 @@ TEST(FormWindows, SlidesStepBy300TwipsUntilOutOfSight)
     };
     for (const Case& c : cases) {
         int events = 0;
-        ClientHarness harness(sim::SignedOnClient("Velkor"), [&] { ++events; });
+        ClientHarness harness(testing::DefaultWorld(), [&] { ++events; });
         MemoryForm form(c.start);
         switch (c.direction) {
         case Down: SlideFormDown(form); break;

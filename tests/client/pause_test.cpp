@@ -86,7 +86,7 @@ TEST(Pause, RunsTheProgramsEventsWhileItWaits)
     harness.Clock().Set(100);
     Pause(2);
     EXPECT_DOUBLE_EQ(ranAt, 100);
-    EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
+    EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
     EXPECT_NEAR(harness.Clock().Now(), 102, 1e-9);
 }
 

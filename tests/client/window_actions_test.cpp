@@ -4,14 +4,12 @@
 
 #include "platform/user32.h"
 #include "platform/win_constants.h"
-#include "sim/client_layout.h"
 #include "tests/support/client_harness.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
 namespace {
 
-using sim::Control;
 using sim::Delivery;
 using testing::ClientHarness;
 using testing::LoggedMessage;
@@ -20,15 +18,13 @@ using testing::MessagesTo;
 struct Fixture {
     Fixture()
     {
-        sim::WindowSpec icon = Control("_AOL_Icon");
-        icon.onPress = [this](sim::AolClient&, HWND) { ++presses; };
-        harness.emplace(sim::Layout("Velkor", {sim::MainWindow({sim::AolChild("Prefs", {icon, Control("_AOL_Checkbox")})})}));
+        harness.emplace(standin::World().SignedOnAs("Velkor").WithWindow(
+            {"AOL Child", "Prefs", {{"_AOL_Icon", "", {}, {}}, {"_AOL_Checkbox", "", {}, {}}}, {}}));
         const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
         prefs = FindWindowExA(mdi, nullptr, "AOL Child", "Prefs");
         icon_ = FindWindowExA(prefs, nullptr, "_AOL_Icon", nullptr);
         box = FindWindowExA(prefs, nullptr, "_AOL_Checkbox", nullptr);
     }
-    int presses = 0;
     std::optional<ClientHarness> harness;
     HWND prefs, icon_, box;
 };
@@ -39,8 +35,8 @@ TEST(WindowActions, ClickAndSpaceSendTheirPairsOfMessages)
     ClickWindow(f.icon_);
     PressSpace(f.icon_);
     ClickWindow(f.box);
-    EXPECT_EQ(f.presses, 2);
-    EXPECT_TRUE(f.harness->Client().IsChecked(f.box));
+    EXPECT_EQ(f.harness->World().IconsPressed(), (std::vector<std::string>{"Prefs", "Prefs"}));
+    EXPECT_EQ(SendMessageA(f.box, BM_GETCHECK, 0, 0), BST_CHECKED);
     const std::vector<LoggedMessage> expected = {
         {"_AOL_Icon", WM_LBUTTONDOWN, 0, 0, "", Delivery::Sent},
         {"_AOL_Icon", WM_LBUTTONUP, 0, 0, "", Delivery::Sent},
@@ -59,9 +55,10 @@ TEST(WindowActions, HideUnhideAndPostClose)
     EXPECT_EQ(IsWindowVisible(f.icon_), 1);
 
     PostClose(f.prefs);
-    EXPECT_TRUE(f.harness->Windows().IsWindow(f.prefs));  // closes on the client's turn
+    EXPECT_TRUE(f.harness->World().IsOpen("Prefs"));  // closes on the client's turn
     const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
     EXPECT_EQ(FindWindowExA(mdi, nullptr, "AOL Child", "Prefs"), nullptr);
+    EXPECT_FALSE(f.harness->World().IsOpen("Prefs"));
     EXPECT_EQ(MessagesTo(f.harness->Windows(), f.prefs),
               (std::vector<LoggedMessage>{{"AOL Child", WM_CLOSE, 0, 0, "", Delivery::Posted}}));
 

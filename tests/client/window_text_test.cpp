@@ -4,21 +4,17 @@
 
 #include "platform/user32.h"
 #include "platform/win_constants.h"
-#include "sim/client_layout.h"
 #include "tests/support/client_harness.h"
 
 namespace velkor {
 namespace {
 
-using sim::Control;
 using testing::ClientHarness;
 
-sim::ClientLayout Layout()
+standin::World Layout()
 {
-    sim::WindowSpec full = Control("_AOL_Listbox");
-    full.items = {sim::Item("abc"), sim::Item("def")};
-    return sim::Layout("Velkor", {sim::MainWindow({sim::AolChild(
-                                     "Lists \xB7 1", {full, Control("_AOL_Tree"), Control("_AOL_View", "profile \x85")})})});
+    return standin::World().SignedOnAs("Velkor").WithWindow(
+        {"AOL Child", "Lists \xB7 1", {{"_AOL_Listbox", "", {}, {"abc", "def"}}, {"_AOL_Tree", "", {}, {}}, {"_AOL_View", "profile \x85", {}, {}}}, {}});
 }
 
 HWND Lists()
@@ -39,7 +35,7 @@ TEST(WindowText, ReadsCaptionsAndControlTexts)
     EXPECT_EQ(GetWindowTextByMessage(view), u"profile \u2026");
     EXPECT_EQ(GetWindowTextByMessage(nullptr), u"");
     SetWindowTextByMessage(view, u"\u00A8new");
-    EXPECT_EQ(harness.Windows().Text(view), "\xA8new");
+    EXPECT_EQ(GetWindowTextByMessage(view), u"\u00A8new");
     SetWindowTextByMessage(nullptr, u"nowhere");
 }
 

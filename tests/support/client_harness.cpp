@@ -1,13 +1,20 @@
 #include "tests/support/client_harness.h"
 
+#include "base/encoding.h"
 #include "platform/wait.h"
 
 namespace velkor::testing {
 
-ClientHarness::ClientHarness(sim::ClientLayout layout, std::function<void()> programEvents)
-    : previousWaitLimit_(WaitLimit())
+standin::World DefaultWorld()
 {
-    client_.emplace(backend_.Windows(), std::move(layout));
+    return standin::World().SignedOnAs("Velkor").InRoom("Town Square", {"Guest1", "Guest2"});
+}
+
+ClientHarness::ClientHarness(std::optional<standin::World> world, std::function<void()> programEvents)
+    : world_(std::move(world)), previousWaitLimit_(WaitLimit())
+{
+    if (world_)
+        process_ = Windows().StartProcess([this] { standIn_ = std::make_unique<standin::StandIn>(*world_); });
     if (!programEvents)
         programEvents = [this] { events_.RunPending(); };
     backend_.InstallEventPump(std::move(programEvents));
@@ -17,7 +24,27 @@ ClientHarness::ClientHarness(sim::ClientLayout layout, std::function<void()> pro
 ClientHarness::~ClientHarness()
 {
     SetWaitLimit(previousWaitLimit_);
-    client_.reset();
+    if (!process_)
+        return;
+    Windows().RunAsProcess(process_, [this] { standIn_.reset(); });
+    Windows().EndProcess(process_);
+}
+
+void ClientHarness::FromOutside(const std::function<void(standin::World&)>& change)
+{
+    Windows().RunAsProcess(process_, [&] {
+        change(*world_);
+        standIn_->Refresh();
+    });
+}
+
+std::vector<Text> ClientHarness::ChatLines() const
+{
+    std::vector<Text> lines;
+    if (const standin::Room* room = world_ ? world_->CurrentRoom() : nullptr)
+        for (const standin::ChatLine& line : room->lines)
+            lines.push_back(AnsiToText(line.sender + ":\t" + line.text));
+    return lines;
 }
 
 }  // namespace velkor::testing

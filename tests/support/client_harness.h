@@ -1,20 +1,24 @@
 // Everything a test of the automation needs, installed for the life of one object: the simulated
-// backend, a client started from a layout ("a client with a chat room with these people"), a fake
-// clock, a bound on every wait, and the program's own event queue behind DoEvents.
+// backend, the stand-in client started in a process of its own on a world the test describes, a
+// fake clock, a bound on every wait, and the program's own event queue behind DoEvents.
 //
-//     ClientHarness harness(sim::SignedOnClient("Velkor", "Lobby", {"Guest1"}));
+//     ClientHarness harness(standin::World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"}));
 //     SendChatText(u"hi");
-//     EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\thi");
+//     EXPECT_EQ(harness.World().LinesSaidBy("Velkor"), std::vector<std::string>{"hi"});
 //
 // A test of the desktop program passes its toolkit's event processing as programEvents instead of
-// the queue. An empty layout (sim::ClientLayout{}) is a client that is not running.
+// the queue. Without a world (std::nullopt) no client is running.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
-#include "sim/aol_client.h"
+#include "base/text.h"
 #include "sim/backend.h"
+#include "standin/standin.h"
+#include "standin/world.h"
 #include "tests/support/event_queue.h"
 #include "tests/support/fake_clock.h"
 
@@ -24,16 +28,27 @@ namespace velkor::testing {
 // that never does: the fake clock runs it through in moments.
 constexpr double kTestWaitLimitSeconds = 30;
 
+// Signed on as "Velkor" in "Town Square" with "Guest1" and "Guest2".
+standin::World DefaultWorld();
+
 class ClientHarness {
 public:
-    explicit ClientHarness(sim::ClientLayout layout = sim::SignedOnClient("Velkor"),
+    explicit ClientHarness(std::optional<standin::World> world = DefaultWorld(),
                            std::function<void()> programEvents = {});
     ~ClientHarness();
     ClientHarness(const ClientHarness&) = delete;
     ClientHarness& operator=(const ClientHarness&) = delete;
 
     sim::WindowSystem& Windows() { return backend_.Windows(); }
-    sim::AolClient& Client() { return *client_; }
+    // The client's world: what it shows, and what happened. Only while a client runs.
+    standin::World& World() { return *world_; }
+    DWORD ClientProcess() const { return process_; }
+    // Changes the world from outside the client (a member says a line, an IM arrives), as the
+    // client's process; the client shows the change at once.
+    void FromOutside(const std::function<void(standin::World&)>& change);
+    // The lines of the user's room as its transcript shows them: sender, ":", a tab, the text.
+    std::vector<Text> ChatLines() const;
+
     FakeClock& Clock() { return clock_; }
     EventQueue& Events() { return events_; }
 
@@ -42,7 +57,9 @@ private:
     ScopedClock scopedClock_{clock_};
     EventQueue events_;
     sim::Backend backend_;
-    std::optional<sim::AolClient> client_;
+    std::optional<standin::World> world_;
+    std::unique_ptr<standin::StandIn> standIn_;
+    DWORD process_ = 0;
     std::optional<double> previousWaitLimit_;
 };
 

@@ -20,9 +20,9 @@ QApplication& TestApp();
 // the tests; DoEvents gives the client its turn, then processes Qt's pending events.
 class QtClientHarness : public testing::ClientHarness {
 public:
-    QtClientHarness() : ClientHarness(sim::SignedOnClient("Velkor"), ProcessQtEvents) {}
+    QtClientHarness() : ClientHarness(testing::DefaultWorld(), ProcessQtEvents) {}
     explicit QtClientHarness(std::function<void()> programEvents)
-        : ClientHarness(sim::SignedOnClient("Velkor"), std::move(programEvents))
+        : ClientHarness(testing::DefaultWorld(), std::move(programEvents))
     {
     }
 

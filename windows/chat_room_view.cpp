@@ -56,7 +56,7 @@ void ShowWavyPlaces(QTextDocument& document, TextView html)
 QString RoomCaption(sim::AolClient& client)
 {
     const HWND room = client.ChatRoom();
-    return room ? ToQString(AnsiToText(client.Windows().Text(room))) : QString("no chat room open");
+    return room ? ToQString(AnsiToText(client.Windows().Caption(room))) : QString("no chat room open");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(SendChatText, SetsTheInputBoxTextThenPressesEnter)
     EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
     EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
     EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\t<Font Color=#FF0000>h");
-    EXPECT_EQ(harness.Windows().Text(input), "");
+    EXPECT_EQ(harness.Client().TextOf(input), "");
 }
 
 TEST(SendChatText, SendsTheOrnamentsAsSingleAnsiBytes)

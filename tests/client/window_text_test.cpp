@@ -39,7 +39,7 @@ TEST(WindowText, ReadsCaptionsAndControlTexts)
     EXPECT_EQ(GetWindowTextByMessage(view), u"profile \u2026");
     EXPECT_EQ(GetWindowTextByMessage(nullptr), u"");
     SetWindowTextByMessage(view, u"\u00A8new");
-    EXPECT_EQ(harness.Windows().Text(view), "\xA8new");
+    EXPECT_EQ(harness.Client().TextOf(view), "\xA8new");
     SetWindowTextByMessage(nullptr, u"nowhere");
 }
 

@@ -114,8 +114,9 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass);
 // Makes a window of a class of the calling process or of the system, owned by the calling process.
 // Sends WM_NCCREATE (DefWindowProcA takes the caption from windowName; an answer of 0 fails the
 // creation) and WM_CREATE (-1 fails it), both with a CREATESTRUCTA whose lpCreateParams is param.
-// For a child, menu is its control identifier. 0 for an unknown class or a parent that does not
-// exist. A new top-level window and a new MDI child come first among their siblings; WS_VISIBLE
+// With WS_CHILD the window is a child of parent and menu is its control identifier; without, it
+// is a top-level window that parent (if any) owns: it goes when its owner is destroyed, and
+// GetParent gives the owner. 0 for an unknown class or a parent that does not exist. A new top-level window and a new MDI child come first among their siblings; WS_VISIBLE
 // makes the window visible.
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
@@ -134,6 +135,7 @@ LRESULT DefMDIChildProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 BOOL IsWindow(HWND window);
+// A child's parent; a top-level window's owner.
 HWND GetParent(HWND window);
 // The class name, copied as GetWindowTextA copies; gives the bytes copied.
 int GetClassNameA(HWND window, LPSTR buffer, int maxCount);

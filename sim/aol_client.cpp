@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "base/encoding.h"
 #include "platform/win_constants.h"
@@ -28,7 +29,7 @@ constexpr const char* kChatRoomClasses[] = {"RICHCNTL", "_AOL_Listbox", "_AOL_Ic
 AolClient::AolClient(WindowSystem& windows, ClientLayout layout)
     : windows_(windows), layout_(std::move(layout)), process_(windows.CreateProcess())
 {
-    for (const WindowSpec& description : layout_.windows)
+    for (const WindowSpec& description : layout_.windows | std::views::reverse)
         Open(description, nullptr);
     if (!layout_.menuBar.empty())
         windows_.SetMenu(MainWindow(), windows_.Menus().Create(layout_.menuBar));
@@ -36,7 +37,7 @@ AolClient::AolClient(WindowSystem& windows, ClientLayout layout)
 
 AolClient::~AolClient() { windows_.EndProcess(process_); }
 
-void AolClient::SetLatency(int turns) { windows_.SetLatency(process_, turns); }
+void AolClient::SetLatency(double seconds) { windows_.SetLatency(process_, seconds); }
 
 HWND AolClient::MainWindow() const { return windows_.FindTopLevel("AOL Frame25", nullptr); }
 
@@ -47,8 +48,8 @@ AolClient::Kind AolClient::KindOf(const std::string& className)
     static const std::pair<const char*, Kind> kinds[] = {
         {"AOL Frame25", Kind::Frame},      {"RICHCNTL", Kind::TextBox},
         {"_AOL_Edit", Kind::TextBox},      {"Edit", Kind::TextBox},
-        {"_AOL_View", Kind::TextBox},      {"_AOL_Static", Kind::TextBox},
-        {"Static", Kind::TextBox},         {"_AOL_Listbox", Kind::List},
+        {"_AOL_View", Kind::TextBox},      {"MDIClient", Kind::System},
+        {"_AOL_Listbox", Kind::List},
         {"_AOL_Tree", Kind::List},         {"_AOL_Checkbox", Kind::CheckBox},
         {"_AOL_Icon", Kind::Button},       {"_AOL_Glyph", Kind::Button},
         {"Button", Kind::Button},          {"#32768", Kind::PopupMenu},
@@ -74,7 +75,9 @@ WindowProc AolClient::ProcFor(Kind kind)
 
 void AolClient::EnsureClass(const std::string& className)
 {
-    windows_.RegisterClassA(className, process_, ProcFor(KindOf(className)));
+    const Kind kind = KindOf(className);
+    if (kind != Kind::System)
+        windows_.RegisterClassA(className, process_, ProcFor(kind));
 }
 
 HWND AolClient::Open(const WindowSpec& description, HWND parent)
@@ -86,6 +89,8 @@ HWND AolClient::Open(const WindowSpec& description, HWND parent)
     if (!window)
         return nullptr;
     ControlState control;
+    if (KindOf(description.className) == Kind::TextBox)
+        control.content = description.caption;
     control.checked = description.checked;
     control.onEnter = description.onEnter;
     control.onPress = description.onPress;
@@ -93,8 +98,13 @@ HWND AolClient::Open(const WindowSpec& description, HWND parent)
         control.items.push_back(
             {entry.text, entry.recordName ? WritePeopleRecord(*entry.recordName) : entry.data});
     controls_[window] = std::move(control);
-    for (const WindowSpec& child : description.children)
-        Open(child, window);
+    const bool frontFirst = SameClassName(description.className, "MDIClient");
+    if (frontFirst)
+        for (const WindowSpec& child : description.children | std::views::reverse)
+            Open(child, window);
+    else
+        for (const WindowSpec& child : description.children)
+            Open(child, window);
     return window;
 }
 
@@ -145,8 +155,7 @@ HWND AolClient::ChatRoom() const
 
 std::vector<Text> AolClient::ChatLines() const
 {
-    const std::string transcript =
-        windows_.Text(windows_.FindChild(ChatRoom(), nullptr, "RICHCNTL", nullptr));
+    const std::string transcript = TextOf(windows_.FindChild(ChatRoom(), nullptr, "RICHCNTL", nullptr));
     std::vector<Text> lines;
     for (size_t start = 0; start < transcript.size();) {
         const size_t end = std::min(transcript.find(kTranscriptBreak, start), transcript.size());
@@ -166,10 +175,10 @@ void AolClient::AppendChatLine(HWND room, const std::string& sender, const std::
     const HWND transcript = windows_.FindChild(room, nullptr, "RICHCNTL", nullptr);
     if (!transcript)
         return;
-    std::string text = windows_.Text(transcript);
+    std::string text = TextOf(transcript);
     if (!text.empty())
         text += kTranscriptBreak;
-    windows_.SetText(transcript, text + sender + ":\t" + line);
+    SetTextOf(transcript, text + sender + ":\t" + line);
     ++transcriptVersion_;
 }
 
@@ -183,6 +192,22 @@ AolClient::ControlState* AolClient::ControlOf(HWND window)
 {
     const auto it = controls_.find(window);
     return it == controls_.end() ? nullptr : &it->second;
+}
+
+std::string AolClient::TextOf(HWND window) const
+{
+    const ControlState* control = ControlOf(window);
+    return control && KindOf(windows_.ClassName(window)) == Kind::TextBox ? control->content
+                                                                          : windows_.Caption(window);
+}
+
+void AolClient::SetTextOf(HWND window, std::string text)
+{
+    ControlState* control = ControlOf(window);
+    if (control && KindOf(windows_.ClassName(window)) == Kind::TextBox)
+        control->content = std::move(text);
+    else
+        windows_.SetCaption(window, std::move(text));
 }
 
 bool AolClient::IsChecked(HWND checkBox) const
@@ -233,19 +258,31 @@ LRESULT AolClient::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 LRESULT AolClient::TextBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_CHAR)
+    if (message == WM_NCCREATE)  // the caption stays empty: Open makes the creation text the content
+        return 1;
+    ControlState* control = ControlOf(window);
+    if (!control)
         return PlainProc(window, message, wParam, lParam);
-    std::string text = windows_.Text(window);
-    if (wParam == '\r') {
-        React(window, &ControlState::onEnter);
-    } else if (wParam == '\b') {
-        if (!text.empty())
+    std::string& text = control->content;
+    switch (message) {
+    case WM_SETTEXT:
+        text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        return 1;
+    case WM_GETTEXT:
+        return static_cast<LRESULT>(CopyToBuffer(text, reinterpret_cast<char*>(lParam), wParam));
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(text.size());
+    case WM_CHAR:
+        if (wParam == '\r')
+            React(window, &ControlState::onEnter);
+        else if (wParam == '\b' && !text.empty())
             text.pop_back();
-        windows_.SetText(window, text);
-    } else if (wParam >= ' ' && wParam <= 0xFF) {
-        windows_.SetText(window, text + static_cast<char>(wParam));
+        else if (wParam >= ' ' && wParam <= 0xFF)
+            text += static_cast<char>(wParam);
+        return 0;
+    default:
+        return PlainProc(window, message, wParam, lParam);
     }
-    return 0;
 }
 
 LRESULT AolClient::ListProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

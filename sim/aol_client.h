@@ -4,9 +4,12 @@
 //
 // Classes and what their controls answer (class names in any letter case):
 //   "AOL Frame25"                      the main window; WM_COMMAND runs a menu command
-//   "RICHCNTL", "_AOL_Edit", "Edit", "_AOL_View", "_AOL_Static", "Static"
-//                                      text controls: WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH;
+//   "RICHCNTL", "_AOL_Edit", "Edit", "_AOL_View"
+//                                      text boxes: they keep their content themselves (the
+//                                      description's caption at first) and have no caption;
+//                                      WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH act on the content;
 //                                      WM_CHAR appends a character, 8 takes one off, 13 is Enter
+//   "MDIClient"                        the window system's own: MDI children come newest first
 //   "_AOL_Listbox", "_AOL_Tree"        lists: LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_SETCURSEL,
 //                                      LB_GETCURSEL, LB_GETITEMDATA, LB_DELETESTRING; a double
 //                                      click or VK_RETURN opens the selected item
@@ -15,10 +18,14 @@
 //   "_AOL_Icon", "_AOL_Glyph", "Button" a click (button down, then up) or a space press (key down,
 //                                      then up) presses it
 //   "#32768"                           popup menus, driven by keys (see reactions.h)
-//   any other class                    a plain window: its caption, WM_CLOSE closes it
+//   any other class ("_AOL_Static", "Static" among them)
+//                                      a plain window: its caption is its text, WM_CLOSE closes it
+//
+// Top-level windows and MDI children are made last to first, so that they come in the order of
+// their descriptions in the window system's walks.
 //
 // The client moves only when the window system gives it a turn (see backend.h); SetLatency makes
-// it answer posted messages and do its later work that many turns late.
+// it answer posted messages and do its later work that many seconds late.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +50,7 @@ public:
     WindowSystem& Windows() { return windows_; }
     DWORD Process() const { return process_; }
     const std::string& ScreenName() const { return layout_.screenName; }
-    void SetLatency(int turns);
+    void SetLatency(double seconds);
 
     HWND MainWindow() const;  // "AOL Frame25", or 0
     HWND MdiClient() const;   // its "MDIClient", or 0
@@ -69,13 +76,15 @@ public:
     void AppendChatLine(const std::string& sender, const std::string& line);
     void AppendChatLine(HWND room, const std::string& sender, const std::string& line);
 
-    // The state of the client's controls.
+    // The state of the client's controls: a text box's content, any other window's caption.
+    std::string TextOf(HWND window) const;
+    void SetTextOf(HWND window, std::string text);
     bool IsChecked(HWND checkBox) const;
     int Selection(HWND list) const;  // -1 for none
     std::vector<std::string> ItemTexts(HWND list) const;
 
 private:
-    enum class Kind { Plain, Frame, TextBox, List, CheckBox, Button, PopupMenu };
+    enum class Kind { Plain, Frame, TextBox, List, CheckBox, Button, PopupMenu, System };
     struct ListItem {
         std::string text;
         LPARAM data = 0;
@@ -85,6 +94,7 @@ private:
         int highlighted;
     };
     struct ControlState {
+        std::string content;  // text boxes
         std::vector<ListItem> items;
         int selection = -1;
         bool checked = false;

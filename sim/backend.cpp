@@ -3,7 +3,7 @@
 namespace velkor::sim {
 namespace {
 
-WindowSystem*& Installed()
+WindowSystem*& Current()
 {
     static WindowSystem* windows = nullptr;
     return windows;
@@ -11,23 +11,22 @@ WindowSystem*& Installed()
 
 }  // namespace
 
-Backend::Backend(ScreenSize screen) : windows_(screen), previousWindows_(Installed())
+Backend::Backend(ScreenSize screen) : windows_(screen), previousWindows_(Current())
 {
-    Installed() = &windows_;
+    Current() = &windows_;
 }
 
 Backend::~Backend()
 {
     if (pumpInstalled_)
         velkor::InstallEventPump(std::move(previousPump_));
-    Installed() = previousWindows_;
+    Current() = previousWindows_;
 }
 
 void Backend::InstallEventPump(std::function<void()> programEvents)
 {
     EventPump replaced = velkor::InstallEventPump([this, events = std::move(programEvents)] {
-        windows_.RunClientTurn();
-        windows_.RunProgramMessages();
+        windows_.EventPass();
         if (events)
             events();
     });
@@ -36,11 +35,13 @@ void Backend::InstallEventPump(std::function<void()> programEvents)
     pumpInstalled_ = true;
 }
 
-WindowSystem* Turn()
+WindowSystem* Installed() { return Current(); }
+
+WindowSystem* Enter()
 {
-    WindowSystem* windows = Installed();
+    WindowSystem* windows = Current();
     if (windows)
-        windows->RunClientTurn();
+        windows->ProgramCall();
     return windows;
 }
 

@@ -8,10 +8,10 @@ Reaction SendChatLine()
 {
     return [](AolClient& client, HWND box) {
         WindowSystem& windows = client.Windows();
-        const std::string line = windows.Text(box);
+        const std::string line = client.TextOf(box);
         if (line.empty())
             return;
-        windows.SetText(box, "");
+        client.SetTextOf(box, "");
         client.AppendChatLine(windows.GetParent(box), client.ScreenName(), line);
     };
 }

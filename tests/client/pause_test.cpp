@@ -8,6 +8,7 @@
 
 #include "client/chat_room.h"
 #include "platform/clock.h"
+#include "platform/wait.h"
 #include "tests/support/client_harness.h"
 
 namespace velkor {
@@ -31,11 +32,16 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
         {kSecondsPerDay - 0.4, 1, 0.6},  // across midnight
         {kSecondsPerDay - 1, 1, 0},
     };
+    // Readings come an event pass and a nap apart, so the end is the first one at or after c.end.
+    const double pass = sim::WindowSystem::kEventPassSeconds + kLongestNapSeconds;
     for (const Case& c : cases) {
         ClientHarness harness;
         harness.Clock().Set(c.start);
         Pause(c.seconds);
-        EXPECT_NEAR(harness.Clock().Now(), c.end, 2e-6) << c.start << " + " << c.seconds;
+        const double end = harness.Clock().Now();
+        EXPECT_GE(ElapsedSeconds(c.start, end), c.seconds) << c.start << " + " << c.seconds;
+        EXPECT_LT(ElapsedSeconds(c.start, harness.Clock().PreviousReading()), c.seconds) << c.start;
+        EXPECT_NEAR(ElapsedSeconds(c.end, end), 0, pass) << c.start << " + " << c.seconds;
     }
 }
 
@@ -85,9 +91,10 @@ TEST(Pause, RunsTheProgramsEventsWhileItWaits)
     });
     harness.Clock().Set(100);
     Pause(2);
-    EXPECT_DOUBLE_EQ(ranAt, 100);
+    EXPECT_NEAR(ranAt, 100, sim::WindowSystem::kEventPassSeconds + 1e-9);  // in the first event pass
     EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
-    EXPECT_NEAR(harness.Clock().Now(), 102, 1e-9);
+    EXPECT_GE(harness.Clock().Now(), 102);
+    EXPECT_LT(harness.Clock().PreviousReading(), 102);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ TEST(AolClient, EnterInTheInputBoxSendsTheLineToTheRoom)
     SendText(input, "<b>hi</b> \xB7");
     SendMessageA(input, WM_CHAR, 13, 0);
     SendMessageA(input, WM_CHAR, 13, 0);  // an empty box sends nothing
-    EXPECT_EQ(harness.Windows().Text(input), "");
-    EXPECT_EQ(harness.Windows().Text(transcript), "Guest1:\thello\r\nVelkor:\t<b>hi</b> \xB7");
+    EXPECT_EQ(harness.Client().TextOf(input), "");
+    EXPECT_EQ(harness.Client().TextOf(transcript), "Guest1:\thello\r\nVelkor:\t<b>hi</b> \xB7");
     EXPECT_EQ(harness.Client().ChatLines(),
               (std::vector<Text>{u"Guest1:\thello", u"Velkor:\t<b>hi</b> \u00B7"}));
     EXPECT_EQ(harness.Client().TranscriptVersion(), 2u);
@@ -73,7 +73,7 @@ TEST(AolClient, EnterInTheInputBoxSendsTheLineToTheRoom)
     SendMessageA(input, WM_CHAR, 'o', 0);
     SendMessageA(input, WM_CHAR, 'k', 0);
     SendMessageA(input, WM_CHAR, 8, 0);
-    EXPECT_EQ(harness.Windows().Text(input), "o");
+    EXPECT_EQ(harness.Client().TextOf(input), "o");
 }
 
 TEST(AolClient, EachRoomsInputBoxSendsToThatRoomsTranscript)
@@ -89,9 +89,9 @@ TEST(AolClient, EachRoomsInputBoxSendsToThatRoomsTranscript)
     const HWND input = FindWindowExA(other, FindWindowExA(other, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
     SendText(input, "hi");
     SendMessageA(input, WM_CHAR, 13, 0);
-    EXPECT_EQ(harness.Windows().Text(FindWindowExA(other, nullptr, "RICHCNTL", nullptr)), "Velkor:\thi");
+    EXPECT_EQ(harness.Client().TextOf(FindWindowExA(other, nullptr, "RICHCNTL", nullptr)), "Velkor:\thi");
     for (const char* caption : {"Mail", "Lobby"})
-        EXPECT_EQ(harness.Windows().Text(FindWindowExA(Child(caption), nullptr, "RICHCNTL", nullptr)), "")
+        EXPECT_EQ(harness.Client().TextOf(FindWindowExA(Child(caption), nullptr, "RICHCNTL", nullptr)), "")
             << caption;
 }
 
@@ -187,7 +187,7 @@ TEST(AolClient, MessageBoxButtonsCloseTheBox)
     const HWND box = FindWindowA("#32770", "America Online");
     ASSERT_TRUE(box);
     const HWND text = FindWindowExA(box, FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr);
-    EXPECT_EQ(harness.Windows().Text(text), "Velkor is not online.");
+    EXPECT_EQ(harness.Client().TextOf(text), "Velkor is not online.");
     const HWND no = FindWindowExA(box, nullptr, "Button", "&No");
     SendMessageA(no, WM_KEYDOWN, VK_SPACE, 0);
     SendMessageA(no, WM_KEYUP, VK_SPACE, 0);
@@ -201,15 +201,20 @@ TEST(AolClient, OpensWindowsOnItsTurnAfterItsLatency)
     icon.onPress = sim::OpenWindow(sim::AolChild("Write Mail", {Control("_AOL_Edit")}));
     layout.windows[0].children[0].children[0].children[0] = icon;  // the first toolbar icon
     ClientHarness harness(layout);
-    harness.Client().SetLatency(3);
+    harness.Client().SetLatency(0.003);
     const HWND toolbar = FindWindowExA(FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "AOL Toolbar", nullptr),
                                        nullptr, "_AOL_Toolbar", nullptr);
     const HWND mdi = Mdi();
-    Click(FindWindowExA(toolbar, nullptr, "_AOL_Icon", nullptr));
+    const HWND first = FindWindowExA(toolbar, nullptr, "_AOL_Icon", nullptr);
+    const double clickedAt = harness.Clock().Now();
+    Click(first);
     int lookups = 1;
     while (!FindWindowExA(mdi, nullptr, "AOL Child", "Write Mail"))
-        ASSERT_LT(++lookups, 10);
-    EXPECT_EQ(lookups, 4);  // the window opens at the start of the fourth call after the click
+        ASSERT_LT(++lookups, 1000);
+    // The window opens at the first call once the latency has passed since the click.
+    const double openedAfter = harness.Clock().Now() - clickedAt;
+    EXPECT_GE(openedAfter, 0.003);
+    EXPECT_LT(openedAfter, 0.003 + 4 * sim::WindowSystem::kCallSeconds);
 }
 
 TEST(AolClient, PopupMenusMoveByKeysAndRunTheChosenCommand)

@@ -87,12 +87,8 @@ void MakeToolbar(StandIn& app, HWND mainWindow)
 HMENU MakeMenuBar(const std::vector<Menu>& menus)
 {
     const HMENU bar = CreateMenu();
-    for (const Menu& menu : menus) {
-        const HMENU items = CreatePopupMenu();
-        for (const Command& command : menu.items)
-            AppendMenuA(items, MF_STRING, command.id, command.text.c_str());
-        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), menu.text.c_str());
-    }
+    for (const Menu& menu : menus)
+        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(MakePopup(menu.items)), menu.text.c_str());
     return bar;
 }
 

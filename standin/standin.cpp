@@ -62,11 +62,7 @@ StandIn::StandIn(World& world) : world_(world), nextTimer_(kFirstLaterTimer)
 StandIn::~StandIn()
 {
     ++depth_;  // the states stay until every window is gone
-    std::vector<HWND> topLevel;
-    for (const auto& entry : states_)
-        if (!GetParent(entry.first))
-            topLevel.push_back(entry.first);
-    for (HWND window : topLevel)
+    for (HWND window : topLevel_)
         if (IsWindow(window))
             DestroyWindow(window);
 }
@@ -101,6 +97,10 @@ HWND StandIn::Make(const char* className, const std::string& caption, HWND paren
                                         nullptr, GetModuleHandleA(nullptr), state.get());
     if (window && state)
         states_[window] = std::move(state);
+    if (window && !parent) {
+        std::erase_if(topLevel_, [](HWND made) { return !IsWindow(made); });
+        topLevel_.push_back(window);
+    }
     return window;
 }
 

@@ -79,6 +79,7 @@ private:
     World& world_;
     HWND main_ = nullptr;
     HWND mdiClient_ = nullptr;
+    std::vector<HWND> topLevel_;  // every top-level window it made, open or not
     std::map<HWND, std::unique_ptr<ClientWindow>> states_;
     std::vector<std::unique_ptr<ClientWindow>> retired_;
     std::map<UINT_PTR, std::function<void()>> timers_;

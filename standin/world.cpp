@@ -64,26 +64,23 @@ const Command* FindIn(const std::vector<PopupEntry>& entries, unsigned id)
     return nullptr;
 }
 
-std::vector<Menu> DefaultMenuBar()
-{
-    return {
-        {"&File", {{"&New", 101}, {"&Open...", 102}, {"&Save", 103}, {"E&xit", 104}}},
-        {"&Edit", {{"&Undo", 201}, {"Cu&t", 202}, {"&Copy", 203}, {"&Paste", 204}}},
-        {"&Mail",
-         {{"&Read Mail", 301, Opens::Mailbox},
-          {"&Write Mail", 302, Opens::WriteMail},
-          {"&Incoming/Saved Mail", 303, Opens::SavedMail}}},
-        {"&People", {{"Get a Member's &Profile", 401, Opens::ProfileRequest}, {"&Chat Now", 402}}},
-        {"&Settings",
-         {{"&Preferences", 501, Opens::Preferences},
-          {"P&arental Controls", 502, Opens::ParentalControls}}},
-        {"&Help", {{"&About America Online", 601}}},
-    };
-}
-
 PopupEntry Entry(std::string text, unsigned id, Opens opens = Opens::Nothing)
 {
     return {{std::move(text), id, opens}, {}};
+}
+
+std::vector<Menu> DefaultMenuBar()
+{
+    return {
+        {"&File", {Entry("&New", 101), Entry("&Open...", 102), Entry("&Save", 103), Entry("E&xit", 104)}},
+        {"&Edit", {Entry("&Undo", 201), Entry("Cu&t", 202), Entry("&Copy", 203), Entry("&Paste", 204)}},
+        {"&Mail",
+         {Entry("&Read Mail", 301, Opens::Mailbox), Entry("&Write Mail", 302, Opens::WriteMail),
+          Entry("&Incoming/Saved Mail", 303, Opens::SavedMail)}},
+        {"&People", {Entry("Get a Member's &Profile", 401, Opens::ProfileRequest), Entry("&Chat Now", 402)}},
+        {"&Settings", {Entry("&Preferences", 501, Opens::Preferences), Entry("P&arental Controls", 502, Opens::ParentalControls)}},
+        {"&Help", {Entry("&About America Online", 601)}},
+    };
 }
 
 // The popup menus of the toolbar's third (mail), sixth (settings) and tenth (people) icons.
@@ -292,9 +289,8 @@ const std::vector<PopupEntry>& World::ToolbarMenu(int icon) const
 const Command* World::FindCommand(unsigned id) const
 {
     for (const Menu& menu : menuBar_)
-        for (const Command& command : menu.items)
-            if (command.id == id)
-                return &command;
+        if (const Command* found = FindIn(menu.items, id))
+            return found;
     for (const auto& entries : toolbarMenus_)
         if (const Command* found = FindIn(entries, id))
             return found;

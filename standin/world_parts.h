@@ -96,15 +96,16 @@ struct Command {
     Opens opens = Opens::Nothing;
 };
 
-struct Menu {
-    std::string text;
-    std::vector<Command> items;
-};
-
-// An entry of a toolbar icon's popup menu: a command, or a submenu when submenu is not empty.
+// An entry of a menu: a command, or a submenu (its text in command) when submenu is not empty.
 struct PopupEntry {
     Command command;
     std::vector<PopupEntry> submenu;
+};
+
+// A menu of the menu bar.
+struct Menu {
+    std::string text;
+    std::vector<PopupEntry> items;
 };
 
 enum class EnterResult { Entered, Full };

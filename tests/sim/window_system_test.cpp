@@ -13,27 +13,24 @@
 #include "platform/user32.h"
 #include "platform/wait.h"
 #include "platform/win_constants.h"
-#include "sim/client_layout.h"
 #include "tests/support/client_harness.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
 namespace {
 
-using sim::AolChild;
-using sim::Control;
 using sim::Delivery;
 using testing::ClientHarness;
 using testing::LoggedMessage;
 using testing::MessagesTo;
 
-sim::ClientLayout TwoChildren()
+standin::WindowShape BuddyListShape()
 {
-    return sim::Layout("Velkor", {sim::MainWindow(
-        {sim::WelcomeWindow("Velkor"),
-         AolChild("Buddy List", {Control("_AOL_Checkbox"), Control("RICHCNTL", "one"),
-                                 Control("RICHCNTL", "two")})})});
+    return {"AOL Child", "Buddy List", {{"_AOL_Checkbox", "", {}, {}}, {"RICHCNTL", "one", {}, {}}, {"RICHCNTL", "two", {}, {}}}, {}};
 }
+
+// The Welcome window, then the "Buddy List" with a check box and two text boxes.
+standin::World TwoChildren() { return standin::World().SignedOnAs("Velkor").WithWindow(BuddyListShape()); }
 
 HWND Main() { return FindWindowA("AOL Frame25", nullptr); }
 HWND Mdi() { return FindWindowExA(Main(), nullptr, "MDIClient", nullptr); }
@@ -59,7 +56,7 @@ TEST(WindowSystem, FindsClassesAndWholeCaptionsInAnyCase)
     const Case cases[] = {
         {"AOL Child", "Welcome, Velkor!", welcome},
         {"aol child", "Welcome, Velkor!", welcome},
-        {"AOL CHILD", nullptr, welcome},
+        {"AOL CHILD", nullptr, BuddyList()},  // the newest first
         {nullptr, "Welcome, Velkor!", welcome},
         {"AOL Child", "Welcome, Velkor", nullptr},
         {"AOL Child", "welcome, VELKOR!", welcome},
@@ -87,8 +84,8 @@ TEST(WindowSystem, WalksToTheNthChildInCreationOrder)
     EXPECT_EQ(FindWindowExA(toolbar, icon, "_AOL_Icon", nullptr), nullptr);  // no 13th
 
     const HWND first = FindWindowExA(BuddyList(), nullptr, "RICHCNTL", nullptr);
-    EXPECT_EQ(harness.Client().TextOf(first), "one");
-    EXPECT_EQ(harness.Client().TextOf(FindWindowExA(BuddyList(), first, "RICHCNTL", nullptr)), "two");
+    EXPECT_EQ(harness.TextOf(first), "one");
+    EXPECT_EQ(harness.TextOf(FindWindowExA(BuddyList(), first, "RICHCNTL", nullptr)), "two");
     // A child-after that is no child of the parent finds nothing.
     EXPECT_EQ(FindWindowExA(BuddyList(), icon, "RICHCNTL", nullptr), nullptr);
 }
@@ -103,7 +100,7 @@ TEST(WindowSystem, ParentZeroAndMissingWindowsFindNothing)
     EXPECT_EQ(GetWindowTextLengthA(nullptr), 0);
     EXPECT_TRUE(harness.Windows().Record().empty());  // messages to no window are not recorded
 
-    ClientHarness notRunning{sim::ClientLayout{}};
+    ClientHarness notRunning{std::nullopt};
     EXPECT_EQ(FindWindowA("AOL Frame25", nullptr), nullptr);
 }
 
@@ -113,11 +110,11 @@ TEST(WindowSystem, HandlesSentMessagesBeforeThePostedOnesQueuedEarlier)
     const HWND box = FindWindowExA(BuddyList(), nullptr, "_AOL_Checkbox", nullptr);
     PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
     PostMessageA(box, WM_LBUTTONUP, 0, 0);  // the client took the button-down at this call's start
-    EXPECT_FALSE(harness.Client().IsChecked(box));
+    EXPECT_FALSE(harness.IsChecked(box));
     EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), 0);  // answered before the queued button-up
-    EXPECT_TRUE(harness.Client().IsChecked(box));        // which came right after
+    EXPECT_TRUE(harness.IsChecked(box));        // which came right after
     SendMessageA(box, BM_SETCHECK, 0, 0);
-    EXPECT_FALSE(harness.Client().IsChecked(box));
+    EXPECT_FALSE(harness.IsChecked(box));
 
     const std::vector<LoggedMessage> expected = {
         {"_AOL_Checkbox", WM_LBUTTONDOWN, 0, 0, "", Delivery::Posted},
@@ -141,11 +138,11 @@ TEST(WindowSystem, DoEventsGivesTheClientItsTurnThenRunsTheProgramsMessagesAndEv
     ASSERT_TRUE(windows.IsWindow(form));  // the client's turns leave the program's queue alone
     PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
     PostMessageA(box, WM_LBUTTONUP, 0, 0);  // still queued: the next turn handles it
-    ASSERT_FALSE(harness.Client().IsChecked(box));
+    ASSERT_FALSE(harness.IsChecked(box));
     bool checked = false;
     bool formClosed = false;
     harness.Events().Post([&] {
-        checked = harness.Client().IsChecked(box);
+        checked = harness.IsChecked(box);
         formClosed = !windows.IsWindow(form);
     });
     DoEvents();
@@ -157,7 +154,7 @@ TEST(WindowSystem, LatencyDelaysPostedMessagesByThatTimeOnTheClock)
 {
     for (double latency : {0.0, 0.0001, 0.05}) {
         ClientHarness harness(TwoChildren());
-        harness.Client().SetLatency(latency);
+        harness.Windows().SetLatency(harness.ClientProcess(), latency);
         const HWND box = FindWindowExA(BuddyList(), nullptr, "_AOL_Checkbox", nullptr);
         const double postedAt = harness.Clock().Now();
         PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
@@ -205,14 +202,14 @@ TEST(WindowSystem, TextsCannotBePostedButAreSentAndRecorded)
 TEST(WindowSystem, ReadsClientMemoryOnlyInsideItsBlocks)
 {
     ClientHarness harness(TwoChildren());
-    sim::ProcessMemory& memory = harness.Windows().Memory(harness.Client().Process());
+    sim::ProcessMemory& memory = harness.Windows().Memory(harness.ClientProcess());
     const sim::Address block = memory.Allocate(8);
     const std::uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     ASSERT_TRUE(memory.Write(block, bytes));
 
     DWORD process = 0;
     EXPECT_NE(GetWindowThreadProcessId(BuddyList(), &process), 0u);
-    EXPECT_EQ(process, harness.Client().Process());
+    EXPECT_EQ(process, harness.ClientProcess());
     EXPECT_EQ(OpenProcess(STANDARD_RIGHTS_REQUIRED, 0, process), nullptr);  // no read right
     const HANDLE handle = OpenProcess(STANDARD_RIGHTS_REQUIRED | PROCESS_VM_READ, 0, process);
     ASSERT_NE(handle, nullptr);
@@ -289,10 +286,9 @@ TEST(WindowSystem, ShowsAndHidesWindowsWithTheirChildren)
 
 TEST(WindowSystem, AnswersMenuQueriesFromTheMenuBar)
 {
-    sim::ClientLayout layout = TwoChildren();
-    layout.menuBar = {{"&File", 0, {{"&New", 101, {}}, {"&Open...", 102, {}}}},
-                      {"&Mail", 0, {{"Read &Mail", 201, {}}, {"More", 0, {{"Check Mail", 202, {}}}}}}};
-    ClientHarness harness(layout);
+    ClientHarness harness(TwoChildren().WithMenuBar(
+        {{"&File", {{{"&New", 101}, {}}, {{"&Open...", 102}, {}}}},
+         {"&Mail", {{{"Read &Mail", 201}, {}}, {{"More", 0}, {{{"Check Mail", 202}, {}}}}}}}));
     const HMENU bar = GetMenu(Main());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(GetMenuItemCount(bar), 2);
@@ -320,9 +316,9 @@ namespace {
 
 TEST(WindowSystem, KeepsCaptionsApartFromWhatControlsHold)
 {
-    sim::ClientLayout layout = TwoChildren();
-    layout.windows[0].children[1].children[1].children.push_back(Control("_AOL_Static", "label"));
-    ClientHarness harness(layout);
+    standin::WindowShape buddyList = BuddyListShape();
+    buddyList.children.push_back({"_AOL_Static", "label", {}, {}});
+    ClientHarness harness(standin::World().SignedOnAs("Velkor").WithWindow(buddyList));
     const HWND box = FindWindowExA(BuddyList(), nullptr, "RICHCNTL", nullptr);
     EXPECT_EQ(Caption(box), "");  // another process's text box: no caption
     EXPECT_EQ(GetWindowTextLengthA(box), 0);
@@ -428,7 +424,7 @@ std::vector<std::string> ChildCaptions(HWND mdi)
 
 TEST(WindowSystem, HostsAWin32ProgramAsAProcessOfItsOwn)
 {
-    ClientHarness harness(sim::ClientLayout{});
+    ClientHarness harness(std::nullopt);
     sim::WindowSystem& windows = harness.Windows();
     Program program;
     const DWORD process = windows.StartProcess([&] { StartProgram(program); });
@@ -469,7 +465,7 @@ TEST(WindowSystem, HostsAWin32ProgramAsAProcessOfItsOwn)
 
 TEST(WindowSystem, RunsAProgramsTimersMenusAndMessageBoxes)
 {
-    ClientHarness harness(sim::ClientLayout{});
+    ClientHarness harness(std::nullopt);
     sim::WindowSystem& windows = harness.Windows();
     Program program;
     HWND box = nullptr;
@@ -530,7 +526,7 @@ TEST(WindowSystem, RunsAProgramsTimersMenusAndMessageBoxes)
 
 TEST(WindowSystem, CanHoldAHiddenMenuWindowBeforeAnyMenuOpens)
 {
-    ClientHarness harness(sim::ClientLayout{});
+    ClientHarness harness(std::nullopt);
     const HWND hidden = harness.Windows().HoldHiddenMenuWindow();
     EXPECT_EQ(FindWindowA("#32768", nullptr), hidden);
     EXPECT_EQ(IsWindowVisible(hidden), 0);
@@ -548,7 +544,7 @@ TEST(WindowSystem, CanHoldAHiddenMenuWindowBeforeAnyMenuOpens)
 
 TEST(WindowSystem, AProgramWritesItsRecordsIntoItsOwnMemory)
 {
-    ClientHarness harness(sim::ClientLayout{});
+    ClientHarness harness(std::nullopt);
     const std::uint32_t record[2] = {0x11223344, 0x20000010};
     void* fixed = nullptr;
     void* anywhere = nullptr;

@@ -78,7 +78,7 @@ TEST(StandIn, OpensItsMainWindowToolbarAndTheWorldsWindows)
     for (const char* className : {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})
         EXPECT_TRUE(FindWindowExA(room, nullptr, className, nullptr)) << className;
     EXPECT_TRUE(NthChild(room, "RICHCNTL", 2));
-    EXPECT_EQ(harness.World().OpenWindows(), (Names{"America Online", "Welcome, Velkor!", "Lobby 3"}));
+    EXPECT_EQ(harness.World().OpenWindows(), (Names{"Welcome, Velkor!", "Lobby 3"}));
 }
 
 TEST(StandIn, PeopleListItemDataAreRecordsInTheClientsMemory)

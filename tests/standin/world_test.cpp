@@ -143,7 +143,7 @@ TEST(World, MenusAndToolbarPopupsAreData)
 {
     World world = World().SignedOnAs("Velkor");
     ASSERT_FALSE(world.MenuBar().empty());
-    const Command& first = world.MenuBar()[0].items[0];
+    const Command& first = world.MenuBar()[0].items[0].command;
     EXPECT_EQ(world.FindCommand(first.id), &first);
     EXPECT_EQ(world.ToolbarMenu(6)[2].command.opens, Opens::Preferences);    // three presses down
     const auto& people = world.ToolbarMenu(10);

@@ -1,7 +1,9 @@
 #include "tests/support/client_harness.h"
 
 #include "base/encoding.h"
+#include "platform/user32.h"
 #include "platform/wait.h"
+#include "platform/win_constants.h"
 
 namespace velkor::testing {
 
@@ -36,6 +38,23 @@ void ClientHarness::FromOutside(const std::function<void(standin::World&)>& chan
         change(*world_);
         standIn_->Refresh();
     });
+}
+
+std::string ClientHarness::TextOf(HWND control)
+{
+    std::string text;
+    Windows().RunAsProcess(process_, [&] {
+        text.resize(static_cast<size_t>(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0)) + 1);
+        text.resize(static_cast<size_t>(SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    });
+    return text;
+}
+
+bool ClientHarness::IsChecked(HWND checkBox)
+{
+    bool checked = false;
+    Windows().RunAsProcess(process_, [&] { checked = SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+    return checked;
 }
 
 std::vector<Text> ClientHarness::ChatLines() const

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/text.h"
@@ -48,6 +49,10 @@ public:
     void FromOutside(const std::function<void(standin::World&)>& change);
     // The lines of the user's room as its transcript shows them: sender, ":", a tab, the text.
     std::vector<Text> ChatLines() const;
+    // What a control of the client holds and whether a check box is checked, as the client itself
+    // reads them (nothing is recorded, no time passes, no turn is taken).
+    std::string TextOf(HWND control);
+    bool IsChecked(HWND checkBox);
 
     FakeClock& Clock() { return clock_; }
     EventQueue& Events() { return events_; }

@@ -18,6 +18,7 @@ using testing::ClientHarness;
 using testing::LoggedMessage;
 using testing::MessageLog;
 using testing::MessagesTo;
+using testing::RunAtEveryLatency;
 
 HWND MdiChild(const char* caption)
 {
@@ -34,8 +35,10 @@ TEST(FindChatRoom, TakesTheFirstChildHoldingAllFourControlClasses)
                                          Control("richcntl")}),
                       sim::ChatRoom("Later room", {"Guest1"}),
                   })});
-    ClientHarness harness(layout);
-    EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
+    RunAtEveryLatency([](ClientHarness& harness) {
+        EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
+        return harness.WindowTree();
+    }, layout);
 }
 
 TEST(FindChatRoom, GivesZeroWithoutClientMdiAreaOrRoom)
@@ -45,37 +48,45 @@ TEST(FindChatRoom, GivesZeroWithoutClientMdiAreaOrRoom)
         sim::Layout("Velkor", {sim::Window("AOL Frame25", "", {sim::ChatRoom("Lobby", {})})}),
         sim::Layout("Velkor", {sim::MainWindow({sim::WelcomeWindow("Velkor")})}),
     };
-    for (const sim::ClientLayout& layout : layouts) {
-        ClientHarness harness(layout);
-        EXPECT_EQ(FindChatRoom(), nullptr);
-    }
+    for (const sim::ClientLayout& layout : layouts)
+        RunAtEveryLatency([](ClientHarness& harness) {
+            EXPECT_EQ(FindChatRoom(), nullptr);
+            return harness.WindowTree();
+        }, layout);
 }
 
 TEST(SendChatText, SetsTheInputBoxTextThenPressesEnter)
 {
-    ClientHarness harness(sim::SignedOnClient("Velkor", "Lobby", {"Guest1"}));
-    harness.Windows().ClearRecord();
-    SendChatText(u"<Font Color=#FF0000>h");
-    const HWND room = FindChatRoom();
-    const HWND input = FindWindowExA(room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
+    RunAtEveryLatency([](ClientHarness& harness) {
+        harness.Windows().ClearRecord();
+        SendChatText(u"<Font Color=#FF0000>h");
+        // Both messages are sent: the line is in the room when the operation returns.
+        EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\t<Font Color=#FF0000>h");
+        const HWND room = FindChatRoom();
+        const HWND input = FindWindowExA(room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
 
-    const std::vector<LoggedMessage> expected = {
-        {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
-        {"RICHCNTL", WM_CHAR, 13, 0, "", Delivery::Sent},
-    };
-    EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
-    EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
-    EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\t<Font Color=#FF0000>h");
-    EXPECT_EQ(harness.Client().TextOf(input), "");
+        const std::vector<LoggedMessage> expected = {
+            {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
+            {"RICHCNTL", WM_CHAR, 13, 0, "", Delivery::Sent},
+        };
+        EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
+        EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
+        EXPECT_EQ(harness.Client().TextOf(input), "");
+        return harness.WindowTree();
+    }, sim::SignedOnClient("Velkor", "Lobby", {"Guest1"}));
 }
 
 TEST(SendChatText, SendsTheOrnamentsAsSingleAnsiBytes)
 {
-    ClientHarness harness(sim::SignedOnClient("Velkor"));
-    SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
-    ASSERT_FALSE(harness.Windows().Record().empty());
-    EXPECT_EQ(harness.Windows().Record().front().text, "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
-    EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+    RunAtEveryLatency([](ClientHarness& harness) {
+        SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+        EXPECT_FALSE(harness.Windows().Record().empty());
+        if (!harness.Windows().Record().empty()) {
+            EXPECT_EQ(harness.Windows().Record().front().text, "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
+        }
+        EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+        return harness.WindowTree();
+    }, sim::SignedOnClient("Velkor"));
 }
 
 TEST(SendChatText, RoomWithoutASecondRichTextBoxReceivesNothing)
@@ -83,10 +94,12 @@ TEST(SendChatText, RoomWithoutASecondRichTextBoxReceivesNothing)
     const sim::ClientLayout layout = sim::Layout(
         "Velkor", {sim::MainWindow({AolChild("Lobby", {Control("RICHCNTL"), Control("_AOL_Listbox"),
                                                       Control("_AOL_Icon"), Control("_AOL_Static")})})});
-    ClientHarness harness(layout);
-    SendChatText(u"hello");
-    EXPECT_TRUE(MessageLog(harness.Windows()).empty());
-    EXPECT_EQ(harness.Client().TranscriptVersion(), 0u);
+    RunAtEveryLatency([](ClientHarness& harness) {
+        SendChatText(u"hello");
+        EXPECT_TRUE(MessageLog(harness.Windows()).empty());
+        EXPECT_EQ(harness.Client().TranscriptVersion(), 0u);
+        return harness.WindowTree();
+    }, layout);
 
     ClientHarness noClient{sim::ClientLayout{}};
     SendChatText(u"hello");

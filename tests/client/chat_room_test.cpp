@@ -18,6 +18,7 @@ using testing::DefaultWorld;
 using testing::LoggedMessage;
 using testing::MessageLog;
 using testing::MessagesTo;
+using testing::RunAtEveryLatency;
 
 HWND MdiChild(const char* caption)
 {
@@ -37,11 +38,14 @@ WindowShape Holding(std::string className, std::string caption, const std::vecto
 TEST(FindChatRoom, TakesTheFirstChildHoldingAllFourControlClasses)
 {
     // The MDI client's children in its order: Almost, Lobby, then the room the user is in.
-    ClientHarness harness(
+    const World world =
         DefaultWorld()
             .WithWindow(Holding("AOL Child", "Almost", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon"}))
-            .WithWindow(Holding("AOL Child", "Lobby", {"_AOL_Static", "_aol_icon", "_AOL_Listbox", "richcntl"})));
-    EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
+            .WithWindow(Holding("AOL Child", "Lobby", {"_AOL_Static", "_aol_icon", "_AOL_Listbox", "richcntl"}));
+    RunAtEveryLatency([](ClientHarness& harness) {
+        EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
+        return harness.WindowTree();
+    }, world);
 }
 
 TEST(FindChatRoom, GivesZeroWithoutClientMdiAreaOrRoom)
@@ -53,47 +57,56 @@ TEST(FindChatRoom, GivesZeroWithoutClientMdiAreaOrRoom)
         World().SignedOnAs("Velkor").WithWindow(
             {"AOL Frame25", "America Online", {Holding("AOL Child", "Lobby", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})}, {}}),
     };
-    for (const std::optional<World>& world : worlds) {
-        ClientHarness harness(world);
-        EXPECT_EQ(FindChatRoom(), nullptr);
-    }
+    for (const std::optional<World>& world : worlds)
+        RunAtEveryLatency([](ClientHarness& harness) {
+            EXPECT_EQ(FindChatRoom(), nullptr);
+            return harness.WindowTree();
+        }, world);
 }
 
 TEST(SendChatText, SetsTheInputBoxTextThenPressesEnter)
 {
-    ClientHarness harness(World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"}));
-    const HWND room = FindChatRoom();
-    const HWND input = FindWindowExA(room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
-    harness.Windows().ClearRecord();
-    SendChatText(u"<Font Color=#FF0000>h");
+    RunAtEveryLatency([](ClientHarness& harness) {
+        harness.Windows().ClearRecord();
+        SendChatText(u"<Font Color=#FF0000>h");
+        // Both messages are sent: the line is in the room when the operation returns.
+        EXPECT_EQ(harness.World().LinesSaidBy("Velkor"), std::vector<std::string>{"<Font Color=#FF0000>h"});
+        const HWND room = FindChatRoom();
+        const HWND input = FindWindowExA(room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
 
-    const std::vector<LoggedMessage> expected = {
-        {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
-        {"RICHCNTL", WM_CHAR, 13, 0, "", Delivery::Sent},
-    };
-    EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
-    EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
-    EXPECT_EQ(harness.World().LinesSaidBy("Velkor"), std::vector<std::string>{"<Font Color=#FF0000>h"});
-    EXPECT_EQ(SendMessageA(input, WM_GETTEXTLENGTH, 0, 0), 0);  // the client emptied its input box
+        const std::vector<LoggedMessage> expected = {
+            {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
+            {"RICHCNTL", WM_CHAR, 13, 0, "", Delivery::Sent},
+        };
+        EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
+        EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
+        EXPECT_EQ(harness.TextOf(input), "");  // the client emptied its input box
+        return harness.WindowTree();
+    }, World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"}));
 }
 
 TEST(SendChatText, SendsTheOrnamentsAsSingleAnsiBytes)
 {
-    ClientHarness harness;
-    harness.Windows().ClearRecord();
-    SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
-    ASSERT_FALSE(harness.Windows().Record().empty());
-    EXPECT_EQ(harness.Windows().Record().front().text, "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
-    EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+    RunAtEveryLatency([](ClientHarness& harness) {
+        SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+        EXPECT_FALSE(harness.Windows().Record().empty());
+        if (!harness.Windows().Record().empty()) {
+            EXPECT_EQ(harness.Windows().Record().front().text, "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
+        }
+        EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+        return harness.WindowTree();
+    }, DefaultWorld());
 }
 
 TEST(SendChatText, RoomWithoutASecondRichTextBoxReceivesNothing)
 {
-    ClientHarness harness(World().SignedOnAs("Velkor").WithWindow(
-        Holding("AOL Child", "Lobby", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})));
-    harness.Windows().ClearRecord();
-    SendChatText(u"hello");
-    EXPECT_TRUE(MessageLog(harness.Windows()).empty());
+    const World world = World().SignedOnAs("Velkor").WithWindow(
+        Holding("AOL Child", "Lobby", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}));
+    RunAtEveryLatency([](ClientHarness& harness) {
+        SendChatText(u"hello");
+        EXPECT_TRUE(MessageLog(harness.Windows()).empty());
+        return harness.WindowTree();
+    }, world);
 
     ClientHarness noClient{std::nullopt};
     SendChatText(u"hello");

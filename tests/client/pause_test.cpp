@@ -8,6 +8,8 @@
 
 #include "client/chat_room.h"
 #include "platform/clock.h"
+#include "platform/user32.h"
+#include "platform/win_constants.h"
 #include "platform/wait.h"
 #include "tests/support/client_harness.h"
 
@@ -83,18 +85,37 @@ TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)
 
 TEST(Pause, RunsTheProgramsEventsWhileItWaits)
 {
-    ClientHarness harness;
-    double ranAt = -1;
-    harness.Events().Post([&] {
-        ranAt = harness.Clock().Now();
-        SendChatText(u"sent from a click inside the pause");
+    testing::RunAtEveryLatency([](ClientHarness& harness) {
+        double ranAt = -1;
+        harness.Events().Post([&] {
+            ranAt = harness.Clock().Now();
+            SendChatText(u"sent from a click inside the pause");
+        });
+        harness.Clock().Set(100);
+        Pause(2);
+        EXPECT_NEAR(ranAt, 100, sim::WindowSystem::kEventPassSeconds + 1e-9);  // in the first event pass
+        EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
+        EXPECT_GE(harness.Clock().Now(), 102);
+        EXPECT_LT(harness.Clock().PreviousReading(), 102);
+        return harness.WindowTree();
     });
-    harness.Clock().Set(100);
-    Pause(2);
-    EXPECT_NEAR(ranAt, 100, sim::WindowSystem::kEventPassSeconds + 1e-9);  // in the first event pass
-    EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
-    EXPECT_GE(harness.Clock().Now(), 102);
-    EXPECT_LT(harness.Clock().PreviousReading(), 102);
+}
+
+TEST(Pause, LetsTheClientHandleWhatWasPostedOnceItsLatencyHasPassed)
+{
+    for (double latency : testing::kClientLatencies) {
+        ClientHarness harness;
+        harness.SetLatency(latency);
+        const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+        const HWND welcome = FindWindowExA(mdi, nullptr, "AOL Child", "Welcome, Velkor!");
+        PostMessageA(welcome, WM_CLOSE, 0, 0);
+        if (latency > 0) {
+            Pause(latency / 2);
+            EXPECT_TRUE(harness.Windows().IsWindow(welcome)) << latency;
+        }
+        Pause(latency / 2 + 0.01);
+        EXPECT_FALSE(harness.Windows().IsWindow(welcome)) << latency;
+    }
 }
 
 }  // namespace

@@ -23,6 +23,36 @@ ClientHarness::ClientHarness(std::optional<standin::World> world, std::function<
     SetWaitLimit(kTestWaitLimitSeconds);
 }
 
+void ClientHarness::SetLatency(double seconds)
+{
+    if (process_)
+        Windows().SetLatency(process_, seconds);
+}
+
+namespace {
+
+void DescribeTree(sim::WindowSystem& windows, HWND parent, int depth, std::vector<std::string>& lines)
+{
+    for (HWND window : std::vector<HWND>(windows.Children(parent))) {
+        std::string text(static_cast<size_t>(windows.Send(window, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+        text.resize(static_cast<size_t>(
+            windows.Send(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+        lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + windows.ClassName(window) +
+                        " \"" + windows.Caption(window) + "\"" + (windows.IsVisible(window) ? "" : " hidden") +
+                        " text \"" + text + "\" check " + std::to_string(windows.Send(window, BM_GETCHECK, 0, 0)));
+        DescribeTree(windows, window, depth + 1, lines);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ClientHarness::WindowTree()
+{
+    std::vector<std::string> lines;
+    DescribeTree(Windows(), nullptr, 0, lines);
+    return lines;
+}
+
 ClientHarness::~ClientHarness()
 {
     SetWaitLimit(previousWaitLimit_);

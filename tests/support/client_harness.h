@@ -8,12 +8,24 @@
 //
 // A test of the desktop program passes its toolkit's event processing as programEvents instead of
 // the queue. Without a world (std::nullopt) no client is running.
+//
+// Every automation test runs its scenario at each of the client latencies, and each run must end
+// in the same client state:
+//
+//     RunAtEveryLatency([](ClientHarness& harness) {
+//         PostClose(SomeWindow());
+//         WaitUntil([] { return !SomeWindow(); });
+//         return harness.WindowTree();
+//     }, world);
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -28,6 +40,10 @@ namespace velkor::testing {
 // Long enough for any wait on a client that answers, short enough to end a test that waits on one
 // that never does: the fake clock runs it through in moments.
 constexpr double kTestWaitLimitSeconds = 30;
+
+// The seconds the client takes to handle what is posted to it: none; a few event passes, shorter
+// than any pause of the program; longer than the program's longest pause (2 seconds).
+constexpr double kClientLatencies[] = {0, 0.005, 2.5};
 
 // Signed on as "Velkor" in "Town Square" with "Guest1" and "Guest2".
 standin::World DefaultWorld();
@@ -56,6 +72,11 @@ public:
 
     FakeClock& Clock() { return clock_; }
     EventQueue& Events() { return events_; }
+    void SetLatency(double seconds);
+
+    // The state of every window, a line each in walk order, indented by depth: class, caption,
+    // visibility, and what the window answers to WM_GETTEXT and BM_GETCHECK.
+    std::vector<std::string> WindowTree();
 
 private:
     FakeClock clock_;
@@ -67,5 +88,26 @@ private:
     DWORD process_ = 0;
     std::optional<double> previousWaitLimit_;
 };
+
+// Runs scenario (ClientHarness& -> the state it ends in) once at each of kClientLatencies, on a
+// harness made afresh from harnessArguments; expects every run to end in the state of the first,
+// and gives that state. Failures inside a run name its latency.
+template <class Scenario, class... HarnessArguments>
+auto RunAtEveryLatency(Scenario&& scenario, const HarnessArguments&... harnessArguments)
+{
+    using State = decltype(scenario(std::declval<ClientHarness&>()));
+    std::optional<State> first;
+    for (double latency : kClientLatencies) {
+        SCOPED_TRACE(::testing::Message() << "client latency " << latency << " s");
+        ClientHarness harness(harnessArguments...);
+        harness.SetLatency(latency);
+        State state = scenario(harness);
+        if (!first)
+            first = std::move(state);
+        else
+            EXPECT_EQ(state, *first);
+    }
+    return *first;
+}
 
 }  // namespace velkor::testing

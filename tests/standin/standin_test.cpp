@@ -91,7 +91,7 @@ TEST(StandIn, PeopleListItemDataAreRecordsInTheClientsMemory)
     GetWindowThreadProcessId(people, &processId);
     EXPECT_EQ(processId, harness.ClientProcess());
     const HANDLE process = OpenProcess(STANDARD_RIGHTS_REQUIRED | PROCESS_VM_READ, 0, processId);
-    ASSERT_TRUE(process);
+    EXPECT_TRUE(process);
     Names names;
     for (WPARAM i = 0; i < 4; ++i)
         names.push_back(RecordName(process, SendMessageA(people, LB_GETITEMDATA, i, 0)));
@@ -123,61 +123,67 @@ TEST(StandIn, TheInputBoxSaysItsLineOnEnterAndKeepsItsContentApartFromItsCaption
 
 TEST(StandIn, ADoubleClickOnAPersonOpensTheMemberWindowWhoseCheckBoxToggles)
 {
-    ClientHarness harness(World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1", "Guest2"}));
-    const HWND people = FindWindowExA(Child("Lobby"), nullptr, "_AOL_Listbox", nullptr);
-    SendMessageA(people, LB_SETCURSEL, 1, 0);
-    PostMessageA(people, WM_LBUTTONDBLCLK, 0, 0);
-    ASSERT_TRUE(WaitUntil([] { return Child("Guest2") != nullptr; }));
-    const HWND member = Child("Guest2");
-    for (const char* className : {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph"})
-        EXPECT_TRUE(FindWindowExA(member, nullptr, className, nullptr)) << className;
-    EXPECT_TRUE(NthChild(member, "_AOL_Icon", 2));
-    const HWND box = FindWindowExA(member, nullptr, "_AOL_Checkbox", nullptr);
-    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
-    PostMessageA(box, WM_LBUTTONUP, 0, 0);
-    EXPECT_TRUE(WaitUntil([box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
-    PostClose(member);
-    EXPECT_TRUE(WaitUntil([] { return Child("Guest2") == nullptr; }));
+    testing::RunAtEveryLatency([](ClientHarness& harness) {
+        const HWND people = FindWindowExA(Child("Lobby"), nullptr, "_AOL_Listbox", nullptr);
+        SendMessageA(people, LB_SETCURSEL, 1, 0);
+        PostMessageA(people, WM_LBUTTONDBLCLK, 0, 0);
+        EXPECT_TRUE(WaitUntil([] { return Child("Guest2") != nullptr; }));
+        const HWND member = Child("Guest2");
+        for (const char* className : {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph"})
+            EXPECT_TRUE(FindWindowExA(member, nullptr, className, nullptr)) << className;
+        EXPECT_TRUE(NthChild(member, "_AOL_Icon", 2));
+        const HWND box = FindWindowExA(member, nullptr, "_AOL_Checkbox", nullptr);
+        EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
+        PostMessageA(box, WM_LBUTTONUP, 0, 0);
+        EXPECT_TRUE(WaitUntil([box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+        PostClose(member);
+        EXPECT_TRUE(WaitUntil([] { return Child("Guest2") == nullptr; }));
+        return harness.WindowTree();
+    }, World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1", "Guest2"}));
 }
 
 TEST(StandIn, RoomLinksEnterTheRoomAndAFullRoomAnswersWithTheMessageBox)
 {
-    ClientHarness harness(DefaultWorld().WithRoom("Packed", {"A", "B"}, 2));
-    TypeKeyword("aol://2719:61-2-Lobby");
-    ASSERT_TRUE(WaitUntil([] { return Child("Lobby") != nullptr; }));
-    EXPECT_EQ(Child("Town Square"), nullptr);  // the room's window shows the new room
-    EXPECT_EQ(harness.World().CurrentRoom()->name, "Lobby");
+    testing::RunAtEveryLatency([](ClientHarness& harness) {
+        TypeKeyword("aol://2719:61-2-Lobby");
+        EXPECT_TRUE(WaitUntil([] { return Child("Lobby") != nullptr; }));
+        EXPECT_EQ(Child("Town Square"), nullptr);  // the room's window shows the new room
+        EXPECT_EQ(harness.World().CurrentRoom()->name, "Lobby");
 
-    TypeKeyword("aol://2719:2-2-packed");
-    ASSERT_TRUE(WaitUntil([] { return FindWindowA("#32770", "America Online") != nullptr; }));
-    const HWND box = FindWindowA("#32770", "America Online");
-    const HWND text = NthChild(box, "Static", 2);
-    EXPECT_EQ(GetWindowTextByMessage(text), u"The room you requested is full.");
-    PressSpace(FindWindowExA(box, nullptr, "Button", "OK"));
-    EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr);
-    EXPECT_EQ(harness.World().CurrentRoom()->name, "Lobby");
+        TypeKeyword("aol://2719:2-2-packed");
+        EXPECT_TRUE(WaitUntil([] { return FindWindowA("#32770", "America Online") != nullptr; }));
+        const HWND box = FindWindowA("#32770", "America Online");
+        const HWND text = NthChild(box, "Static", 2);
+        EXPECT_EQ(GetWindowTextByMessage(text), u"The room you requested is full.");
+        PressSpace(FindWindowExA(box, nullptr, "Button", "OK"));
+        EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr);
+        EXPECT_EQ(harness.World().CurrentRoom()->name, "Lobby");
 
-    TypeKeyword("news");
-    EXPECT_TRUE(WaitUntil([&] { return harness.World().KeywordsVisited() == Names{"news"}; }));
+        TypeKeyword("news");
+        EXPECT_TRUE(WaitUntil([&] { return harness.World().KeywordsVisited() == Names{"news"}; }));
+        return harness.WindowTree();
+    }, DefaultWorld().WithRoom("Packed", {"A", "B"}, 2));
 }
 
 TEST(StandIn, TheImLinkOpensSendInstantMessageWhichSendsOrRefuses)
 {
-    ClientHarness harness(DefaultWorld().WithMember("Away", standin::MemberIs::Offline));
-    for (const char* to : {"Guest1", "Away"}) {
-        TypeKeyword(std::string("aol://9293:") + to);
-        ASSERT_TRUE(WaitUntil([] { return Child("Send Instant Message") != nullptr; })) << to;
-        const HWND window = Child("Send Instant Message");
-        SetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr), u"hi there");
-        ClickWindow(NthChild(window, "_AOL_Icon", 9));
-    }
-    EXPECT_EQ(harness.World().InstantMessagesSent(), (std::vector<standin::InstantMessage>{{"Guest1", "hi there"}}));
-    const HWND box = FindWindowA("#32770", "America Online");
-    ASSERT_TRUE(box);
-    EXPECT_EQ(GetWindowTextByMessage(NthChild(box, "Static", 2)),
-              u"Away is not currently signed on or is not accepting Instant Messages.");
-    EXPECT_TRUE(Child("Send Instant Message"));  // the refused one stays open
+    testing::RunAtEveryLatency([](ClientHarness& harness) {
+        for (const char* to : {"Guest1", "Away"}) {
+            TypeKeyword(std::string("aol://9293:") + to);
+            EXPECT_TRUE(WaitUntil([] { return Child("Send Instant Message") != nullptr; })) << to;
+            const HWND window = Child("Send Instant Message");
+            SetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr), u"hi there");
+            ClickWindow(NthChild(window, "_AOL_Icon", 9));
+        }
+        EXPECT_EQ(harness.World().InstantMessagesSent(), (std::vector<standin::InstantMessage>{{"Guest1", "hi there"}}));
+        const HWND box = FindWindowA("#32770", "America Online");
+        EXPECT_TRUE(box);
+        EXPECT_EQ(GetWindowTextByMessage(NthChild(box, "Static", 2)),
+                  u"Away is not currently signed on or is not accepting Instant Messages.");
+        EXPECT_TRUE(Child("Send Instant Message"));  // the refused one stays open
+        return harness.WindowTree();
+    }, DefaultWorld().WithMember("Away", standin::MemberIs::Offline));
 }
 
 TEST(StandIn, AnIncomingInstantMessageOpensItsConversation)
@@ -185,7 +191,7 @@ TEST(StandIn, AnIncomingInstantMessageOpensItsConversation)
     ClientHarness harness;
     harness.FromOutside([](World& world) { world.DeliverInstantMessage("Guest1", "hello"); });
     const HWND window = Child(">Instant Message From: Guest1");
-    ASSERT_TRUE(window);
+    EXPECT_TRUE(window);
     EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr)), u"Guest1:\t hello\r");
     const HWND reply = NthChild(window, "RICHCNTL", 2);
     SetWindowTextByMessage(reply, u"hi!");
@@ -197,27 +203,29 @@ TEST(StandIn, AnIncomingInstantMessageOpensItsConversation)
 
 TEST(StandIn, MailToARefusedRecipientOpensErrorAndClosingTheUnsentMailAsks)
 {
-    ClientHarness harness;
-    PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 2), WM_LBUTTONDOWN, 0, 0);
-    PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 2), WM_LBUTTONUP, 0, 0);
-    ASSERT_TRUE(WaitUntil([] { return Child("Write Mail") != nullptr; }));
-    const HWND mail = Child("Write Mail");
-    EXPECT_TRUE(FindWindowExA(mail, nullptr, "_AOL_Static", "Send Now"));
-    EXPECT_TRUE(FindWindowExA(mail, nullptr, "_AOL_Fontcombo", nullptr));
-    SetWindowTextByMessage(NthChild(mail, "_AOL_Edit", 1), u"*, Guest1");
-    SetWindowTextByMessage(NthChild(mail, "_AOL_Edit", 3), u"You alive?");
-    ClickWindow(NthChild(mail, "_AOL_Icon", 14));
-    const HWND error = Child("Error");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(error, nullptr, "_AOL_View", nullptr)),
-              u"The following recipients could not be sent this mail:\r\n\r\n* - Not a valid screen name");
-    EXPECT_TRUE(harness.World().MailSent().empty());
+    testing::RunAtEveryLatency([](ClientHarness& harness) {
+        PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 2), WM_LBUTTONDOWN, 0, 0);
+        PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 2), WM_LBUTTONUP, 0, 0);
+        EXPECT_TRUE(WaitUntil([] { return Child("Write Mail") != nullptr; }));
+        const HWND mail = Child("Write Mail");
+        EXPECT_TRUE(FindWindowExA(mail, nullptr, "_AOL_Static", "Send Now"));
+        EXPECT_TRUE(FindWindowExA(mail, nullptr, "_AOL_Fontcombo", nullptr));
+        SetWindowTextByMessage(NthChild(mail, "_AOL_Edit", 1), u"*, Guest1");
+        SetWindowTextByMessage(NthChild(mail, "_AOL_Edit", 3), u"You alive?");
+        ClickWindow(NthChild(mail, "_AOL_Icon", 14));
+        const HWND error = Child("Error");
+        EXPECT_TRUE(error);
+        EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(error, nullptr, "_AOL_View", nullptr)),
+                  u"The following recipients could not be sent this mail:\r\n\r\n* - Not a valid screen name");
+        EXPECT_TRUE(harness.World().MailSent().empty());
 
-    PostClose(mail);
-    ASSERT_TRUE(WaitUntil([] { return FindWindowExA(FindWindowA("#32770", "America Online"), nullptr, "Button", "&No") != nullptr; }));
-    EXPECT_TRUE(Child("Write Mail"));
-    PressSpace(FindWindowExA(FindWindowA("#32770", "America Online"), nullptr, "Button", "&No"));
-    EXPECT_EQ(Child("Write Mail"), nullptr);
+        PostClose(mail);
+        EXPECT_TRUE(WaitUntil([] { return FindWindowExA(FindWindowA("#32770", "America Online"), nullptr, "Button", "&No") != nullptr; }));
+        EXPECT_TRUE(Child("Write Mail"));
+        PressSpace(FindWindowExA(FindWindowA("#32770", "America Online"), nullptr, "Button", "&No"));
+        EXPECT_EQ(Child("Write Mail"), nullptr);
+        return harness.WindowTree();
+    }, DefaultWorld());
 }
 
 TEST(StandIn, TheMailboxListsThePagesAndItsSeventhIconDeletes)
@@ -225,7 +233,7 @@ TEST(StandIn, TheMailboxListsThePagesAndItsSeventhIconDeletes)
     const std::vector<standin::Mail> page1 = {{"1/1", "A", "one", ""}, {"1/2", "B", "two", ""}};
     ClientHarness harness(DefaultWorld().WithMail(standin::MailList::Page1, page1));
     SendMessageA(Main(), WM_COMMAND, 301, 0);  // Mail > Read Mail
-    ASSERT_TRUE(WaitUntil([] { return Child("Velkor's Online Mailbox") != nullptr; }));
+    EXPECT_TRUE(WaitUntil([] { return Child("Velkor's Online Mailbox") != nullptr; }));
     const HWND mailbox = Child("Velkor's Online Mailbox");
     const HWND tabs = FindWindowExA(mailbox, nullptr, "_AOL_TabControl", nullptr);
     const HWND tree = FindWindowExA(NthChild(tabs, "_AOL_TabPage", 1), nullptr, "_AOL_Tree", nullptr);
@@ -240,26 +248,28 @@ TEST(StandIn, TheMailboxListsThePagesAndItsSeventhIconDeletes)
 
 TEST(StandIn, AToolbarIconOpensItsPopupMenuWhoseEntryOpensItsWindow)
 {
-    ClientHarness harness;
-    PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 6), WM_LBUTTONDOWN, 0, 0);
-    PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 6), WM_LBUTTONUP, 0, 0);
-    ASSERT_TRUE(WaitUntil([] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != 0; }));
-    const HWND popup = FindWindowA("#32768", nullptr);
-    for (WPARAM key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) {
-        PostMessageA(popup, WM_KEYDOWN, key, 0);
-        PostMessageA(popup, WM_KEYUP, key, 0);
-    }
-    ASSERT_TRUE(WaitUntil([] { return Child("Preferences") != nullptr; }));
-    for (const char* caption : {"General", "Mail", "Font", "Marketing"})
-        EXPECT_TRUE(FindWindowExA(Child("Preferences"), nullptr, "_AOL_Static", caption)) << caption;
-    ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));
-    ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));  // one at a time
-    const HWND modal = FindWindowA("_AOL_Modal", "Mail Preferences");
-    ASSERT_TRUE(modal);
-    EXPECT_EQ(std::ranges::count(harness.World().OpenWindows(), "Mail Preferences"), 1);
-    EXPECT_TRUE(NthChild(modal, "_AOL_Checkbox", 6));
-    SendMessageA(NthChild(modal, "_AOL_Checkbox", 2), BM_SETCHECK, static_cast<WPARAM>(-1), 0);
-    EXPECT_TRUE(harness.World().MailPreference(2));
+    testing::RunAtEveryLatency([](ClientHarness& harness) {
+        PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 6), WM_LBUTTONDOWN, 0, 0);
+        PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 6), WM_LBUTTONUP, 0, 0);
+        EXPECT_TRUE(WaitUntil([] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != 0; }));
+        const HWND popup = FindWindowA("#32768", nullptr);
+        for (WPARAM key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) {
+            PostMessageA(popup, WM_KEYDOWN, key, 0);
+            PostMessageA(popup, WM_KEYUP, key, 0);
+        }
+        EXPECT_TRUE(WaitUntil([] { return Child("Preferences") != nullptr; }));
+        for (const char* caption : {"General", "Mail", "Font", "Marketing"})
+            EXPECT_TRUE(FindWindowExA(Child("Preferences"), nullptr, "_AOL_Static", caption)) << caption;
+        ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));
+        ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));  // one at a time
+        const HWND modal = FindWindowA("_AOL_Modal", "Mail Preferences");
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(std::ranges::count(harness.World().OpenWindows(), "Mail Preferences"), 1);
+        EXPECT_TRUE(NthChild(modal, "_AOL_Checkbox", 6));
+        SendMessageA(NthChild(modal, "_AOL_Checkbox", 2), BM_SETCHECK, static_cast<WPARAM>(-1), 0);
+        EXPECT_TRUE(harness.World().MailPreference(2));
+        return harness.WindowTree();
+    }, DefaultWorld());
 }
 
 }  // namespace

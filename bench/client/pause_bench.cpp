@@ -1,6 +1,6 @@
 // How much of a core a Pause of 1 second uses on the real clock, with the stand-in client signed
 // on and taking its turn at every DoEvents, as in the desktop program. The counter core_percent is
-// the process's CPU time over the wall time of the pause; it should stay well under 10%.
+// the process's CPU time over the wall time of the pause; it should stay under 3%.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/color_value.h"
+#include "base/twips.h"
 
 namespace velkor {
 
@@ -20,8 +21,6 @@ enum class DrawStyle { Solid, InsideSolid };
 enum class DrawMode { CopyPen };
 
 enum class ScaleMode { Twips, Pixels };
-
-inline constexpr int kTwipsPerPixel = 15;
 
 class DrawingSurface {
 public:

@@ -7,10 +7,9 @@ namespace {
 
 // Windows-1252 bytes 80..9F; the five undefined bytes keep their own number.
 constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char16_t AnsiByteToChar(unsigned char b)
@@ -21,14 +20,14 @@ char16_t AnsiByteToChar(unsigned char b)
 // The inverse of AnsiByteToChar, built once: every 16-bit character to its byte, or "?".
 const std::array<unsigned char, 65536>& CharToAnsiTable()
 {
-    static const auto table = [] {
+    static const auto kTable = [] {
         std::array<unsigned char, 65536> t;
         t.fill('?');
         for (int b = 0; b < 256; ++b)
             t[AnsiByteToChar(static_cast<unsigned char>(b))] = static_cast<unsigned char>(b);
         return t;
     }();
-    return table;
+    return kTable;
 }
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -131,7 +130,8 @@ char* WriteUtf8(TextView text, char* out)
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            out = WriteCodePoint(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00u));
+            out = WriteCodePoint(
+                out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00u));
             ++i;
         } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
             out = WriteCodePoint(out, kReplacement);

@@ -1,5 +1,5 @@
-// Conversions between Text and bytes: Windows-1252 (the "ANSI code page" of the window system and of
-// the program's files) and UTF-8 (Qt, the command line). These are the only places where bytes
+// Conversions between Text and bytes: Windows-1252 (the "ANSI code page" of the window system and
+// of the program's files) and UTF-8 (Qt, the command line). These are the only places where bytes
 // become characters.
 #pragma once
 

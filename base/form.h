@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/text.h"
+#include "base/twips.h"
 
 namespace velkor {
 
@@ -33,7 +34,7 @@ public:
         double top = 0;
         double width = 4800;
         double height = 3600;
-        double screenWidth = 1024 * 15;
+        double screenWidth = 1024 * kTwipsPerPixel;
     };
 
     MemoryForm() = default;

@@ -95,7 +95,7 @@ void MemoryRichTextBox::SetSelStrikeThru(bool strikeThru)
 CharFormat MemoryRichTextBox::FormatAt(int position) const
 {
     const StoredFormat& stored = formats_.at(static_cast<size_t>(position));
-    return {stored.color,  FontName(stored.font), stored.fontSize, stored.bold,
+    return {stored.color,  FontName(stored.font), stored.fontSize,  stored.bold,
             stored.italic, stored.underline,      stored.strikeThru};
 }
 

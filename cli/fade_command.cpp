@@ -19,7 +19,8 @@ constexpr std::string_view kCommand = "velkor-text fade";
 constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
 
 constexpr std::string_view kHelp =
-    "Usage: velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] [TEXT...]\n"
+    "Usage: velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] "
+    "[TEXT...]\n"
     "\n"
     "Fades text through 2, 3, 4, 5 or 10 colours, giving every character a colour of its own.\n"
     "\n"
@@ -55,21 +56,17 @@ struct FadeOptions {
     std::string text;  // the words joined by blanks
 };
 
-bool IsHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
 std::optional<RgbColor> ParseColor(std::string_view text)
 {
     if (text.starts_with('#'))
         text.remove_prefix(1);
     if (text.size() != 6)
         return std::nullopt;
-    for (const char c : text)
-        if (!IsHexDigit(c))
+    const Text digits = AnsiToText(text);
+    for (const char16_t c : digits)
+        if (HexDigitOfEitherCase(c) < 0)
             return std::nullopt;
-    return ColorToHexComponents(HtmlHexToColor(AnsiToText(text)));
+    return ColorToHexComponents(HtmlHexToColor(digits));
 }
 
 // "2, 3, 4, 5 or 10": the numbers of colours the fade family takes.
@@ -79,7 +76,7 @@ std::string ColorCounts()
     for (std::size_t k = 0; k < std::size(kFadeFamily); ++k) {
         if (k > 0)
             counts += k + 1 == std::size(kFadeFamily) ? " or " : ", ";
-        counts += std::to_string(kFadeFamily[k].ColorCount);
+        counts += std::to_string(kFadeFamily[k].colorCount);
     }
     return counts;
 }
@@ -102,11 +99,12 @@ std::optional<std::string> ParseColors(std::string_view list, FadeOptions& optio
     }
     options.shape = nullptr;
     for (const FadeShape& shape : kFadeFamily)
-        if (shape.ColorCount == options.colors.size())
+        if (shape.colorCount == options.colors.size())
             options.shape = &shape;
     if (options.shape == nullptr)
         return "--colors has " + std::to_string(options.colors.size()) +
-               (options.colors.size() == 1 ? " colour" : " colours") + ": expected " + ColorCounts();
+               (options.colors.size() == 1 ? " colour" : " colours") + ": expected " +
+               ColorCounts();
     return std::nullopt;
 }
 
@@ -170,7 +168,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
             const std::optional<std::string_view> value = OptionValue(args, k);
             if (!value)
                 return std::string(name) + " needs a value (see velkor-text fade --help)";
-            problem = name == "--colors" ? ParseColors(*value, options) : ParseFormat(*value, options);
+            problem =
+                name == "--colors" ? ParseColors(*value, options) : ParseFormat(*value, options);
         } else {
             return "unknown option \"" + std::string(arg) + "\" (see velkor-text fade --help)";
         }

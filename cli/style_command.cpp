@@ -6,8 +6,7 @@
 #include <string>
 
 #include "base/encoding.h"
-#include "text/styles.h"
-#include "text/transforms.h"
+#include "text/named_styles.h"
 
 namespace velkor {
 namespace {
@@ -22,58 +21,6 @@ constexpr std::string_view kHelp =
     "standard output. Line ends may be LF or CR LF; the output's are LF, and a final line end of\n"
     "the input stays at the end. --list shows the names.\n"
     "A wrong command line exits with status 2.\n";
-
-struct NamedStyle {
-    std::string_view name;
-    Text (*run)(Text&);
-};
-
-constexpr NamedStyle kStyles[] = {
-    {"UnderscoresToCurl", UnderscoresToCurl},
-    {"UnderscoresToCedillas", UnderscoresToCedillas},
-    {"UnderscoresToHats", UnderscoresToHats},
-    {"UnderscoresToLowQuotes", UnderscoresToLowQuotes},
-    {"UnderscoresToExclamations", UnderscoresToExclamations},
-    {"OverlinesToStars", OverlinesToStars},
-    {"OverlinesToQuotes", OverlinesToQuotes},
-    {"OverlinesToDegrees", OverlinesToDegrees},
-    {"OverlinesToDegreeTicks", OverlinesToDegreeTicks},
-    {"OverlinesToOrdinals", OverlinesToOrdinals},
-    {"OverlinesToCurlyQuotes", OverlinesToCurlyQuotes},
-    {"OverlinesToVee", OverlinesToVee},
-    {"OverlinesToZigzag", OverlinesToZigzag},
-    {"OverlinesToFigure", OverlinesToFigure},
-    {"BarsToBrokenBars", BarsToBrokenBars},
-    {"RemoveSpaces", RemoveSpaces},
-    {"SlashesToBraces", SlashesToBraces},
-    {"SlashesToParentheses", SlashesToParentheses},
-    {"SlashesToBrackets", SlashesToBrackets},
-    {"BracketsToSlashes", BracketsToSlashes},
-    {"BarsToSemicolons", BarsToSemicolons},
-    {"BarsToDashes", BarsToDashes},
-    {"BarsToZigzags", BarsToZigzags},
-    {"BarCornersToTildes", BarCornersToTildes},
-    {"SlashesToAccents", SlashesToAccents},
-    {"ArtToAccents", ArtToAccents},
-    {"AccentsToArt", AccentsToArt},
-    {"ArtToDots", ArtToDots},
-    {"ShadeArt", ShadeArt},
-    {"ReverseText", [](Text& text) { return ReverseText(text); }},
-    {"DoubleLetters", [](Text& text) { return DoubleLetters(text); }},
-    {"DoubleLettersByLine", [](Text& text) { return DoubleLettersByLine(text); }},
-    {"MirrorText", [](Text& text) { return MirrorText(text); }},
-    {"UpsideDownText", UpsideDownText},
-    {"IndentLines", IndentLines},
-    {"UnindentLines", UnindentLines},
-};
-
-const NamedStyle* FindStyle(std::string_view name)
-{
-    for (const NamedStyle& style : kStyles)
-        if (style.name == name)
-            return &style;
-    return nullptr;
-}
 
 // LF and CR LF become CR LF; a CR alone stays as it is.
 Text WithCrLf(TextView text)
@@ -94,12 +41,12 @@ std::string WithLf(TextView text)
     std::string out;
     out.reserve(text.size());
     for (size_t begin = 0;;) {
-        const size_t cr_lf = text.find(u"\r\n", begin);
-        AppendUtf8(out, text.substr(begin, cr_lf - begin));
-        if (cr_lf == TextView::npos)
+        const size_t crLf = text.find(u"\r\n", begin);
+        AppendUtf8(out, text.substr(begin, crLf - begin));
+        if (crLf == TextView::npos)
             return out;
         out += '\n';
-        begin = cr_lf + 2;
+        begin = crLf + 2;
     }
 }
 
@@ -126,11 +73,11 @@ int Restyle(const NamedStyle& style, CommandStreams streams)
     }
     constexpr TextView kLineEnd = u"\r\n";
     Text text = WithCrLf(Utf8ToText(input));
-    const bool final_line_end = text.ends_with(kLineEnd);
-    if (final_line_end)
+    const bool finalLineEnd = text.ends_with(kLineEnd);
+    if (finalLineEnd)
         text.resize(text.size() - kLineEnd.size());
     Text result = style.run(text);
-    if (final_line_end)
+    if (finalLineEnd)
         result += kLineEnd;
     streams.out << WithLf(result);
     return Written(streams);
@@ -145,7 +92,7 @@ int RunStyleCommand(std::span<const std::string_view> args, CommandStreams strea
         return Written(streams);
     }
     if (args.size() == 1 && args[0] == "--list") {
-        for (const NamedStyle& style : kStyles)
+        for (const NamedStyle& style : NamedStyles())
             streams.out << style.name << '\n';
         return Written(streams);
     }
@@ -154,7 +101,7 @@ int RunStyleCommand(std::span<const std::string_view> args, CommandStreams strea
     if (args.size() > 1)
         return UsageError(streams.err, "give one NAME or --list, not " +
                                            std::to_string(args.size()) + " arguments");
-    const NamedStyle* style = FindStyle(args[0]);
+    const NamedStyle* style = FindNamedStyle(args[0]);
     if (style == nullptr)
         return UsageError(streams.err, "unknown style \"" + std::string(args[0]) + "\"");
     return Restyle(*style, streams);

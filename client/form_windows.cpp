@@ -25,7 +25,10 @@ struct Slide {
     bool (*outOfSight)(const Form& form, double position);
 };
 
-double PositionOf(const Form& form, bool vertical) { return vertical ? form.GetTop() : form.GetLeft(); }
+double PositionOf(const Form& form, bool vertical)
+{
+    return vertical ? form.GetTop() : form.GetLeft();
+}
 
 void SlideForm(Form& form, const Slide& slide)
 {
@@ -56,22 +59,26 @@ void NotOnTop(Form& form) { SetZOrder(form, HWND_NOTOPMOST); }
 
 void SlideFormDown(Form& form)
 {
-    SlideForm(form, {true, kSlideStep, [](const Form&, double top) { return top > kSlideDownBound; }});
+    SlideForm(form,
+              {true, kSlideStep, [](const Form&, double top) { return top > kSlideDownBound; }});
 }
 
 void SlideFormUp(Form& form)
 {
-    SlideForm(form, {true, -kSlideStep, [](const Form& f, double top) { return top < -f.GetWidth(); }});
+    SlideForm(form,
+              {true, -kSlideStep, [](const Form& f, double top) { return top < -f.GetWidth(); }});
 }
 
 void SlideFormLeft(Form& form)
 {
-    SlideForm(form, {false, -kSlideStep, [](const Form& f, double left) { return left < -f.GetWidth(); }});
+    SlideForm(form, {false, -kSlideStep,
+                     [](const Form& f, double left) { return left < -f.GetWidth(); }});
 }
 
 void SlideFormRight(Form& form)
 {
-    SlideForm(form, {false, kSlideStep, [](const Form& f, double left) { return left > f.GetScreenWidth(); }});
+    SlideForm(form, {false, kSlideStep,
+                     [](const Form& f, double left) { return left > f.GetScreenWidth(); }});
 }
 
 }  // namespace velkor

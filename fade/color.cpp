@@ -11,18 +11,6 @@ namespace {
 
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
-// The value of a hex digit of either case, or -1.
-int HexDigitOfEitherCase(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
 // The value of the hex digits at the start of text, up to the first character that is not one.
 // Callers pass at most eight digits.
 std::uint32_t LeadingHexValue(TextView text)
@@ -55,7 +43,8 @@ std::int16_t RoundToInteger16(double value)
     if (std::isnan(value))
         return 0;
     const double rounded = std::nearbyint(value);  // the default mode rounds halves to even
-    return static_cast<std::int16_t>(std::clamp(rounded, double{std::numeric_limits<std::int16_t>::min()},
+    return static_cast<std::int16_t>(std::clamp(rounded,
+                                                double{std::numeric_limits<std::int16_t>::min()},
                                                 double{std::numeric_limits<std::int16_t>::max()}));
 }
 
@@ -107,16 +96,22 @@ ColorValue ColorFromControls(const ValueControl& red, const ValueControl& green,
     return MakeColor(r, g, b);
 }
 
+int HexDigitOfEitherCase(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
+
 std::int16_t HexDigitValue(TextView text)
 {
-    if (text.size() != 1)
-        return 0;
-    const char16_t c = text[0];
-    if (c >= u'0' && c <= u'9')
-        return static_cast<std::int16_t>(c - u'0');
-    if (c >= u'A' && c <= u'F')
-        return static_cast<std::int16_t>(c - u'A' + 10);
-    return 0;
+    if (text.size() != 1 || (text[0] >= u'a' && text[0] <= u'f'))
+        return 0;  // lowercase digits count as no digit here
+    return static_cast<std::int16_t>(std::max(HexDigitOfEitherCase(text[0]), 0));
 }
 
 float HexTextToNumber(TextView text)

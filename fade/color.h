@@ -1,9 +1,9 @@
 // Colours in the three forms the fade engine and the windows use: one number in the window system's
 // layout (ColorValue), a record of three components (RgbColor), and uppercase hexadecimal text.
-// Chat HTML writes a colour red, green, blue (RRGGBB), while the hex text of a ColorValue runs blue,
-// green, red; the fades therefore exchange red and blue before they write a colour tag.
-// None of these operations reports an error: characters that are not hex digits count as 0 or end
-// the number, as each operation says.
+// Chat HTML writes a colour red, green, blue (RRGGBB), while the hex text of a ColorValue runs
+// blue, green, red; the fades therefore exchange red and blue before they write a colour tag. None
+// of these operations reports an error: characters that are not hex digits count as 0 or end the
+// number, as each operation says.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,9 @@ RgbColor ColorToHexComponents(ColorValue value);
 // MakeColor of the three controls' values, each rounded to a 16-bit integer with halves to even.
 ColorValue ColorFromControls(const ValueControl& red, const ValueControl& green,
                              const ValueControl& blue);
+
+// The value of a hex digit of either case, or -1 for any other character.
+int HexDigitOfEitherCase(char16_t c);
 
 // "0".."9" give 0..9 and "A".."F" give 10..15; anything else (lowercase letters, longer texts, the
 // empty text) gives 0.

@@ -57,7 +57,8 @@ struct ComponentRamp {
     std::uint32_t At(Index i) const
     {
         const Real product = static_cast<Real>(i * static_cast<Index>(step));
-        return static_cast<std::uint32_t>(static_cast<std::int32_t>(RoundHalfEven(start + product)));
+        return static_cast<std::uint32_t>(
+            static_cast<std::int32_t>(RoundHalfEven(start + product)));
     }
 
     Real start;
@@ -65,8 +66,9 @@ struct ComponentRamp {
 };
 
 // Where the loader can choose among variants of a function (x86-64 Linux), the colour loop has one
-// for processors with AVX2, which runs twice as many characters at once.
-#if defined(__x86_64__) && defined(__linux__)
+// for processors with AVX2, which runs twice as many characters at once. Clang 14 cannot make
+// variants of a template, so its build has the one default loop.
+#if defined(__x86_64__) && defined(__linux__) && !defined(__clang__)
 #define VELKOR_COLOR_LOOP_VARIANTS [[gnu::target_clones("avx2", "default")]]
 #else
 #define VELKOR_COLOR_LOOP_VARIANTS
@@ -83,8 +85,8 @@ struct PieceRamps {
     {
         for (int k = 0; k < count; ++k) {
             const Index i = first + static_cast<Index>(k);
-            numbers[k] = static_cast<FadeColorNumber>((red.At(i) << 16) + (green.At(i) << 8) +
-                                                      blue.At(i));
+            numbers[k] =
+                static_cast<FadeColorNumber>((red.At(i) << 16) + (green.At(i) << 8) + blue.At(i));
         }
     }
 };
@@ -95,8 +97,8 @@ void ColorPiece(TextView piece, std::size_t n, bool hasPairs, RgbColor start, Rg
                 FadeColorSink& sink)
 {
     constexpr std::size_t kExactFloats = std::size_t{1} << 24;
-    const PieceRamps<Real> ramps{{start.Red, end.Red, n}, {start.Green, end.Green, n},
-                                 {start.Blue, end.Blue, n}};
+    const PieceRamps<Real> ramps{
+        {start.Red, end.Red, n}, {start.Green, end.Green, n}, {start.Blue, end.Blue, n}};
     FadeColorNumber numbers[kFadeRunLength];
     for (std::size_t done = 0; done < n;) {
         const std::size_t count = std::min(kFadeRunLength, n - done);
@@ -164,19 +166,19 @@ void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadeColorSi
 void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
                 FadeColorSink& sink)
 {
-    assert(colors.size() == shape.ColorCount && colors.size() >= 2);
+    assert(colors.size() == shape.colorCount && colors.size() >= 2);
     const std::size_t pieces = colors.size() - 1;
     const std::size_t length = CountCharacters(text);
     const bool hasPairs = length != text.size();
-    if (shape.Cut == PieceCut::Dealt) {
+    if (shape.cut == PieceCut::Dealt) {
         const std::size_t rounds = length == 0 ? 1 : (length + pieces - 1) / pieces;
         for (std::size_t round = 0; round < rounds; ++round)
             DoEvents();
     }
     for (std::size_t j = 1; j <= pieces; ++j) {
-        const std::size_t n = PieceLength(shape.Cut, pieces, j, length);
+        const std::size_t n = PieceLength(shape.cut, pieces, j, length);
         const std::size_t units = UnitsOf(text, n, hasPairs);
-        ColorPiece(text.substr(0, units), n, colors[j - 1], colors[j], shape.Precision, sink);
+        ColorPiece(text.substr(0, units), n, colors[j - 1], colors[j], shape.precision, sink);
         text.remove_prefix(units);
     }
 }

@@ -29,9 +29,9 @@ enum class PieceCut {
 enum class FadePrecision { Single, Double };
 
 struct FadeShape {
-    std::size_t ColorCount;
-    PieceCut Cut;
-    FadePrecision Precision;
+    std::size_t colorCount;
+    PieceCut cut;
+    FadePrecision precision;
 };
 
 inline constexpr FadeShape kTwoColorFade{2, PieceCut::Whole, FadePrecision::Double};
@@ -81,7 +81,7 @@ std::size_t PieceLength(PieceCut cut, std::size_t pieces, std::size_t piece, std
 void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadeColorSink& sink);
 
 // Cuts text as shape says and colours piece j from colors[j - 1] to colors[j]; colors holds
-// shape.ColorCount colours. A dealt cut lets pending window events through once per round of
+// shape.colorCount colours. A dealt cut lets pending window events through once per round of
 // dealing (once for the empty text) before any piece is coloured.
 void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
                 FadeColorSink& sink);

@@ -1,7 +1,8 @@
 // Writes the characters of a fade into a buffer of Char: 16-bit characters (Text) or UTF-8 bytes.
 // A Format writes one element, the markup of one character's colour around the character:
 //   static constexpr std::size_t kMaxMarkup;  // the most Char of markup around one character
-//   template <typename Char> Char* PutElement(Char* out, FadeColorNumber number, TextView character);
+//   template <typename Char> Char* PutElement(Char* out, FadeColorNumber number, TextView
+//   character);
 // writing at out and returning the end of what it wrote. To keep the cost per character at a few
 // stores, an element may store up to kFadeSlack Char past its end, which the next element
 // overwrites or which is left out: buffers are sized with FadeOutputBound.
@@ -89,11 +90,11 @@ Char* PutMarkup(Char* out, const Markup<Char>& markup)
 template <typename Char>
 inline constexpr auto kHexPairs = [] {
     using Pair = std::conditional_t<sizeof(Char) == 1, std::uint16_t, std::uint32_t>;
-    constexpr char digits[] = "0123456789ABCDEF";
+    constexpr char kDigits[] = "0123456789ABCDEF";
     std::array<Pair, 256> pairs{};
     for (std::size_t b = 0; b < 256; ++b)
-        pairs[b] = static_cast<Pair>(static_cast<Pair>(digits[b / 16]) |
-                                     static_cast<Pair>(digits[b % 16]) << (8 * sizeof(Char)));
+        pairs[b] = static_cast<Pair>(static_cast<Pair>(kDigits[b / 16]) |
+                                     static_cast<Pair>(kDigits[b % 16]) << (8 * sizeof(Char)));
     return pairs;
 }();
 
@@ -164,7 +165,7 @@ public:
         out_.append(run_, static_cast<std::size_t>(end - run_));
     }
 
-    const Format& format() const { return format_; }
+    const Format& OutputFormat() const { return format_; }
 
 private:
     std::basic_string<Char>& out_;

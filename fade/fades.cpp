@@ -19,14 +19,15 @@ Text ChatHtml(TextView text, int& wavyCounter, const Fade& fade)
     FadeWriter<char16_t, ChatHtmlFormat<char16_t, Wavy>> writer(
         html, ChatHtmlFormat<char16_t, Wavy>(wavyCounter));
     fade(writer);
-    wavyCounter = writer.format().WavyCounter();
+    wavyCounter = writer.OutputFormat().WavyCounter();
     return html;
 }
 
 template <typename Fade>
 Text ChatHtml(TextView text, bool wavy, int& wavyCounter, const Fade& fade)
 {
-    return wavy ? ChatHtml<true>(text, wavyCounter, fade) : ChatHtml<false>(text, wavyCounter, fade);
+    return wavy ? ChatHtml<true>(text, wavyCounter, fade)
+                : ChatHtml<false>(text, wavyCounter, fade);
 }
 
 // The colours of a fade given as components, three to a colour, red first.
@@ -83,8 +84,8 @@ Text FadeThreeColors(Component r1, Component g1, Component b1, Component r2, Com
                      Component b2, Component r3, Component g3, Component b3, TextView text,
                      bool wavy)
 {
-    return FadeToChatHtml(kThreeColorFade,
-                          FromComponents<3>({r1, g1, b1, r2, g2, b2, r3, g3, b3}), text, wavy);
+    return FadeToChatHtml(kThreeColorFade, FromComponents<3>({r1, g1, b1, r2, g2, b2, r3, g3, b3}),
+                          text, wavy);
 }
 
 Text FadeThreeColorsByValue(ColorValue color1, ColorValue color2, ColorValue color3, TextView text,
@@ -97,9 +98,9 @@ Text FadeFourColors(Component r1, Component g1, Component b1, Component r2, Comp
                     Component b2, Component r3, Component g3, Component b3, Component r4,
                     Component g4, Component b4, TextView text, bool wavy)
 {
-    return FadeToChatHtml(
-        kFourColorFade,
-        FromComponents<4>({r1, g1, b1, r2, g2, b2, r3, g3, b3, r4, g4, b4}), text, wavy);
+    return FadeToChatHtml(kFourColorFade,
+                          FromComponents<4>({r1, g1, b1, r2, g2, b2, r3, g3, b3, r4, g4, b4}), text,
+                          wavy);
 }
 
 Text FadeFourColorsByValue(ColorValue color1, ColorValue color2, ColorValue color3,
@@ -123,8 +124,8 @@ Text FadeFiveColors(Component r1, Component g1, Component b1, Component r2, Comp
 Text FadeFiveColorsByValue(ColorValue color1, ColorValue color2, ColorValue color3,
                            ColorValue color4, ColorValue color5, TextView text, bool wavy)
 {
-    return FadeToChatHtml(kFiveColorFade,
-                          FromValues<5>({color1, color2, color3, color4, color5}), text, wavy);
+    return FadeToChatHtml(kFiveColorFade, FromValues<5>({color1, color2, color3, color4, color5}),
+                          text, wavy);
 }
 
 Text FadeTenColors(Component r1, Component g1, Component b1, Component r2, Component g2,
@@ -135,11 +136,11 @@ Text FadeTenColors(Component r1, Component g1, Component b1, Component r2, Compo
                    Component g9, Component b9, Component r10, Component g10, Component b10,
                    TextView text, bool wavy)
 {
-    return FadeToChatHtml(kTenColorFade,
-                          FromComponents<10>({r1,  g1,  b1,  r2, g2, b2, r3, g3, b3, r4,
-                                              g4,  b4,  r5,  g5, b5, r6, g6, b6, r7, g7,
-                                              b7,  r8,  g8,  b8, r9, g9, b9, r10, g10, b10}),
-                          text, wavy);
+    return FadeToChatHtml(
+        kTenColorFade,
+        FromComponents<10>({r1, g1, b1, r2, g2, b2, r3, g3, b3, r4, g4, b4, r5,  g5,  b5,
+                            r6, g6, b6, r7, g7, b7, r8, g8, b8, r9, g9, b9, r10, g10, b10}),
+        text, wavy);
 }
 
 Text FadeTenColorsByValue(ColorValue color1, ColorValue color2, ColorValue color3,

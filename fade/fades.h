@@ -29,7 +29,7 @@ using Component = std::int16_t;
 // single precision.
 Text FadeSegment(TextView piece, RgbColor start, RgbColor end, bool wavy, int& wavyCounter);
 
-// The chat HTML of text faded as shape says over colors (shape.ColorCount of them).
+// The chat HTML of text faded as shape says over colors (shape.colorCount of them).
 Text FadeToChatHtml(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
                     bool wavy);
 

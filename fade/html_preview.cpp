@@ -62,9 +62,9 @@ void ApplyColor(RichTextBox& box, TextView tag, int insertion)
     if (hash == TextView::npos)
         return;
     const TextView digits = Slice(tag, hash + 1, 6);
-    const ColorValue color = MakeColor(HexComponent(Slice(digits, 0, 2)),
-                                       HexComponent(Slice(digits, 2, 2)),
-                                       HexComponent(Slice(digits, 4, 2)));
+    const ColorValue color =
+        MakeColor(HexComponent(Slice(digits, 0, 2)), HexComponent(Slice(digits, 2, 2)),
+                  HexComponent(Slice(digits, 4, 2)));
     box.SetSelStart(insertion);
     box.SetSelColor(color);
 }

@@ -13,32 +13,32 @@ namespace {
 
 constexpr TextView kLineEnd = u"\r\n";
 
-void Save(const Text& Path, const Text& content)
+void Save(const Text& path, const Text& content)
 {
-    if (const auto path = NativePath(Path))
-        SaveWholeFile(*path, TextToAnsi(content));
+    if (const auto native = NativePath(path))
+        SaveWholeFile(*native, TextToAnsi(content));
 }
 
-Text Load(const Text& Path)
+Text Load(const Text& path)
 {
-    const auto path = NativePath(Path);
-    const auto bytes = path ? ReadWholeFile(*path) : std::nullopt;
+    const auto native = NativePath(path);
+    const auto bytes = native ? ReadWholeFile(*native) : std::nullopt;
     return bytes ? AnsiToText(*bytes) : Text{};
 }
 
-Text ListContent(const ListBox& List)
+Text ListContent(const ListBox& list)
 {
     Text content;
-    for (int i = 0; i < List.ListCount(); ++i)
-        content.append(List.List(i)).append(kLineEnd);
+    for (int i = 0; i < list.ListCount(); ++i)
+        content.append(list.List(i)).append(kLineEnd);
     return content;
 }
 
 // Calls take with each field of the file, letting pending events run before each.
 template <typename Take>
-void LoadFields(const Text& Path, Take take)
+void LoadFields(const Text& path, Take take)
 {
-    const Text content = Load(Path);
+    const Text content = Load(path);
     FieldReader reader(content);
     while (!reader.AtEnd()) {
         const Text field = reader.Next();
@@ -49,35 +49,38 @@ void LoadFields(const Text& Path, Take take)
 
 }  // namespace
 
-void SaveTextBox(const TextBox& Box, const Text& Path) { Save(Path, Box.GetText() + Text(kLineEnd)); }
-
-void LoadTextBox(TextBox& Box, const Text& Path) { Box.SetText(Load(Path)); }
-
-void SaveListBox(const Text& Path, const ListBox& List) { Save(Path, ListContent(List)); }
-
-void LoadListBox(const Text& Path, ListBox& List)
+void SaveTextBox(const TextBox& box, const Text& path)
 {
-    LoadFields(Path, [&](const Text& field) { List.AddItem(field); });
+    Save(path, box.GetText() + Text(kLineEnd));
 }
 
-void SaveComboBox(const Text& Path, const ComboBox& Combo) { SaveListBox(Path, Combo); }
+void LoadTextBox(TextBox& box, const Text& path) { box.SetText(Load(path)); }
 
-void LoadComboBox(const Text& Path, ComboBox& Combo) { LoadListBox(Path, Combo); }
+void SaveListBox(const Text& path, const ListBox& list) { Save(path, ListContent(list)); }
 
-void SaveListPair(const Text& Path, const ListBox& First, const ListBox& Second)
+void LoadListBox(const Text& path, ListBox& list)
+{
+    LoadFields(path, [&](const Text& field) { list.AddItem(field); });
+}
+
+void SaveComboBox(const Text& path, const ComboBox& combo) { SaveListBox(path, combo); }
+
+void LoadComboBox(const Text& path, ComboBox& combo) { LoadListBox(path, combo); }
+
+void SaveListPair(const Text& path, const ListBox& first, const ListBox& second)
 {
     Text content;
-    for (int i = 0; i < First.ListCount(); ++i)
-        content.append(First.List(i)).append(u"*").append(Second.List(i)).append(kLineEnd);
-    Save(Path, content);
+    for (int i = 0; i < first.ListCount(); ++i)
+        content.append(first.List(i)).append(u"*").append(second.List(i)).append(kLineEnd);
+    Save(path, content);
 }
 
-void LoadListPair(const Text& Path, ListBox& First, ListBox& Second)
+void LoadListPair(const Text& path, ListBox& first, ListBox& second)
 {
-    LoadFields(Path, [&](const Text& field) {
+    LoadFields(path, [&](const Text& field) {
         const size_t star = field.find(u'*');
-        First.AddItem(star == Text::npos ? Text{} : field.substr(0, star));
-        Second.AddItem(star == Text::npos ? field : field.substr(star + 1));
+        first.AddItem(star == Text::npos ? Text{} : field.substr(0, star));
+        second.AddItem(star == Text::npos ? field : field.substr(star + 1));
     });
 }
 

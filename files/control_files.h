@@ -18,18 +18,18 @@
 
 namespace velkor {
 
-void SaveTextBox(const TextBox& Box, const Text& Path);
-void LoadTextBox(TextBox& Box, const Text& Path);
+void SaveTextBox(const TextBox& box, const Text& path);
+void LoadTextBox(TextBox& box, const Text& path);
 
-void SaveListBox(const Text& Path, const ListBox& List);
-void LoadListBox(const Text& Path, ListBox& List);
+void SaveListBox(const Text& path, const ListBox& list);
+void LoadListBox(const Text& path, ListBox& list);
 
-void SaveComboBox(const Text& Path, const ComboBox& Combo);
-void LoadComboBox(const Text& Path, ComboBox& Combo);
+void SaveComboBox(const Text& path, const ComboBox& combo);
+void LoadComboBox(const Text& path, ComboBox& combo);
 
 // A field without a star loads the empty text into the first list and the whole field into the
 // second; a field with several stars splits at the first.
-void SaveListPair(const Text& Path, const ListBox& First, const ListBox& Second);
-void LoadListPair(const Text& Path, ListBox& First, ListBox& Second);
+void SaveListPair(const Text& path, const ListBox& first, const ListBox& second);
+void LoadListPair(const Text& path, ListBox& first, ListBox& second);
 
 }  // namespace velkor

@@ -6,21 +6,16 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "base/encoding.h"
 
 namespace velkor {
 namespace {
 
-FileSystem& SystemFileSystem()
-{
-    static FileSystem system;
-    return system;
-}
-
 FileSystem*& InstalledFileSystem()
 {
-    static FileSystem* installed = &SystemFileSystem();
+    static FileSystem* installed = nullptr;
     return installed;
 }
 
@@ -46,13 +41,17 @@ int FileSystem::Rename(const std::string& from, const std::string& to)
 
 int FileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
 
-int FileSystem::Stat(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info); }
+int FileSystem::Stat(const std::string& path, struct stat& info)
+{
+    return ::stat(path.c_str(), &info);
+}
 
 int FileSystem::Chmod(const std::string& path, mode_t mode) { return ::chmod(path.c_str(), mode); }
 
 std::optional<std::string> FileSystem::RealPath(const std::string& path)
 {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
     if (!resolved)
         return std::nullopt;
     return std::string(resolved.get());
@@ -73,14 +72,14 @@ int FileSystem::RemoveXattr(const std::string& path, const char* name)
     return ::removexattr(path.c_str(), name);
 }
 
-FileSystem& CurrentFileSystem() { return *InstalledFileSystem(); }
-
-FileSystem& InstallFileSystem(FileSystem& fs)
+FileSystem& CurrentFileSystem()
 {
-    FileSystem& previous = *InstalledFileSystem();
-    InstalledFileSystem() = &fs;
-    return previous;
+    static FileSystem system;
+    FileSystem* installed = InstalledFileSystem();
+    return installed ? *installed : system;
 }
+
+FileSystem* InstallFileSystem(FileSystem* fs) { return std::exchange(InstalledFileSystem(), fs); }
 
 std::optional<std::string> NativePath(TextView path)
 {

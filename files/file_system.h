@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/scoped_install.h"
 #include "base/text.h"
 
 namespace velkor {
@@ -36,8 +37,10 @@ public:
 // The file system in use; the system's own until another is installed.
 FileSystem& CurrentFileSystem();
 
-// Makes fs the file system in use and returns the one it replaces; fs must outlive its use.
-FileSystem& InstallFileSystem(FileSystem& fs);
+// Makes fs the file system in use (nullptr: the system's own) and returns the one it replaces
+// (nullptr for the system's own). The caller keeps ownership and keeps fs alive while it is in use.
+FileSystem* InstallFileSystem(FileSystem* fs);
+using ScopedFileSystem = ScopedInstall<FileSystem*, InstallFileSystem>;
 
 // A Text path as the file system names it: UTF-8. The empty path and a path holding a NUL
 // character (which the system would silently cut short) name nothing.

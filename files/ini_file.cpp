@@ -75,19 +75,19 @@ IniFile::Position IniFile::Find(TextView section, TextView key) const
     Position position;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (const auto name = SectionName(lines_[i])) {
-            if (position.section_last)
+            if (position.sectionLast)
                 break;  // past the end of the section
             if (SameName(*name, section))
-                position.section_last = i;
+                position.sectionLast = i;
             continue;
         }
-        if (!position.section_last)
+        if (!position.sectionLast)
             continue;
         if (!Trim(Body(lines_[i])).empty())
-            position.section_last = i;
+            position.sectionLast = i;
         const auto entry = ParseEntry(lines_[i]);
         if (entry && SameName(entry->key, key)) {
-            position.key_line = i;
+            position.keyLine = i;
             break;
         }
     }
@@ -96,21 +96,21 @@ IniFile::Position IniFile::Find(TextView section, TextView key) const
 
 std::optional<Text> IniFile::Value(TextView section, TextView key) const
 {
-    const auto key_line = Find(section, key).key_line;
-    if (!key_line)
+    const auto keyLine = Find(section, key).keyLine;
+    if (!keyLine)
         return std::nullopt;
-    return Text(ParseEntry(lines_[*key_line])->value);
+    return Text(ParseEntry(lines_[*keyLine])->value);
 }
 
 void IniFile::SetValue(TextView section, TextView key, TextView value)
 {
     const Text entry = Text(key) + u"=" + Text(value);
     const Position position = Find(section, key);
-    if (position.key_line) {
-        Text& line = lines_[*position.key_line];
+    if (position.keyLine) {
+        Text& line = lines_[*position.keyLine];
         line = entry + line.substr(Body(line).size());
-    } else if (position.section_last) {
-        InsertLine(*position.section_last + 1, entry + Text(kLineEnd));
+    } else if (position.sectionLast) {
+        InsertLine(*position.sectionLast + 1, entry + Text(kLineEnd));
     } else {
         InsertLine(lines_.size(), u"[" + Text(section) + u"]" + Text(kLineEnd));
         InsertLine(lines_.size(), entry + Text(kLineEnd));
@@ -126,12 +126,12 @@ void IniFile::InsertLine(size_t index, Text line)
 
 bool IniFile::Storable(TextView section, TextView key, TextView value)
 {
-    const TextView trimmed_key = Trim(key);
-    const bool key_opens_line =
-        !trimmed_key.empty() && (trimmed_key[0] == u'[' || trimmed_key[0] == u';');
+    const TextView trimmedKey = Trim(key);
+    const bool keyOpensLine =
+        !trimmedKey.empty() && (trimmedKey[0] == u'[' || trimmedKey[0] == u';');
     return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value) &&
            section.find(u']') == TextView::npos && key.find(u'=') == TextView::npos &&
-           !key_opens_line;
+           !keyOpensLine;
 }
 
 Text IniFile::Content() const

@@ -34,8 +34,8 @@ public:
 
 private:
     struct Position {
-        std::optional<size_t> key_line;      // the line holding the key
-        std::optional<size_t> section_last;  // the last non-blank line of the section
+        std::optional<size_t> keyLine;      // the line holding the key
+        std::optional<size_t> sectionLast;  // the last non-blank line of the section
     };
     Position Find(TextView section, TextView key) const;
     void InsertLine(size_t index, Text line);

@@ -18,32 +18,32 @@ Text AsStored(const Text& text) { return AnsiToText(TextToAnsi(text)); }
 
 }  // namespace
 
-void WriteIni(const Text& Section, const Text& Key, const Text& Value, const Text& FileName)
+void WriteIni(const Text& section, const Text& key, const Text& value, const Text& fileName)
 {
-    const auto path = NativePath(FileName);
+    const auto path = NativePath(fileName);
     if (!path)
         return;
-    const Text section = AsStored(Section);
-    const Text key = AsStored(UpperCase(Key));
-    const Text value = AsStored(Value);
-    if (!IniFile::Storable(section, key, value))
+    const Text storedSection = AsStored(section);
+    const Text storedKey = AsStored(UpperCase(key));
+    const Text storedValue = AsStored(value);
+    if (!IniFile::Storable(storedSection, storedKey, storedValue))
         return;
     const auto bytes = ReadWholeFile(*path);
     if (!bytes && !NothingAt(*path))
         return;  // a file that is there but cannot be read must not be replaced
     IniFile file(AnsiToText(bytes.value_or("")));
-    file.SetValue(section, key, value);
+    file.SetValue(storedSection, storedKey, storedValue);
     SaveWholeFile(*path, TextToAnsi(file.Content()));
 }
 
-Text ReadIni(const Text& Section, Text& Key, const Text& FileName)
+Text ReadIni(const Text& section, Text& key, const Text& fileName)
 {
-    Key = LowerCase(Key);
-    const auto path = NativePath(FileName);
+    key = LowerCase(key);
+    const auto path = NativePath(fileName);
     const auto bytes = path ? ReadWholeFile(*path) : std::nullopt;
     if (!bytes)
         return {};
-    const auto value = IniFile(AnsiToText(*bytes)).Value(AsStored(Section), AsStored(Key));
+    const auto value = IniFile(AnsiToText(*bytes)).Value(AsStored(section), AsStored(key));
     return value ? value->substr(0, kLongestValue) : Text{};
 }
 

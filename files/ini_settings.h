@@ -13,9 +13,9 @@ namespace velkor {
 // Creates the file and the section when they are missing and replaces an existing value; every
 // other line of the file stays as it was. A section holding "]", a key holding "=" or starting
 // with "[" or ";", or a line end in any of the three cannot be stored and changes nothing.
-void WriteIni(const Text& Section, const Text& Key, const Text& Value, const Text& FileName);
+void WriteIni(const Text& section, const Text& key, const Text& value, const Text& fileName);
 
-// The stored value, or the empty text for a missing file, section or key. Leaves Key in lowercase.
-Text ReadIni(const Text& Section, Text& Key, const Text& FileName);
+// The stored value, or the empty text for a missing file, section or key. Leaves key in lowercase.
+Text ReadIni(const Text& section, Text& key, const Text& fileName);
 
 }  // namespace velkor

@@ -83,7 +83,7 @@ bool Inherit(FileSystem& fs, const std::string& temp, const std::string& target,
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
     FileSystem& fs = CurrentFileSystem();
-    struct stat info{};
+    struct stat info {};
     if (fs.Stat(path, info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     const int fd = fs.Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
@@ -110,7 +110,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
 
 bool NothingAt(const std::string& path)
 {
-    struct stat info{};
+    struct stat info {};
     return CurrentFileSystem().Stat(path, info) != 0 && errno == ENOENT;
 }
 
@@ -118,7 +118,7 @@ bool SaveWholeFile(const std::string& path, std::string_view bytes)
 {
     FileSystem& fs = CurrentFileSystem();
     const std::string target = fs.RealPath(path).value_or(path);
-    struct stat info{};
+    struct stat info {};
     const bool exists = fs.Stat(target, info) == 0;
     if (!exists && errno != ENOENT)
         return false;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 namespace velkor {
 namespace {
@@ -39,12 +40,7 @@ Clock& CurrentClock()
     return installed ? *installed : system;
 }
 
-Clock* InstallClock(Clock* clock)
-{
-    Clock* previous = InstalledClock();
-    InstalledClock() = clock;
-    return previous;
-}
+Clock* InstallClock(Clock* clock) { return std::exchange(InstalledClock(), clock); }
 
 double ElapsedSeconds(double start, double now)
 {

@@ -6,6 +6,8 @@
 // them across that wrap, for spans shorter than a day.
 #pragma once
 
+#include "base/scoped_install.h"
+
 namespace velkor {
 
 constexpr double kSecondsPerDay = 86400;
@@ -35,6 +37,7 @@ Clock& CurrentClock();
 // Installs clock (nullptr: the system clock) and returns the one it replaces (nullptr for the
 // system clock). The caller keeps ownership and keeps the clock alive while it is installed.
 Clock* InstallClock(Clock* clock);
+using ScopedClock = ScopedInstall<Clock*, InstallClock>;
 
 // The seconds from reading start to reading now; a now before start has crossed midnight.
 double ElapsedSeconds(double start, double now);

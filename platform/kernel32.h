@@ -1,6 +1,6 @@
 // The process functions, with the names and argument order of their Win32 namesakes: those the
 // automation uses to read the chat client's memory, and those a program uses for memory of its own.
-// Defined by the backend chosen at link time (see user32.h).
+// Defined by the backend that VELKOR_PLATFORM chooses (see user32.h).
 //
 // A program that wants another process to read its records (the chat client's people list) puts
 // them in memory from VirtualAlloc and writes them with WriteProcessMemory on GetCurrentProcess ().

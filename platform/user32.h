@@ -3,8 +3,8 @@
 // converts. Two groups: the calls the automation makes on another program's windows, then the calls
 // a program makes to own windows of its own (the stand-in chat client is such a program).
 //
-// A backend defines these functions and is chosen at link time: sim/ is the one the program runs
-// on (see sim/backend.h for how its simulated processes take their turns and how time passes).
+// A backend defines these functions, chosen for the whole build by VELKOR_PLATFORM (sim/ by
+// default; see sim/backend.h for how its simulated processes take their turns and how time passes).
 //
 // Where this layer differs from the real platform: FindWindowExA with a parent of 0 finds nothing
 // (the automation relies on a missing window making every lookup below it give 0).
@@ -64,7 +64,8 @@ int GetMenuItemCount(HMENU menu);
 // The command identifier of the item at position; 0xFFFFFFFF for a submenu or no item.
 UINT GetMenuItemID(HMENU menu, int position);
 // The item's text by command identifier (MF_BYCOMMAND, searching submenus) or by position
-// (MF_BYPOSITION); copies at most maxCount - 1 bytes and a NUL; gives the bytes copied, 0 for no item.
+// (MF_BYPOSITION); copies at most maxCount - 1 bytes and a NUL; gives the bytes copied, 0 for no
+// item.
 int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int maxCount, UINT flags);
 
 // Gives the thread identifier and stores the owning process's identifier in processId.
@@ -88,8 +89,8 @@ DWORD GetWindowThreadProcessId(HWND window, DWORD* processId);
 //
 // Message boxes: there is no MessageBoxA. A modal box blocks its caller until it is answered,
 // which a simulated process cannot do: it shares the one thread with the program. A program builds
-// its message box from its own code instead, as a modeless dialog, and goes on when the answer comes
-// as a message; the same source then runs on the real platform:
+// its message box from its own code instead, as a modeless dialog, and goes on when the answer
+// comes as a message; the same source then runs on the real platform:
 //     box = CreateWindowExA(0, "#32770", "America Online", WS_POPUP | WS_VISIBLE, ...);
 //     CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_ICON, ..., box, 0, ...);
 //     CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE, ..., box, (HMENU)IDOK, ...);
@@ -116,10 +117,12 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass);
 // creation) and WM_CREATE (-1 fails it), both with a CREATESTRUCTA whose lpCreateParams is param.
 // With WS_CHILD the window is a child of parent and menu is its control identifier; without, it
 // is a top-level window that parent (if any) owns: it goes when its owner is destroyed, and
-// GetParent gives the owner. 0 for an unknown class or a parent that does not exist. A new top-level window and a new MDI child come first among their siblings; WS_VISIBLE
-// makes the window visible.
+// GetParent gives the owner. 0 for an unknown class or a parent that does not exist. A new
+// top-level window and a new MDI child come first among their siblings; WS_VISIBLE makes the window
+// visible.
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param);
 
 // Sends WM_DESTROY to the window, then destroys its children, and removes it; its timers end.
 BOOL DestroyWindow(HWND window);
@@ -164,6 +167,7 @@ BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text);
 // Gives a top-level window its menu bar.
 BOOL SetMenu(HWND window, HMENU menu);
 // Shows menu as a popup menu for owner (see above); reserved 0, rect null.
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                    const RECT* rect);
 
 }  // namespace velkor

@@ -1,5 +1,7 @@
 #include "platform/wait.h"
 
+#include <utility>
+
 #include "base/do_events.h"
 #include "platform/clock.h"
 
@@ -28,8 +30,9 @@ bool WaitUntil(const std::function<bool()>& condition)
     }
 }
 
-void SetWaitLimit(std::optional<double> seconds) { Limit() = seconds; }
-
-std::optional<double> WaitLimit() { return Limit(); }
+std::optional<double> InstallWaitLimit(std::optional<double> seconds)
+{
+    return std::exchange(Limit(), seconds);
+}
 
 }  // namespace velkor

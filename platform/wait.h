@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "base/scoped_install.h"
+
 namespace velkor {
 
 // The longest nap between two passes of a wait or a pause.
@@ -18,8 +20,9 @@ constexpr double kLongestNapSeconds = 0.001;
 // True once condition() holds; false when the wait limit expired first.
 bool WaitUntil(const std::function<bool()>& condition);
 
-// Bounds every wait to that many seconds; std::nullopt (the default) removes the bound.
-void SetWaitLimit(std::optional<double> seconds);
-std::optional<double> WaitLimit();
+// Bounds every wait to that many seconds (std::nullopt, the default: no bound) and returns the
+// limit it replaces.
+std::optional<double> InstallWaitLimit(std::optional<double> seconds);
+using ScopedWaitLimit = ScopedInstall<std::optional<double>, InstallWaitLimit>;
 
 }  // namespace velkor

@@ -32,7 +32,10 @@ constexpr UINT WM_APP = 0x8000;
 // WM_COMMAND from a control: the control's identifier in the low word of wParam, the notification
 // in the high word, the control's window in lParam. A button's press is BN_CLICKED.
 constexpr WORD BN_CLICKED = 0;
-constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16); }
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high)
+{
+    return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16);
+}
 constexpr WORD LOWORD(WPARAM value) { return static_cast<WORD>(value & 0xFFFF); }
 constexpr WORD HIWORD(WPARAM value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
 

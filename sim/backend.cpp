@@ -1,5 +1,7 @@
 #include "sim/backend.h"
 
+#include <utility>
+
 namespace velkor::sim {
 namespace {
 
@@ -11,28 +13,18 @@ WindowSystem*& Current()
 
 }  // namespace
 
-Backend::Backend(ScreenSize screen) : windows_(screen), previousWindows_(Current())
+WindowSystem* InstallWindowSystem(WindowSystem* windows)
 {
-    Current() = &windows_;
+    return std::exchange(Current(), windows);
 }
 
-Backend::~Backend()
+EventPump Backend::Pump(std::function<void()> programEvents)
 {
-    if (pumpInstalled_)
-        velkor::InstallEventPump(std::move(previousPump_));
-    Current() = previousWindows_;
-}
-
-void Backend::InstallEventPump(std::function<void()> programEvents)
-{
-    EventPump replaced = velkor::InstallEventPump([this, events = std::move(programEvents)] {
+    return [this, events = std::move(programEvents)] {
         windows_.EventPass();
         if (events)
             events();
-    });
-    if (!pumpInstalled_)
-        previousPump_ = std::move(replaced);
-    pumpInstalled_ = true;
+    };
 }
 
 WindowSystem* Installed() { return Current(); }

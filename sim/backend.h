@@ -1,6 +1,6 @@
 // The simulated window system as the backend of platform/: while a Backend lives, the functions
-// of platform/user32.h and platform/kernel32.h act on its window system. Link velkor::sim into a
-// program to choose this backend.
+// of platform/user32.h and platform/kernel32.h act on its window system. It is the backend that
+// velkor::platform_backend links when VELKOR_PLATFORM is sim (the default).
 //
 // Time and turns (see window_system.h): every platform call of the program costs a little time on
 // the installed clock and gives the other processes (the chat client) their turn; so does every
@@ -14,34 +14,36 @@
 //     sim::Backend backend;
 //     const DWORD client = backend.Windows().StartProcess([&] { StartClient(world); });
 //     backend.Windows().SetLatency(client, 0.005);
-//     backend.InstallEventPump([] { QCoreApplication::processEvents(); });
+//     ScopedEventPump pump(backend.Pump([] { QCoreApplication::processEvents(); }));
 #pragma once
 
 #include <functional>
 
 #include "base/do_events.h"
+#include "base/scoped_install.h"
 #include "sim/window_system.h"
 
 namespace velkor::sim {
 
+// Makes windows the window system that platform/'s functions act on (nullptr: none, and they find
+// no windows) and returns the one it replaces. The caller keeps windows alive while it is in use.
+WindowSystem* InstallWindowSystem(WindowSystem* windows);
+using ScopedWindowSystem = ScopedInstall<WindowSystem*, InstallWindowSystem>;
+
+// A window system of its own, installed for the life of the object.
 class Backend {
 public:
-    explicit Backend(ScreenSize screen = {});
-    ~Backend();  // restores the backend and the pump that were installed before
-    Backend(const Backend&) = delete;
-    Backend& operator=(const Backend&) = delete;
+    explicit Backend(ScreenSize screen = {}) : windows_(screen) {}
 
     WindowSystem& Windows() { return windows_; }
 
-    // Makes DoEvents run an event pass of the window system, then programEvents (which may be
-    // empty).
-    void InstallEventPump(std::function<void()> programEvents = {});
+    // The event pump of this backend: an event pass of the window system, then programEvents
+    // (which may be empty). Installed (with ScopedEventPump) for no longer than the backend lives.
+    EventPump Pump(std::function<void()> programEvents = {});
 
 private:
     WindowSystem windows_;
-    WindowSystem* previousWindows_;
-    EventPump previousPump_;
-    bool pumpInstalled_ = false;
+    ScopedWindowSystem installed_{&windows_};
 };
 
 // The current window system, or nullptr.

@@ -10,7 +10,8 @@ HMENU MenuTable::Create(const std::vector<MenuEntry>& entries)
     next_ += 4;
     std::vector<Item> items;
     for (const MenuEntry& entry : entries)
-        items.push_back({entry.text, entry.id, entry.submenu.empty() ? nullptr : Create(entry.submenu)});
+        items.push_back(
+            {entry.text, entry.id, entry.submenu.empty() ? nullptr : Create(entry.submenu)});
     menus_[menu] = std::move(items);
     return menu;
 }
@@ -68,8 +69,8 @@ UINT MenuTable::ItemId(HMENU menu, int position) const
 
 std::optional<std::string> MenuTable::ItemText(HMENU menu, UINT item, UINT flags) const
 {
-    const Item* found = (flags & MF_BYPOSITION) ? ItemAt(menu, static_cast<int>(item))
-                                                : ItemById(menu, item);
+    const Item* found =
+        (flags & MF_BYPOSITION) ? ItemAt(menu, static_cast<int>(item)) : ItemById(menu, item);
     if (!found)
         return std::nullopt;
     return found->text;

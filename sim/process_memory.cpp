@@ -10,7 +10,8 @@ namespace {
 // leads nowhere.
 constexpr std::uint64_t kBlockAlignment = 0x1000;
 
-// The block of blocks holding [address, address + size), or nullptr; offset is where the range starts.
+// The block of blocks holding [address, address + size), or nullptr; offset is where the range
+// starts.
 template <class Blocks>
 auto BlockIn(Blocks& blocks, Address address, std::uint64_t size, Address* offset)
     -> decltype(&blocks.begin()->second)
@@ -31,7 +32,8 @@ auto BlockIn(Blocks& blocks, Address address, std::uint64_t size, Address* offse
 
 bool ProcessMemory::IsFree(std::uint64_t start, std::uint64_t end) const
 {
-    // Within a page of another block is taken too, so that no read runs from one block into the next.
+    // Within a page of another block is taken too, so that no read runs from one block into the
+    // next.
     for (const auto& [address, bytes] : blocks_)
         if (start < address + bytes.size() + kBlockAlignment && address < end + kBlockAlignment)
             return false;

@@ -11,13 +11,15 @@ void WindowSystem::RegisterSystemClasses()
 {
     using Member = LRESULT (WindowSystem::*)(HWND, UINT, WPARAM, LPARAM);
     const std::pair<const char*, Member> classes[] = {
-        {"MDIClient", &WindowSystem::MdiClientProc},  {"Button", &WindowSystem::ButtonProc},
-        {"Static", &WindowSystem::DefWindowProcA},    {"Edit", &WindowSystem::EditProc},
-        {"#32770", &WindowSystem::DefWindowProcA},    {"#32768", &WindowSystem::PopupMenuProc},
+        {"MDIClient", &WindowSystem::MdiClientProc}, {"Button", &WindowSystem::ButtonProc},
+        {"Static", &WindowSystem::DefWindowProcA},   {"Edit", &WindowSystem::EditProc},
+        {"#32770", &WindowSystem::DefWindowProcA},   {"#32768", &WindowSystem::PopupMenuProc},
     };
-    for (const auto& [name, proc] : classes)
-        RegisterClassA(name, kSystemProcess,
-                       [this, proc](HWND w, UINT m, WPARAM wp, LPARAM lp) { return (this->*proc)(w, m, wp, lp); });
+    for (const auto& entry : classes)
+        RegisterClassA(entry.first, kSystemProcess,
+                       [this, proc = entry.second](HWND w, UINT m, WPARAM wp, LPARAM lp) {
+                           return (this->*proc)(w, m, wp, lp);
+                       });
 }
 
 LRESULT WindowSystem::MdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -81,7 +83,8 @@ LRESULT WindowSystem::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         w->content = lParam ? reinterpret_cast<const char*>(lParam) : "";
         return 1;
     case WM_GETTEXT:
-        return static_cast<LRESULT>(CopyToBuffer(w->content, reinterpret_cast<char*>(lParam), wParam));
+        return static_cast<LRESULT>(
+            CopyToBuffer(w->content, reinterpret_cast<char*>(lParam), wParam));
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(w->content.size());
     case WM_CHAR:

@@ -13,8 +13,9 @@ using sim::Enter;
 
 int CopyOut(const std::string& text, LPSTR buffer, int maxCount)
 {
-    return maxCount > 0 ? static_cast<int>(sim::CopyToBuffer(text, buffer, static_cast<size_t>(maxCount)))
-                        : 0;
+    return maxCount > 0
+               ? static_cast<int>(sim::CopyToBuffer(text, buffer, static_cast<size_t>(maxCount)))
+               : 0;
 }
 
 }  // namespace
@@ -77,10 +78,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     return windows ? windows->SetWindowPos(window, insertAfter, x, y, cx, cy, flags) : 0;
 }
 
-BOOL ReleaseCapture()
-{
-    return Enter() ? 1 : 0;
-}
+BOOL ReleaseCapture() { return Enter() ? 1 : 0; }
 
 BOOL GetCursorPos(POINT* point)
 {
@@ -178,9 +176,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
                      int width, int height, HWND parent, HMENU menu, HINSTANCE, LPVOID param)
 {
     auto* windows = Enter();
-    return windows ? windows->CreateWindowExA(exStyle, className, windowName, style, x, y, width,
-                                              height, parent, menu, windows->CurrentProcess(), param)
-                   : nullptr;
+    return windows
+               ? windows->CreateWindowExA(exStyle, className, windowName, style, x, y, width,
+                                          height, parent, menu, windows->CurrentProcess(), param)
+               : nullptr;
 }
 
 BOOL DestroyWindow(HWND window)

@@ -39,7 +39,10 @@ const HINSTANCE kInstance = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x0040000
 
 }  // namespace
 
-bool SameClassName(std::string_view a, std::string_view b) { return AsciiLower(a) == AsciiLower(b); }
+bool SameClassName(std::string_view a, std::string_view b)
+{
+    return AsciiLower(a) == AsciiLower(b);
+}
 
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 {
@@ -51,7 +54,8 @@ size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
     return n;
 }
 
-WindowSystem::WindowSystem(ScreenSize screen) : screen_(screen), cursor_{screen.width / 2, screen.height / 2}
+WindowSystem::WindowSystem(ScreenSize screen)
+    : screen_(screen), cursor_{screen.width / 2, screen.height / 2}
 {
     processes_[kSystemProcess];
     processes_[kProgramProcess];
@@ -133,7 +137,8 @@ bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, W
     return it->second.classes.emplace(AsciiLower(className), WindowClass{shared, procValue}).second;
 }
 
-const WindowSystem::WindowClass* WindowSystem::ClassFor(DWORD process, const std::string& className) const
+const WindowSystem::WindowClass* WindowSystem::ClassFor(DWORD process,
+                                                        const std::string& className) const
 {
     const std::string name = AsciiLower(className);
     for (DWORD owner : {process, kSystemProcess}) {
@@ -236,7 +241,8 @@ void WindowSystem::Remove(HWND window)
         return;
     auto& siblings = Siblings(*w);
     siblings.erase(std::find(siblings.begin(), siblings.end(), window));
-    std::erase_if(processes_.at(w->process).timers, [&](const Timer& t) { return t.window == window; });
+    std::erase_if(processes_.at(w->process).timers,
+                  [&](const Timer& t) { return t.window == window; });
     windows_.erase(window);
 }
 
@@ -270,7 +276,8 @@ LRESULT WindowSystem::DefWindowProcA(HWND window, UINT message, WPARAM wParam, L
         w->caption = lParam ? reinterpret_cast<const char*>(lParam) : "";
         return 1;
     case WM_GETTEXT:
-        return static_cast<LRESULT>(CopyToBuffer(w->caption, reinterpret_cast<char*>(lParam), wParam));
+        return static_cast<LRESULT>(
+            CopyToBuffer(w->caption, reinterpret_cast<char*>(lParam), wParam));
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(w->caption.size());
     case WM_CLOSE:
@@ -441,8 +448,8 @@ int WindowSystem::GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
     if (!w || maxCount <= 0 || !buffer)
         return 0;
     if (w->process == current_)
-        return static_cast<int>(
-            Send(window, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
+        return static_cast<int>(Send(window, WM_GETTEXT, static_cast<WPARAM>(maxCount),
+                                     reinterpret_cast<LPARAM>(buffer)));
     return static_cast<int>(CopyToBuffer(w->caption, buffer, static_cast<size_t>(maxCount)));
 }
 
@@ -549,13 +556,17 @@ void WindowSystem::Deliver(DWORD process, const Queued& queued)
     }
 }
 
-bool WindowSystem::NeedsNow(const Process& process) { return !process.queue.empty() || !process.timers.empty(); }
+bool WindowSystem::NeedsNow(const Process& process)
+{
+    return !process.queue.empty() || !process.timers.empty();
+}
 
 void WindowSystem::HandleDue(DWORD id, Process& process, double now)
 {
     // Only what is due now: what is posted while these are handled waits for a later turn.
     std::deque<Queued> due;
-    while (!process.queue.empty() && ElapsedSeconds(process.queue.front().postedAt, now) >= process.latency) {
+    while (!process.queue.empty() &&
+           ElapsedSeconds(process.queue.front().postedAt, now) >= process.latency) {
         due.push_back(std::move(process.queue.front()));
         process.queue.pop_front();
     }
@@ -570,9 +581,9 @@ void WindowSystem::HandleDue(DWORD id, Process& process, double now)
         }
     }
     for (const auto& [window, timerId] : fired) {
-        const bool stillSet = std::ranges::any_of(process.timers, [&](const Timer& t) {
-            return t.window == window && t.id == timerId;
-        });
+        const bool stillSet = std::ranges::any_of(
+            process.timers,
+            [&, w = window, id = timerId](const Timer& t) { return t.window == w && t.id == id; });
         if (stillSet)
             Send(window, WM_TIMER, timerId, 0);
     }
@@ -624,7 +635,8 @@ LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPA
 {
     const Window* w = Find(window);
     if (w && CallerIsProgram()) {
-        MessageRecord entry{window, w->className, w->caption, message, wParam, lParam, {}, Delivery::Sent};
+        MessageRecord entry{window, w->className, w->caption, message,
+                            wParam, lParam,       {},         Delivery::Sent};
         if (CarriesPointer(message)) {
             entry.lParam = 0;
             if (message == WM_SETTEXT && lParam)
@@ -644,7 +656,8 @@ BOOL WindowSystem::PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM
     if (!w || CarriesPointer(message))
         return 0;
     if (CallerIsProgram())
-        record_.push_back({window, w->className, w->caption, message, wParam, lParam, {}, Delivery::Posted});
+        record_.push_back(
+            {window, w->className, w->caption, message, wParam, lParam, {}, Delivery::Posted});
     return Post(window, message, wParam, lParam) ? 1 : 0;
 }
 
@@ -655,7 +668,8 @@ UINT_PTR WindowSystem::SetTimer(HWND window, UINT_PTR id, UINT elapseMillisecond
         return 0;
     auto& timers = processes_.at(w->process).timers;
     const double interval = std::max(elapseMilliseconds, 1u) / 1000.0;
-    const auto it = std::ranges::find_if(timers, [&](const Timer& t) { return t.window == window && t.id == id; });
+    const auto it = std::ranges::find_if(
+        timers, [&](const Timer& t) { return t.window == window && t.id == id; });
     if (it != timers.end())
         *it = {window, id, interval, Now()};
     else
@@ -715,8 +729,14 @@ DWORD WindowSystem::ProcessOfHandle(HANDLE handle, DWORD neededAccess) const
 
 bool WindowSystem::CloseProcessHandle(HANDLE handle) { return handles_.erase(handle) != 0; }
 
-HANDLE WindowSystem::CurrentProcessHandle() { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1)); }
+HANDLE WindowSystem::CurrentProcessHandle()
+{
+    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));
+}
 
-HINSTANCE WindowSystem::InstanceOf(DWORD process) const { return ProcessExists(process) ? kInstance : nullptr; }
+HINSTANCE WindowSystem::InstanceOf(DWORD process) const
+{
+    return ProcessExists(process) ? kInstance : nullptr;
+}
 
 }  // namespace velkor::sim

@@ -261,7 +261,8 @@ private:
     // Runs its scope as process, then puts back the process that ran before.
     class AsProcess {
     public:
-        AsProcess(WindowSystem& windows, DWORD process) : windows_(windows), previous_(windows.current_)
+        AsProcess(WindowSystem& windows, DWORD process)
+            : windows_(windows), previous_(windows.current_)
         {
             windows.current_ = process;
         }

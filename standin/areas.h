@@ -30,7 +30,8 @@ void Open(StandIn& app, Opens window);
 // message_box.cpp: the client's message box "America Online" ("#32770"): an icon, the buttons,
 // the text. A button closes it and tells onAnswer its caption; with the world's boxes that stay,
 // it stays.
-HWND ShowMessageBox(StandIn& app, const std::string& text, const std::vector<std::string>& buttons = {"OK"},
+HWND ShowMessageBox(StandIn& app, const std::string& text,
+                    const std::vector<std::string>& buttons = {"OK"},
                     std::function<void(const std::string& button)> onAnswer = {});
 
 // im_windows.cpp: "Send Instant Message" and the conversation windows.

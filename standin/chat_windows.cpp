@@ -23,7 +23,8 @@ std::string PeopleCount(size_t count) { return std::to_string(count) + " people 
 class ChatRoomFrame : public Frame {
 public:
     explicit ChatRoomFrame(StandIn& app)
-        : Frame(app, DefaultHandling::MdiChild), records_(app.GetWorld().Misbehaviours().recordsPointAnywhere)
+        : Frame(app, DefaultHandling::MdiChild),
+          records_(app.GetWorld().Misbehaviours().recordsPointAnywhere)
     {
     }
 
@@ -37,12 +38,14 @@ public:
                          app.Refresh();
                      }
                  }));
-        people_ = app.Make("_AOL_Listbox", "", room, std::make_unique<ListBox>(app, std::vector<ListItem>{}, [this](int index) {
-                               if (index >= 0 && static_cast<size_t>(index) < shownPeople_.size())
-                                   App().Answer([&app = App(), name = shownPeople_[static_cast<size_t>(index)]] {
-                                       OpenMemberWindow(app, name);
-                                   });
-                           }));
+        people_ = app.Make(
+            "_AOL_Listbox", "", room,
+            std::make_unique<ListBox>(app, std::vector<ListItem>{}, [this](int index) {
+                if (index >= 0 && static_cast<size_t>(index) < shownPeople_.size())
+                    App().Answer([&app = App(), name = shownPeople_[static_cast<size_t>(index)]] {
+                        OpenMemberWindow(app, name);
+                    });
+            }));
         for (int icon = 0; icon < 2; ++icon)
             app.Make("_AOL_Icon", "", room, std::make_unique<Icon>(app, [] {}));
         count_ = app.Make("_AOL_Static", PeopleCount(0), room);

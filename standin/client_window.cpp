@@ -29,7 +29,8 @@ LRESULT WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_NCCREATE) {  // the state made for the window comes with its creation
         const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         if (creation && creation->lpCreateParams)
-            SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+            SetWindowLongPtrA(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     auto* state = reinterpret_cast<ClientWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!state)

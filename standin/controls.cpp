@@ -37,7 +37,8 @@ TextBox::TextBox(StandIn& app, std::string text, std::function<void(TextBox&)> o
 LRESULT TextBox::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_NCCREATE: {  // the caption given at creation is the first content; the caption stays empty
+    case WM_NCCREATE: {  // the caption given at creation is the first content; the caption stays
+                         // empty
         const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         if (creation && creation->lpszName && text_.empty())
             text_ = creation->lpszName;
@@ -87,7 +88,8 @@ LRESULT ListBox::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     case LB_GETTEXTLEN:
         return valid ? static_cast<LRESULT>(items_[wParam].text.size()) : LB_ERR;
     case LB_GETTEXT:  // the caller's buffer holds LB_GETTEXTLEN + 1 bytes, as on the platform
-        return valid ? CopyOut(items_[wParam].text, lParam, items_[wParam].text.size() + 1) : LB_ERR;
+        return valid ? CopyOut(items_[wParam].text, lParam, items_[wParam].text.size() + 1)
+                     : LB_ERR;
     case LB_GETITEMDATA:
         return valid ? items_[wParam].data : LB_ERR;
     case LB_SETCURSEL:

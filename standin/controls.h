@@ -73,7 +73,9 @@ private:
 
 class Icon : public Pressable {
 public:
-    Icon(StandIn& app, std::function<void()> onPress) : Pressable(app), onPress_(std::move(onPress)) {}
+    Icon(StandIn& app, std::function<void()> onPress) : Pressable(app), onPress_(std::move(onPress))
+    {
+    }
 
 protected:
     void Pressed() override;

@@ -34,7 +34,8 @@ void SendFrom(StandIn& app, HWND window, const std::string& to, HWND message)
     if (!box)
         return;
     if (app.GetWorld().SendInstantMessage(to, box->Text()) == ImResult::NotOnline) {
-        ShowMessageBox(app, to + " is not currently signed on or is not accepting Instant Messages.");
+        ShowMessageBox(app,
+                       to + " is not currently signed on or is not accepting Instant Messages.");
         return;
     }
     DestroyWindow(window);
@@ -42,8 +43,9 @@ void SendFrom(StandIn& app, HWND window, const std::string& to, HWND message)
 
 void TellWhetherOnline(StandIn& app, const std::string& to)
 {
-    ShowMessageBox(app, app.GetWorld().CanReceiveIms(to) ? to + " is online and able to receive Instant Messages."
-                                                         : to + " is not currently signed on.");
+    ShowMessageBox(app, app.GetWorld().CanReceiveIms(to)
+                            ? to + " is online and able to receive Instant Messages."
+                            : to + " is not currently signed on.");
 }
 
 class ConversationFrame : public Frame {
@@ -62,7 +64,8 @@ void ShowConversation(StandIn& app, const ImConversation& conversation)
         state.text = app.Make("RICHCNTL", "", window, std::make_unique<TextBox>(app));
         const HWND reply = app.Make("RICHCNTL", "", window, std::make_unique<TextBox>(app));
         for (int icon = 1; icon <= kConversationIcons; ++icon)
-            app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app, reply, with = conversation.with, icon] {
+            app.Make("_AOL_Icon", "", window,
+                     std::make_unique<Icon>(app, [&app, reply, with = conversation.with, icon] {
                          auto* box = app.StateOf<TextBox>(reply);
                          if (icon != kConversationIcons || !box)
                              return;
@@ -84,12 +87,13 @@ void OpenSendInstantMessage(StandIn& app, const std::string& to)
     app.Make("_AOL_Edit", to, window, std::make_unique<TextBox>(app));
     const HWND message = app.Make("RICHCNTL", "", window, std::make_unique<TextBox>(app));
     for (int icon = 1; icon <= kSendIcons; ++icon)
-        app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app, window, to, message, icon] {
-                     if (icon == kSendIcon)
-                         app.Answer([&app, window, to, message] { SendFrom(app, window, to, message); });
-                     else if (icon == kOnlineIcon)
-                         app.Answer([&app, to] { TellWhetherOnline(app, to); });
-                 }));
+        app.Make(
+            "_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app, window, to, message, icon] {
+                if (icon == kSendIcon)
+                    app.Answer([&app, window, to, message] { SendFrom(app, window, to, message); });
+                else if (icon == kOnlineIcon)
+                    app.Answer([&app, to] { TellWhetherOnline(app, to); });
+            }));
 }
 
 void ShowConversations(StandIn& app)

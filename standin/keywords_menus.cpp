@@ -24,7 +24,8 @@ HMENU MakePopup(const std::vector<PopupEntry>& entries)
         if (entry.submenu.empty())
             AppendMenuA(menu, MF_STRING, entry.command.id, entry.command.text.c_str());
         else
-            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(MakePopup(entry.submenu)), entry.command.text.c_str());
+            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(MakePopup(entry.submenu)),
+                        entry.command.text.c_str());
     }
     return menu;
 }
@@ -66,7 +67,8 @@ public:
         if (message != WM_CHAR || wParam != '\r')
             return Default(window, message, wParam, lParam);
         std::string keyword(static_cast<size_t>(Default(window, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
-        keyword.resize(static_cast<size_t>(Default(window, WM_GETTEXT, keyword.size(), reinterpret_cast<LPARAM>(keyword.data()))));
+        keyword.resize(static_cast<size_t>(
+            Default(window, WM_GETTEXT, keyword.size(), reinterpret_cast<LPARAM>(keyword.data()))));
         App().Answer([&app = App(), keyword] { GoKeyword(app, keyword); });
         return 0;
     }
@@ -78,17 +80,21 @@ void MakeToolbar(StandIn& app, HWND mainWindow)
 {
     auto state = std::make_unique<Toolbar>(app);
     Toolbar& toolbar = *state;
-    const HWND bar = app.Make("_AOL_Toolbar", "", app.Make("AOL Toolbar", "", mainWindow), std::move(state));
+    const HWND bar =
+        app.Make("_AOL_Toolbar", "", app.Make("AOL Toolbar", "", mainWindow), std::move(state));
     for (int icon = 1; icon <= kToolbarIcons; ++icon)
-        app.Make("_AOL_Icon", "", bar, std::make_unique<Icon>(app, [&toolbar, icon] { toolbar.Pressed(icon); }));
-    app.Subclass(app.Make("Edit", "", app.Make("_AOL_Combobox", "", bar)), std::make_unique<KeywordBox>(app));
+        app.Make("_AOL_Icon", "", bar,
+                 std::make_unique<Icon>(app, [&toolbar, icon] { toolbar.Pressed(icon); }));
+    app.Subclass(app.Make("Edit", "", app.Make("_AOL_Combobox", "", bar)),
+                 std::make_unique<KeywordBox>(app));
 }
 
 HMENU MakeMenuBar(const std::vector<Menu>& menus)
 {
     const HMENU bar = CreateMenu();
     for (const Menu& menu : menus)
-        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(MakePopup(menu.items)), menu.text.c_str());
+        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(MakePopup(menu.items)),
+                    menu.text.c_str());
     return bar;
 }
 

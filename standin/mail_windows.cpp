@@ -56,7 +56,8 @@ public:
         app.Make("_AOL_Combobox", "", window);
         app.Make("_AOL_FontCombo", "", window);
         for (int icon = 1; icon <= kComposeIcons; ++icon)
-            app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app, window, icon, sendIcon] {
+            app.Make("_AOL_Icon", "", window,
+                     std::make_unique<Icon>(app, [&app, window, icon, sendIcon] {
                          if (icon == sendIcon)
                              app.Answer([&app, window] { Act(app, window, "&Yes"); });
                      }));
@@ -86,7 +87,8 @@ private:
 
     void Send(HWND window)
     {
-        const std::vector<Refusal> refused = App().GetWorld().SendMail(Text(to_), Text(subject_), Text(body_));
+        const std::vector<Refusal> refused =
+            App().GetWorld().SendMail(Text(to_), Text(subject_), Text(body_));
         if (refused.empty()) {
             sent_ = true;
             DestroyWindow(window);
@@ -104,8 +106,9 @@ private:
         if (sent_ || asking_)
             return sent_;
         asking_ = true;
-        ShowMessageBox(App(), kAskBeforeClosing, {"&Yes", "&No", "Cancel"},
-                       [&app = App(), window](const std::string& answer) { Act(app, window, answer); });
+        ShowMessageBox(
+            App(), kAskBeforeClosing, {"&Yes", "&No", "Cancel"},
+            [&app = App(), window](const std::string& answer) { Act(app, window, answer); });
         return false;
     }
 
@@ -114,7 +117,8 @@ private:
     bool asking_ = false;
 };
 
-void OpenComposition(StandIn& app, const std::string& caption, const std::string& subject, int sendIcon)
+void OpenComposition(StandIn& app, const std::string& caption, const std::string& subject,
+                     int sendIcon)
 {
     auto frame = std::make_unique<ComposeFrame>(app);
     ComposeFrame& state = *frame;
@@ -126,31 +130,41 @@ void OpenReadMail(StandIn& app, const Mail& mail)
     const HWND window = app.OpenMdiChild(mail.subject);
     app.Make("RICHCNTL", mail.body, window, std::make_unique<TextBox>(app));
     for (int icon = 1; icon <= kReadMailIcons; ++icon)
-        app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app, icon, subject = mail.subject] {
+        app.Make("_AOL_Icon", "", window,
+                 std::make_unique<Icon>(app, [&app, icon, subject = mail.subject] {
                      if (icon == kForwardIcon)
-                         app.Answer([&app, subject] { OpenComposition(app, "Fwd: " + subject, "Fwd: " + subject, kForwardSendIcon); });
+                         app.Answer([&app, subject] {
+                             OpenComposition(app, "Fwd: " + subject, "Fwd: " + subject,
+                                             kForwardSendIcon);
+                         });
                  }));
 }
 
 // A tree of a mail list: Enter opens the selected mail.
 HWND MakeMailTree(StandIn& app, HWND parent, MailList list)
 {
-    return app.Make("_AOL_Tree", "", parent, std::make_unique<ListBox>(app, MailItems(app.GetWorld(), list), [&app, list](int index) {
-                        const auto& mails = app.GetWorld().MailIn(list);
-                        if (index >= 0 && static_cast<size_t>(index) < mails.size())
-                            app.Answer([&app, mail = mails[static_cast<size_t>(index)]] { OpenReadMail(app, mail); });
-                    }));
+    return app.Make(
+        "_AOL_Tree", "", parent,
+        std::make_unique<ListBox>(app, MailItems(app.GetWorld(), list), [&app, list](int index) {
+            const auto& mails = app.GetWorld().MailIn(list);
+            if (index >= 0 && static_cast<size_t>(index) < mails.size())
+                app.Answer(
+                    [&app, mail = mails[static_cast<size_t>(index)]] { OpenReadMail(app, mail); });
+        }));
 }
 
 // Icons of a mail window, of which one deletes the selected item of tree.
 void MakeMailIcons(StandIn& app, HWND window, int count, int deleteIcon, HWND tree, MailList list)
 {
     for (int icon = 1; icon <= count; ++icon)
-        app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app, icon, deleteIcon, tree, list] {
+        app.Make("_AOL_Icon", "", window,
+                 std::make_unique<Icon>(app, [&app, icon, deleteIcon, tree, list] {
                      auto* items = app.StateOf<ListBox>(tree);
-                     if (icon != deleteIcon || !items || app.GetWorld().Misbehaviours().clickRemovesNothing)
+                     if (icon != deleteIcon || !items ||
+                         app.GetWorld().Misbehaviours().clickRemovesNothing)
                          return;
-                     if (items->Selection() >= 0 && app.GetWorld().DeleteMail(list, static_cast<size_t>(items->Selection())))
+                     if (items->Selection() >= 0 &&
+                         app.GetWorld().DeleteMail(list, static_cast<size_t>(items->Selection())))
                          items->SetItems(MailItems(app.GetWorld(), list));
                  }));
 }
@@ -165,7 +179,8 @@ void OpenMailbox(StandIn& app)
     const HWND tabs = app.Make("_AOL_TabControl", "", window);
     HWND firstTree = nullptr;
     for (int page = 0; page < 3; ++page) {
-        const HWND tree = MakeMailTree(app, app.Make("_AOL_TabPage", kPageCaptions[page], tabs), static_cast<MailList>(page));
+        const HWND tree = MakeMailTree(app, app.Make("_AOL_TabPage", kPageCaptions[page], tabs),
+                                       static_cast<MailList>(page));
         firstTree = firstTree ? firstTree : tree;
     }
     MakeMailIcons(app, window, kMailboxIcons, kMailboxDeleteIcon, firstTree, MailList::Page1);

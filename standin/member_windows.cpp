@@ -15,9 +15,12 @@ void OpenMemberWindow(StandIn& app, const std::string& screenName)
     app.Make("_AOL_Checkbox", "Ignore Member", window, std::make_unique<CheckBox>(app));
     app.Make("_AOL_Static", screenName, window);
     app.Make("_AOL_Glyph", "", window, std::make_unique<Icon>(app, [] {}));
-    app.Make("_AOL_Icon", "Send Message", window,
-             std::make_unique<Icon>(app, [&app, screenName] { app.Answer([&app, screenName] { OpenSendInstantMessage(app, screenName); }); }));
-    app.Make("_AOL_Icon", "Get Info", window, std::make_unique<Icon>(app, [&app] { app.Answer([&app] { OpenProfileRequest(app); }); }));
+    app.Make("_AOL_Icon", "Send Message", window, std::make_unique<Icon>(app, [&app, screenName] {
+                 app.Answer([&app, screenName] { OpenSendInstantMessage(app, screenName); });
+             }));
+    app.Make("_AOL_Icon", "Get Info", window, std::make_unique<Icon>(app, [&app] {
+                 app.Answer([&app] { OpenProfileRequest(app); });
+             }));
 }
 
 }  // namespace velkor::standin

@@ -17,7 +17,8 @@ constexpr int kFirstOtherButton = 100;
 
 int ButtonId(const std::string& caption, int position)
 {
-    static const std::pair<const char*, int> kKnown[] = {{"OK", IDOK}, {"Cancel", IDCANCEL}, {"&Yes", IDYES}, {"&No", IDNO}};
+    static const std::pair<const char*, int> kKnown[] = {
+        {"OK", IDOK}, {"Cancel", IDCANCEL}, {"&Yes", IDYES}, {"&No", IDNO}};
     for (const auto& [text, id] : kKnown)
         if (caption == text)
             return id;
@@ -26,8 +27,11 @@ int ButtonId(const std::string& caption, int position)
 
 class MessageBoxWindow : public ClientWindow {
 public:
-    MessageBoxWindow(StandIn& app, std::vector<std::string> buttons, std::function<void(const std::string&)> onAnswer)
-        : ClientWindow(app, DefaultHandling::Subclassed), buttons_(std::move(buttons)), onAnswer_(std::move(onAnswer))
+    MessageBoxWindow(StandIn& app, std::vector<std::string> buttons,
+                     std::function<void(const std::string&)> onAnswer)
+        : ClientWindow(app, DefaultHandling::Subclassed),
+          buttons_(std::move(buttons)),
+          onAnswer_(std::move(onAnswer))
     {
     }
 
@@ -63,8 +67,10 @@ HWND ShowMessageBox(StandIn& app, const std::string& text, const std::vector<std
     const HWND box = app.Make("#32770", kCaption, nullptr);
     app.Make("Static", "", box, nullptr, SS_ICON);
     for (size_t i = 0; i < buttons.size(); ++i)
-        CreateWindowExA(0, "Button", buttons[i].c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0, 0, box,
-                        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(ButtonId(buttons[i], static_cast<int>(i)))),
+        CreateWindowExA(0, "Button", buttons[i].c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0,
+                        0, 0, 0, box,
+                        reinterpret_cast<HMENU>(
+                            static_cast<std::intptr_t>(ButtonId(buttons[i], static_cast<int>(i)))),
                         GetModuleHandleA(nullptr), nullptr);
     app.Make("Static", text, box);
     app.Subclass(box, std::make_unique<MessageBoxWindow>(app, buttons, std::move(onAnswer)));

@@ -39,13 +39,17 @@ void OpenMailPreferences(StandIn& app)
     HWND& window = app.openOnce["Mail Preferences"];
     if (window)
         return;
-    window = app.Make("_AOL_Modal", "Mail Preferences", nullptr, std::make_unique<Frame>(app, DefaultHandling::Plain));
+    window = app.Make("_AOL_Modal", "Mail Preferences", nullptr,
+                      std::make_unique<Frame>(app, DefaultHandling::Plain));
     for (int box = 1; box <= kMailPreferenceBoxes; ++box)
-        app.Make("_AOL_Checkbox", "", window, std::make_unique<CheckBox>(app, app.GetWorld().MailPreference(box), [&app, box](bool checked) {
-                     app.GetWorld().SetMailPreference(box, checked);
-                 }));
+        app.Make("_AOL_Checkbox", "", window,
+                 std::make_unique<CheckBox>(app, app.GetWorld().MailPreference(box),
+                                            [&app, box](bool checked) {
+                                                app.GetWorld().SetMailPreference(box, checked);
+                                            }));
     const HWND modal = window;
-    app.Make("_AOL_icon", "OK", modal, std::make_unique<Icon>(app, [modal] { DestroyWindow(modal); }));
+    app.Make("_AOL_icon", "OK", modal,
+             std::make_unique<Icon>(app, [modal] { DestroyWindow(modal); }));
 }
 
 void ShowParentalControlsAnswer(StandIn& app)
@@ -53,8 +57,10 @@ void ShowParentalControlsAnswer(StandIn& app)
     HWND& window = app.openOnce["Parental Controls answer"];
     if (window)
         return;
-    window = app.Make("_AOL_Modal", "America Online", nullptr, std::make_unique<Frame>(app, DefaultHandling::Plain));
-    app.Make("_AOL_Static", app.GetWorld().ParentalControlsOffered() ? kCanSet : kCannotSet, window);
+    window = app.Make("_AOL_Modal", "America Online", nullptr,
+                      std::make_unique<Frame>(app, DefaultHandling::Plain));
+    app.Make("_AOL_Static", app.GetWorld().ParentalControlsOffered() ? kCanSet : kCannotSet,
+             window);
 }
 
 }  // namespace
@@ -83,7 +89,9 @@ void OpenPreferences(StandIn& app)
 void OpenParentalControls(StandIn& app)
 {
     const HWND window = app.OpenMdiChild("Parental Controls");
-    app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app] { app.Answer([&app] { ShowParentalControlsAnswer(app); }); }));
+    app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app] {
+                 app.Answer([&app] { ShowParentalControlsAnswer(app); });
+             }));
 }
 
 }  // namespace velkor::standin

@@ -18,7 +18,8 @@ bool IsOneOf(const std::string& className, std::initializer_list<const char*> na
     return false;
 }
 
-std::unique_ptr<ClientWindow> StateFor(StandIn& app, const WindowShape& shape, const std::string& owner)
+std::unique_ptr<ClientWindow> StateFor(StandIn& app, const WindowShape& shape,
+                                       const std::string& owner)
 {
     if (IsOneOf(shape.className, {"RICHCNTL", "_AOL_Edit", "_AOL_View"}))
         return std::make_unique<TextBox>(app);
@@ -31,7 +32,8 @@ std::unique_ptr<ClientWindow> StateFor(StandIn& app, const WindowShape& shape, c
     if (IsOneOf(shape.className, {"_AOL_Checkbox"}))
         return std::make_unique<CheckBox>(app);
     if (IsOneOf(shape.className, {"_AOL_Icon", "_AOL_Glyph"}))
-        return std::make_unique<Icon>(app, [&app, owner] { app.GetWorld().NoteIconPressed(owner); });
+        return std::make_unique<Icon>(app,
+                                      [&app, owner] { app.GetWorld().NoteIconPressed(owner); });
     if (IsOneOf(shape.className, {"AOL Child"}))
         return std::make_unique<Frame>(app, DefaultHandling::MdiChild);
     return nullptr;
@@ -39,7 +41,8 @@ std::unique_ptr<ClientWindow> StateFor(StandIn& app, const WindowShape& shape, c
 
 HWND MakeShapeUnder(StandIn& app, const WindowShape& shape, HWND parent, const std::string& owner)
 {
-    const HWND window = app.Make(shape.className.c_str(), shape.caption, parent, StateFor(app, shape, owner));
+    const HWND window =
+        app.Make(shape.className.c_str(), shape.caption, parent, StateFor(app, shape, owner));
     for (const WindowShape& child : shape.children)
         MakeShapeUnder(app, child, window, owner);
     return window;

@@ -13,16 +13,19 @@ namespace {
 // The classes the stand-in registers; "MDIClient", "Edit", "Button", "Static" and "#32770" are
 // the system's.
 constexpr const char* kClasses[] = {
-    "AOL Frame25",  "AOL Toolbar",   "_AOL_Toolbar",   "AOL Child",      "RICHCNTL",
-    "_AOL_Edit",    "_AOL_View",     "_AOL_Listbox",   "_AOL_Tree",      "_AOL_Icon",
-    "_AOL_Glyph",   "_AOL_Static",   "_AOL_Checkbox",  "_AOL_Combobox",  "_AOL_FontCombo",
+    "AOL Frame25",     "AOL Toolbar",  "_AOL_Toolbar",  "AOL Child",     "RICHCNTL",
+    "_AOL_Edit",       "_AOL_View",    "_AOL_Listbox",  "_AOL_Tree",     "_AOL_Icon",
+    "_AOL_Glyph",      "_AOL_Static",  "_AOL_Checkbox", "_AOL_Combobox", "_AOL_FontCombo",
     "_AOL_TabControl", "_AOL_TabPage", "_AOL_Modal",
 };
 
 constexpr UINT_PTR kChatterTimer = 1;
 constexpr UINT_PTR kFirstLaterTimer = 16;
 
-UINT Milliseconds(double seconds) { return static_cast<UINT>(std::lround(std::max(0.0, seconds) * 1000)); }
+UINT Milliseconds(double seconds)
+{
+    return static_cast<UINT>(std::lround(std::max(0.0, seconds) * 1000));
+}
 
 // The main window: menu commands and the timers.
 class MainFrame : public ClientWindow {
@@ -84,7 +87,8 @@ void StandIn::OpenWorldWindows()
         OpenWelcomeWindow(*this);
     ShowChatRoom(*this);
     const auto& shapes = world_.ExtraWindows();
-    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape)  // the first described in front
+    for (auto shape = shapes.rbegin(); shape != shapes.rend();
+         ++shape)  // the first described in front
         MakeShape(*this, *shape, nullptr);
 }
 
@@ -93,8 +97,8 @@ HWND StandIn::Make(const char* className, const std::string& caption, HWND paren
 {
     style |= parent ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_VISIBLE;
     const DWORD exStyle = parent && parent == mdiClient_ ? WS_EX_MDICHILD : 0;
-    const HWND window = CreateWindowExA(exStyle, className, caption.c_str(), style, 0, 0, 0, 0, parent,
-                                        nullptr, GetModuleHandleA(nullptr), state.get());
+    const HWND window = CreateWindowExA(exStyle, className, caption.c_str(), style, 0, 0, 0, 0,
+                                        parent, nullptr, GetModuleHandleA(nullptr), state.get());
     if (window && state)
         states_[window] = std::move(state);
     if (window && !parent) {

@@ -48,7 +48,8 @@ std::optional<std::string_view> RoomOfLink(std::string_view keyword)
         return std::nullopt;
     std::string_view rest = keyword.substr(kRoomLink.size());
     const size_t digits = rest.find_first_not_of("0123456789");
-    if (digits == 0 || digits == std::string_view::npos || rest.substr(digits, kRoomLinkKind.size()) != kRoomLinkKind)
+    if (digits == 0 || digits == std::string_view::npos ||
+        rest.substr(digits, kRoomLinkKind.size()) != kRoomLinkKind)
         return std::nullopt;
     return rest.substr(digits + kRoomLinkKind.size());
 }
@@ -72,13 +73,18 @@ PopupEntry Entry(std::string text, unsigned id, Opens opens = Opens::Nothing)
 std::vector<Menu> DefaultMenuBar()
 {
     return {
-        {"&File", {Entry("&New", 101), Entry("&Open...", 102), Entry("&Save", 103), Entry("E&xit", 104)}},
-        {"&Edit", {Entry("&Undo", 201), Entry("Cu&t", 202), Entry("&Copy", 203), Entry("&Paste", 204)}},
+        {"&File",
+         {Entry("&New", 101), Entry("&Open...", 102), Entry("&Save", 103), Entry("E&xit", 104)}},
+        {"&Edit",
+         {Entry("&Undo", 201), Entry("Cu&t", 202), Entry("&Copy", 203), Entry("&Paste", 204)}},
         {"&Mail",
          {Entry("&Read Mail", 301, Opens::Mailbox), Entry("&Write Mail", 302, Opens::WriteMail),
           Entry("&Incoming/Saved Mail", 303, Opens::SavedMail)}},
-        {"&People", {Entry("Get a Member's &Profile", 401, Opens::ProfileRequest), Entry("&Chat Now", 402)}},
-        {"&Settings", {Entry("&Preferences", 501, Opens::Preferences), Entry("P&arental Controls", 502, Opens::ParentalControls)}},
+        {"&People",
+         {Entry("Get a Member's &Profile", 401, Opens::ProfileRequest), Entry("&Chat Now", 402)}},
+        {"&Settings",
+         {Entry("&Preferences", 501, Opens::Preferences),
+          Entry("P&arental Controls", 502, Opens::ParentalControls)}},
         {"&Help", {Entry("&About America Online", 601)}},
     };
 }
@@ -87,16 +93,21 @@ std::vector<Menu> DefaultMenuBar()
 std::vector<std::vector<PopupEntry>> DefaultToolbarMenus()
 {
     std::vector<std::vector<PopupEntry>> menus(13);
-    menus[3] = {Entry("Read Mail", 3001, Opens::Mailbox),
-                Entry("Write Mail", 3002, Opens::WriteMail),
-                Entry("Address Book", 3003),
-                Entry("Incoming/Saved Mail", 3004, Opens::SavedMail),
-                Entry("Mail Preferences", 3005, Opens::Preferences),
-                {{"Mail Extras", 0}, {Entry("Mail Controls", 3011, Opens::ParentalControls), Entry("Signatures", 3012)}}};
-    menus[6] = {Entry("Screen Names", 6001), Entry("Passwords", 6002), Entry("Preferences", 6003, Opens::Preferences),
-                Entry("Parental Controls", 6004, Opens::ParentalControls), Entry("My Profile", 6005)};
+    menus[3] = {
+        Entry("Read Mail", 3001, Opens::Mailbox),
+        Entry("Write Mail", 3002, Opens::WriteMail),
+        Entry("Address Book", 3003),
+        Entry("Incoming/Saved Mail", 3004, Opens::SavedMail),
+        Entry("Mail Preferences", 3005, Opens::Preferences),
+        {{"Mail Extras", 0},
+         {Entry("Mail Controls", 3011, Opens::ParentalControls), Entry("Signatures", 3012)}}};
+    menus[6] = {Entry("Screen Names", 6001), Entry("Passwords", 6002),
+                Entry("Preferences", 6003, Opens::Preferences),
+                Entry("Parental Controls", 6004, Opens::ParentalControls),
+                Entry("My Profile", 6005)};
     menus[10] = {Entry("Buddy List", 10001), Entry("Chat Now", 10002), Entry("Find a Chat", 10003),
-                 Entry("Get a Member's Profile", 10004, Opens::ProfileRequest), Entry("Locate Member Online", 10005)};
+                 Entry("Get a Member's Profile", 10004, Opens::ProfileRequest),
+                 Entry("Locate Member Online", 10005)};
     return menus;
 }
 
@@ -121,8 +132,10 @@ World& World::SignedOnAs(std::string screenName)
 
 World& World::WithMember(std::string screenName, MemberIs state, std::optional<std::string> profile)
 {
-    Member member{std::move(screenName), state != MemberIs::Offline, state == MemberIs::Online, std::move(profile)};
-    const auto known = std::ranges::find_if(members_, [&](const Member& m) { return SameName(m.screenName, member.screenName); });
+    Member member{std::move(screenName), state != MemberIs::Offline, state == MemberIs::Online,
+                  std::move(profile)};
+    const auto known = std::ranges::find_if(
+        members_, [&](const Member& m) { return SameName(m.screenName, member.screenName); });
     if (known != members_.end())
         *known = std::move(member);
     else
@@ -239,7 +252,8 @@ World& World::ClosingWindowsAfter(double seconds)
 
 const Member* World::FindMember(std::string_view screenName) const
 {
-    const auto it = std::ranges::find_if(members_, [&](const Member& m) { return SameName(m.screenName, screenName); });
+    const auto it = std::ranges::find_if(
+        members_, [&](const Member& m) { return SameName(m.screenName, screenName); });
     return it == members_.end() ? nullptr : &*it;
 }
 
@@ -252,7 +266,8 @@ Member& World::EnsureMember(std::string_view screenName)
 
 const Room* World::FindRoom(std::string_view name) const
 {
-    const auto it = std::ranges::find_if(rooms_, [&](const Room& r) { return SameName(r.name, name); });
+    const auto it =
+        std::ranges::find_if(rooms_, [&](const Room& r) { return SameName(r.name, name); });
     return it == rooms_.end() ? nullptr : &*it;
 }
 
@@ -278,12 +293,16 @@ void World::LeaveCurrentRoom()
     Changed();
 }
 
-const std::vector<Mail>& World::MailIn(MailList list) const { return mail_[static_cast<int>(list)]; }
+const std::vector<Mail>& World::MailIn(MailList list) const
+{
+    return mail_[static_cast<int>(list)];
+}
 
 const std::vector<PopupEntry>& World::ToolbarMenu(int icon) const
 {
-    return icon >= 1 && static_cast<size_t>(icon) < toolbarMenus_.size() ? toolbarMenus_[static_cast<size_t>(icon)]
-                                                                        : kNoEntries;
+    return icon >= 1 && static_cast<size_t>(icon) < toolbarMenus_.size()
+               ? toolbarMenus_[static_cast<size_t>(icon)]
+               : kNoEntries;
 }
 
 const Command* World::FindCommand(unsigned id) const
@@ -331,7 +350,9 @@ KeywordResult World::GoKeyword(std::string_view keyword)
     keyword = Trimmed(keyword);
     if (const auto room = RoomOfLink(keyword)) {
         const std::string name(*room);
-        return {Enter(name) == EnterResult::Entered ? KeywordResult::EnteredRoom : KeywordResult::RoomFull, name};
+        return {Enter(name) == EnterResult::Entered ? KeywordResult::EnteredRoom
+                                                    : KeywordResult::RoomFull,
+                name};
     }
     if (StartsWithFolded(keyword, kImLink))
         return {KeywordResult::SendInstantMessage, std::string(keyword.substr(kImLink.size()))};
@@ -357,7 +378,8 @@ ImResult World::SendInstantMessage(std::string_view to, std::string text)
         std::string_view rest = to.substr(on ? kImOn.size() : kImOff.size());
         if (rest.empty())
             imsOn_ = on;
-        else if (rest.starts_with(kNameAfterCommand) && FindMember(rest.substr(kNameAfterCommand.size())))
+        else if (rest.starts_with(kNameAfterCommand) &&
+                 FindMember(rest.substr(kNameAfterCommand.size())))
             EnsureMember(rest.substr(kNameAfterCommand.size())).acceptsIms = on;
         Changed();
         return on ? ImResult::SwitchedOn : ImResult::SwitchedOff;
@@ -373,10 +395,12 @@ ImResult World::SendInstantMessage(std::string_view to, std::string text)
 bool World::CanReceiveIms(std::string_view screenName) const
 {
     const Member* member = FindMember(screenName);
-    return member && member->online && member->acceptsIms && !SameName(member->screenName, screenName_);
+    return member && member->online && member->acceptsIms &&
+           !SameName(member->screenName, screenName_);
 }
 
-std::vector<Refusal> World::SendMail(std::string_view recipients, std::string subject, std::string body)
+std::vector<Refusal> World::SendMail(std::string_view recipients, std::string subject,
+                                     std::string body)
 {
     std::vector<Refusal> refusals;
     for (size_t start = 0; start <= recipients.size();) {
@@ -385,7 +409,8 @@ std::vector<Refusal> World::SendMail(std::string_view recipients, std::string su
         start = comma + 1;
         if (name.empty())
             continue;
-        const auto refused = std::ranges::find_if(refused_, [&](const Refusal& r) { return SameName(r.screenName, name); });
+        const auto refused = std::ranges::find_if(
+            refused_, [&](const Refusal& r) { return SameName(r.screenName, name); });
         if (refused != refused_.end())
             refusals.push_back({std::string(name), refused->reason});
         else if (!FindMember(name))
@@ -426,14 +451,18 @@ void World::NoteWindowClosed(std::string_view caption)
 
 void World::NoteIconPressed(std::string caption) { iconsPressed_.push_back(std::move(caption)); }
 
-bool World::IsOpen(std::string_view caption) const { return std::ranges::find(openWindows_, caption) != openWindows_.end(); }
+bool World::IsOpen(std::string_view caption) const
+{
+    return std::ranges::find(openWindows_, caption) != openWindows_.end();
+}
 
 void World::MemberSays(std::string_view member, std::string text)
 {
     if (!currentRoom_)
         return;
     Room& room = rooms_[*currentRoom_];
-    if (std::ranges::none_of(room.people, [&](const std::string& name) { return SameName(name, member); })) {
+    if (std::ranges::none_of(room.people,
+                             [&](const std::string& name) { return SameName(name, member); })) {
         EnsureMember(member);
         room.people.insert(room.people.end() - 1, std::string(member));  // the user stays last
     }
@@ -443,7 +472,8 @@ void World::MemberSays(std::string_view member, std::string text)
 
 ImConversation& World::EnsureConversation(std::string_view with)
 {
-    const auto it = std::ranges::find_if(conversations_, [&](const ImConversation& c) { return SameName(c.with, with); });
+    const auto it = std::ranges::find_if(
+        conversations_, [&](const ImConversation& c) { return SameName(c.with, with); });
     if (it != conversations_.end())
         return *it;
     conversations_.push_back({std::string(with), {}});
@@ -456,16 +486,21 @@ void World::DeliverInstantMessage(std::string from, std::string text)
         return;
     EnsureMember(from);
     EnsureConversation(from).lines.push_back({from, std::move(text)});
-    if (std::ranges::none_of(unshownConversations_, [&](const std::string& name) { return SameName(name, from); }))
+    if (std::ranges::none_of(unshownConversations_,
+                             [&](const std::string& name) { return SameName(name, from); }))
         unshownConversations_.push_back(std::move(from));
     Changed();
 }
 
-std::vector<std::string> World::TakeUnshownConversations() { return std::exchange(unshownConversations_, {}); }
+std::vector<std::string> World::TakeUnshownConversations()
+{
+    return std::exchange(unshownConversations_, {});
+}
 
 const ImConversation* World::FindConversation(std::string_view with) const
 {
-    const auto it = std::ranges::find_if(conversations_, [&](const ImConversation& c) { return SameName(c.with, with); });
+    const auto it = std::ranges::find_if(
+        conversations_, [&](const ImConversation& c) { return SameName(c.with, with); });
     return it == conversations_.end() ? nullptr : &*it;
 }
 

@@ -94,7 +94,8 @@ public:
     // Whether the member is online and able to receive instant messages.
     bool CanReceiveIms(std::string_view screenName) const;
     // Sends mail to the comma-separated recipients; gives the refused ones (none: it went out).
-    std::vector<Refusal> SendMail(std::string_view recipients, std::string subject, std::string body);
+    std::vector<Refusal> SendMail(std::string_view recipients, std::string subject,
+                                  std::string body);
     // Deletes that item of a mail list; false for no such item.
     bool DeleteMail(MailList list, size_t index);
     void SetMailPreference(int box, bool checked);

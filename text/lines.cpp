@@ -26,15 +26,15 @@ int CountLines(TextView text)
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), kCr));
 }
 
-Text GetLine(TextView text, int line_number)
+Text GetLine(TextView text, int lineNumber)
 {
     const int count = CountLines(text);
-    if (line_number < 1 || line_number > count)
+    if (lineNumber < 1 || lineNumber > count)
         return {};
     if (count == 1)
         return Text(text);
     size_t begin = 0;
-    for (int crs = 1; crs < line_number; ++crs)
+    for (int crs = 1; crs < lineNumber; ++crs)
         begin = text.find(kCr, begin) + 1;
     const size_t end = text.find(kCr, begin);  // npos for the last line: substr stops at the end
     return WithoutLineFeeds(text.substr(begin, end - begin));

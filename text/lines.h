@@ -13,10 +13,10 @@ namespace velkor {
 // line, a text whose lines are separated by LF alone is one line.
 int CountLines(TextView text);
 
-// The text between the (line_number - 1)-th and the line_number-th CR, without its CRs and LFs; the
+// The text between the (lineNumber - 1)-th and the lineNumber-th CR, without its CRs and LFs; the
 // last line runs to the end of the text. A text of one line comes back unchanged, line feeds
 // included. A line number outside 1 .. CountLines(text) gives the empty text.
-Text GetLine(TextView text, int line_number);
+Text GetLine(TextView text, int lineNumber);
 
 // Every line of text, as GetLine gives lines 1 .. CountLines(text), in one pass over the text.
 std::vector<Text> SplitLines(TextView text);

@@ -12,20 +12,20 @@ namespace {
 // text, and a lookup is several times cheaper than the call.
 const std::array<char16_t, 65536>& LowerTable()
 {
-    static const auto table = [] {
+    static const auto kTable = [] {
         std::array<char16_t, 65536> t;
         for (size_t c = 0; c < t.size(); ++c)
             t[c] = LowerChar(static_cast<char16_t>(c));
         return t;
     }();
-    return table;
+    return kTable;
 }
 
-// Calls on_match with the start of every occurrence of pattern in text, overlapping ones included,
+// Calls onMatch with the start of every occurrence of pattern in text, overlapping ones included,
 // in increasing order. Knuth-Morris-Pratt keeps this one pass whatever the pattern: a naive search
 // rescans the text once per pattern character.
 template <typename Fold, typename OnMatch>
-void ForEachMatch(TextView text, TextView pattern, Fold fold, OnMatch on_match)
+void ForEachMatch(TextView text, TextView pattern, Fold fold, OnMatch onMatch)
 {
     Text folded(pattern);
     for (auto& c : folded)
@@ -46,7 +46,7 @@ void ForEachMatch(TextView text, TextView pattern, Fold fold, OnMatch on_match)
         if (c == folded[k])
             ++k;
         if (k == folded.size()) {
-            on_match(i + 1 - k);
+            onMatch(i + 1 - k);
             k = border[k - 1];
         }
     }
@@ -62,7 +62,7 @@ std::vector<bool> MatchStarts(TextView text, TextView pattern)
 
 }  // namespace
 
-Text ReplaceText(Text& text, TextView find, TextView replace_with)
+Text ReplaceText(Text& text, TextView find, TextView replaceWith)
 {
     if (find.empty())
         return text;
@@ -73,7 +73,7 @@ Text ReplaceText(Text& text, TextView find, TextView replace_with)
     ForEachMatch(text, find, fold, [&](size_t at) {
         if (at < copied)  // overlaps the match just replaced
             return;
-        out.append(text, copied, at - copied).append(replace_with);
+        out.append(text, copied, at - copied).append(replaceWith);
         copied = at + find.size();
     });
     if (copied == 0)  // no match
@@ -89,15 +89,15 @@ Text SwapText(Text& text, TextView first, TextView second)
         return text;
     if (first.size() < second.size())
         std::swap(first, second);
-    const std::vector<bool> first_at = MatchStarts(text, first);
-    const std::vector<bool> second_at = MatchStarts(text, second);
+    const std::vector<bool> firstAt = MatchStarts(text, first);
+    const std::vector<bool> secondAt = MatchStarts(text, second);
     Text out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        if (first_at[i]) {
+        if (firstAt[i]) {
             out.append(second);
             i += first.size();
-        } else if (second_at[i]) {
+        } else if (secondAt[i]) {
             out.append(first);
             i += second.size();
         } else {

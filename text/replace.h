@@ -7,11 +7,11 @@
 
 namespace velkor {
 
-// Replaces every occurrence of find, found without regard to letter case, by replace_with, from
+// Replaces every occurrence of find, found without regard to letter case, by replaceWith, from
 // left to right. Matches never overlap and the inserted text is never searched again (replacing "a"
-// by "aa" ends); the characters outside the matches keep their case and replace_with goes in
+// by "aa" ends); the characters outside the matches keep their case and replaceWith goes in
 // unchanged. An empty find matches nothing: the text comes back unchanged.
-Text ReplaceText(Text& text, TextView find, TextView replace_with);
+Text ReplaceText(Text& text, TextView find, TextView replaceWith);
 
 // Exchanges first and second, compared exactly: every occurrence of either becomes the other, from
 // left to right, and what was put in is never looked at again, so it is never exchanged back. With

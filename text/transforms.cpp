@@ -52,12 +52,9 @@ Text JoinLinesLettingEventsRun(const std::vector<Text>& lines, Transform transfo
 }
 
 constexpr std::pair<TextView, TextView> kMirrorPairs[] = {
-    {u"/", u"\\"},
-    {u"[", u"]"},
-    {u"{", u"}"},
-    {u"(", u")"},
-    {u"\u00AB", u"\u00BB"},  // « and »
-    {u"\u2039", u"\u203A"},  // ‹ and ›
+    {u"/", u"\\"},          {u"[", u"]"},           {u"{", u"}"},
+    {u"(", u")"},           {u"\u00AB", u"\u00BB"},  // « and »
+    {u"\u2039", u"\u203A"},                          // ‹ and ›
     {u"<", u">"},
 };
 
@@ -71,16 +68,13 @@ struct UpsideDownStep {
 // Order matters: the apostrophes that the comma swap makes into commas are joined in pairs before
 // the grave accents become commas.
 constexpr UpsideDownStep kUpsideDownSteps[] = {
-    {SwapText, u"/", u"\\"},
-    {SwapText, u"\u00AF", u"_"},        // macron and underscore
-    {SwapText, u",", u"'"},
-    {ReplaceText, u",,", u","},
-    {ReplaceText, u"`", u","},
-    {SwapText, u"\u00B4", u"."},        // acute accent and full stop
-    {ReplaceText, u"\u2018", u"."},     // left single quotation mark
-    {ReplaceText, u"\u2019", u","},     // right single quotation mark
-    {SwapText, u"\u02C6", u"\u00B8"},   // modifier circumflex and cedilla
-    {SwapText, u"\u201E", u"\""},       // double low-9 quotation mark and double quote
+    {SwapText, u"/", u"\\"},          {SwapText, u"\u00AF", u"_"},  // macron and underscore
+    {SwapText, u",", u"'"},           {ReplaceText, u",,", u","},
+    {ReplaceText, u"`", u","},        {SwapText, u"\u00B4", u"."},  // acute accent and full stop
+    {ReplaceText, u"\u2018", u"."},                                 // left single quotation mark
+    {ReplaceText, u"\u2019", u","},                                 // right single quotation mark
+    {SwapText, u"\u02C6", u"\u00B8"},  // modifier circumflex and cedilla
+    {SwapText, u"\u201E", u"\""},      // double low-9 quotation mark and double quote
 };
 
 }  // namespace

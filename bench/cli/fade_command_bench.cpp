@@ -21,7 +21,8 @@ protected:
 
 std::string ChatLines(std::size_t bytes)
 {
-    std::string line = "Velkor fades every character of a chat line, cafe naive, twenty one bytes each";
+    std::string line =
+        "Velkor fades every character of a chat line, cafe naive, twenty one bytes each";
     line.resize(79);
     std::string lines;
     while (lines.size() < bytes)
@@ -42,7 +43,10 @@ void FadeLines(benchmark::State& state, std::vector<std::string_view> args)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
 
-void BM_FadeHtml(benchmark::State& state) { FadeLines(state, {"--colors", "0000FF,FF0000,000000"}); }
+void BM_FadeHtml(benchmark::State& state)
+{
+    FadeLines(state, {"--colors", "0000FF,FF0000,000000"});
+}
 void BM_FadeAnsi(benchmark::State& state)
 {
     FadeLines(state, {"--format", "ansi", "--colors", "0000FF,FF0000,000000"});

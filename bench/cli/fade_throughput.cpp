@@ -23,7 +23,8 @@ std::string WriteInput(std::size_t bytes)
         std::perror("mkstemp");
         std::exit(1);
     }
-    const std::string words = "Velkor fades every character of a chat line, caf\xC3\xA9 na\xC3\xAFve. ";
+    const std::string words =
+        "Velkor fades every character of a chat line, caf\xC3\xA9 na\xC3\xAFve. ";
     std::string block;
     while (block.size() < (1 << 20)) {
         std::string line;
@@ -61,7 +62,8 @@ void Measure(const char* program, const std::string& input, std::vector<const ch
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int fd = open(input.c_str(), O_RDONLY);
     const double megabytes = static_cast<double>(lseek(fd, 0, SEEK_END)) / 1e6;
     close(fd);
@@ -84,7 +86,8 @@ int main(int argc, char** argv)
     Measure(program, input, {"--colors", "0000FF,FF0000,000000"});
     Measure(program, input, {"--wavy", "--colors", "0000FF,FF0000,000000"});
     Measure(program, input, {"--colors", "FF0000,00FF00"});
-    Measure(program, input, {"--colors", "FF0000,00FF00,0000FF,FFFFFF,000000,FF0000,00FF00,0000FF,FFFFFF,000000"});
+    Measure(program, input,
+            {"--colors", "FF0000,00FF00,0000FF,FFFFFF,000000,FF0000,00FF00,0000FF,FFFFFF,000000"});
     Measure(program, input, {"--format", "ansi", "--colors", "0000FF,FF0000,000000"});
     Measure(program, input, {"--format", "bbcode", "--colors", "0000FF,FF0000,000000"});
     unlink(input.c_str());

@@ -6,8 +6,9 @@
 #include <chrono>
 #include <ctime>
 
-#include "client/pause.h"
 #include <memory>
+#include "base/do_events.h"
+#include "client/pause.h"
 
 #include "sim/backend.h"
 #include "standin/standin.h"
@@ -25,10 +26,12 @@ double ProcessCpuSeconds()
 void PauseOneSecond(benchmark::State& state)
 {
     sim::Backend backend;
-    standin::World world = standin::World().SignedOnAs("Velkor").InRoom("Town Square", {"Guest1", "Guest2"});
+    standin::World world =
+        standin::World().SignedOnAs("Velkor").InRoom("Town Square", {"Guest1", "Guest2"});
     std::unique_ptr<standin::StandIn> client;
-    const DWORD process = backend.Windows().StartProcess([&] { client = std::make_unique<standin::StandIn>(world); });
-    backend.InstallEventPump();
+    const DWORD process =
+        backend.Windows().StartProcess([&] { client = std::make_unique<standin::StandIn>(world); });
+    const ScopedEventPump pump(backend.Pump());
     double cpu = 0;
     double wall = 0;
     for (auto _ : state) {

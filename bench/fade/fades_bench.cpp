@@ -1,5 +1,5 @@
-// FadeThreeColors on the longest line the chat box holds, beside the plain copy of a text as long as
-// its output, and on ordinary chat lines.
+// FadeThreeColors on the longest line the chat box holds, beside the plain copy of a text as long
+// as its output, and on ordinary chat lines.
 #include <benchmark/benchmark.h>
 
 #include "fade/fades.h"

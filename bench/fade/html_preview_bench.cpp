@@ -25,7 +25,10 @@ void HtmlToRichTextOfAFade(benchmark::State& state)
 }
 
 BENCHMARK(HtmlToRichTextOfAFade)
-    ->Arg(4096)->Arg(8192)->Arg(16384)->Arg(32767)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Arg(16384)
+    ->Arg(32767)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velkor {
 namespace {
 
@@ -22,6 +24,22 @@ TEST(DoEvents, RunsTheInstalledPumpAndRestoresThePrevious)
     DoEvents();
     EXPECT_EQ(outer, 2);
     EXPECT_EQ(inner, 2);
+}
+
+TEST(DoEvents, ScopedPumpsNestAndPutBackThePumpTheyReplaced)
+{
+    std::string runs;
+    {
+        const ScopedEventPump outer([&] { runs += 'o'; });
+        DoEvents();
+        {
+            const ScopedEventPump inner([&] { runs += 'i'; });
+            DoEvents();
+        }
+        DoEvents();
+    }
+    DoEvents();
+    EXPECT_EQ(runs, "oio");
 }
 
 TEST(DoEvents, APumpMayReplaceItselfWhileItRuns)

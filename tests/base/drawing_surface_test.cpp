@@ -56,14 +56,14 @@ TEST(MemoryDrawingSurface, MapsTwipsAndTheVerticalScaleToPixels)
     EXPECT_EQ(twips.GetScaleHeight(), 90);
     twips.DrawBox(15, 15, 89, 60, kRed);  // columns 1..5, rows 1..4
     EXPECT_EQ(Picture(twips), (std::vector<std::string>{"........", ".#####..", ".#...#..",
-                                                         ".#...#..", ".#####..", "........"}));
+                                                        ".#...#..", ".#####..", "........"}));
 
     MemoryDrawingSurface scaled(6, 8, kWhite);
     ASSERT_TRUE(scaled.SetScaleMode(ScaleMode::Pixels));
     ASSERT_TRUE(scaled.SetScaleHeight(4));  // a unit is two rows high; columns stay pixels
     scaled.DrawBox(1, 1, 4, 3, kRed);       // rows 2..6
     EXPECT_EQ(Picture(scaled), (std::vector<std::string>{"......", "......", ".####.", ".#..#.",
-                                                          ".#..#.", ".#..#.", ".####.", "......"}));
+                                                         ".#..#.", ".#..#.", ".####.", "......"}));
 }
 
 TEST(MemoryDrawingSurface, ClipsWhatLiesBeyondTheRaster)

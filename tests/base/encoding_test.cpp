@@ -25,7 +25,8 @@ TEST(Encoding, AnsiCharactersOfTheCodePage)
                           {0x80, u'\u20AC'}, {0x82, u'\u201A'}, {0x98, u'\u02DC'},
                           {0x9F, u'\u0178'}, {0x41, u'A'},      {0x81, u'\u0081'}};
     for (const auto& c : cases) {
-        EXPECT_EQ(AnsiToText(std::string(1, static_cast<char>(c.byte))), Text(1, c.ch)) << int(c.byte);
+        EXPECT_EQ(AnsiToText(std::string(1, static_cast<char>(c.byte))), Text(1, c.ch))
+            << int(c.byte);
         EXPECT_EQ(TextToAnsi(Text(1, c.ch)), std::string(1, static_cast<char>(c.byte)));
     }
 }
@@ -49,14 +50,14 @@ TEST(Encoding, InvalidUtf8BecomesReplacementCharacters)
         Text text;
     };
     const Case cases[] = {
-        {"\xFF", u"\uFFFD"},                  // never a lead byte
-        {"\x80z", u"\uFFFDz"},                // continuation without lead
-        {"\xE2\x80", u"\uFFFD"},              // cut short at the end
-        {"\xE2\x80z", u"\uFFFDz"},            // cut short by an ASCII byte, which is kept
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},        // overlong lead is never valid
-        {"\xE0\x80\xAF", u"\uFFFD"},          // overlong three-byte form
-        {"\xED\xA0\x80", u"\uFFFD"},          // an encoded surrogate
-        {"\xF4\x90\x80\x80", u"\uFFFD"},      // beyond U+10FFFF
+        {"\xFF", u"\uFFFD"},              // never a lead byte
+        {"\x80z", u"\uFFFDz"},            // continuation without lead
+        {"\xE2\x80", u"\uFFFD"},          // cut short at the end
+        {"\xE2\x80z", u"\uFFFDz"},        // cut short by an ASCII byte, which is kept
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},    // overlong lead is never valid
+        {"\xE0\x80\xAF", u"\uFFFD"},      // overlong three-byte form
+        {"\xED\xA0\x80", u"\uFFFD"},      // an encoded surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD"},  // beyond U+10FFFF
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utf8ToText(c.bytes), c.text) << c.bytes;
@@ -64,7 +65,9 @@ TEST(Encoding, InvalidUtf8BecomesReplacementCharacters)
 
 TEST(Encoding, LoneSurrogatesBecomeReplacementInUtf8)
 {
-    EXPECT_EQ(TextToUtf8(Text(1, char16_t(0xD800)) + u"a"), "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(TextToUtf8(Text(1, char16_t(0xD800)) + u"a"),
+              "\xEF\xBF\xBD"
+              "a");
     EXPECT_EQ(TextToUtf8(Text(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
 }
 

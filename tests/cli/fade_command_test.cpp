@@ -30,21 +30,26 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--colors"}, "--colors needs a value (see velkor-text fade --help)"},
         {{"--colors", "FF0000"}, "--colors has 1 colour: expected 2, 3, 4, 5 or 10"},
         {{"--colors=1,2,3,4,5,6"},
-         "bad colour \"1\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
+         "bad colour \"1\" in --colors: expected six hex digits RRGGBB, with an optional leading "
+         "#"},
         {{"--colors", "000000,000000,000000,000000,000000,000000"},
          "--colors has 6 colours: expected 2, 3, 4, 5 or 10"},
         {{"--colors", "FF0000,12345G"},
-         "bad colour \"12345G\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
+         "bad colour \"12345G\" in --colors: expected six hex digits RRGGBB, with an optional "
+         "leading #"},
         {{"--colors", "FF0000,,00FF00"},
          "bad colour \"\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
         {{"--colors", "#FF00000,00FF00"},
-         "bad colour \"#FF00000\" in --colors: expected six hex digits RRGGBB, with an optional leading #"},
+         "bad colour \"#FF00000\" in --colors: expected six hex digits RRGGBB, with an optional "
+         "leading #"},
         {{"--colors", "FF0000,00FF00", "--format", "xml"},
          "unknown format \"xml\": expected html, ansi or bbcode"},
-        {{"--colors", "FF0000,00FF00", "--format"}, "--format needs a value (see velkor-text fade --help)"},
+        {{"--colors", "FF0000,00FF00", "--format"},
+         "--format needs a value (see velkor-text fade --help)"},
         {{"--colors", "FF0000,00FF00", "--bold", "x"},
          "unknown option \"--bold\" (see velkor-text fade --help)"},
-        {{"--wavy", "--format=ansi", "--colors", "FF0000,00FF00"}, "--wavy belongs to --format html, not --format ansi"},
+        {{"--wavy", "--format=ansi", "--colors", "FF0000,00FF00"},
+         "--wavy belongs to --format html, not --format ansi"},
         {{"--wavy=yes", "--colors", "FF0000,00FF00"},
          "unknown option \"--wavy=yes\" (see velkor-text fade --help)"},
     };
@@ -69,8 +74,9 @@ TEST(FadeCommand, TextArgumentsAreJoinedAndFadedAsOneLine)
 {
     const CommandOutcome run = Fade({"--colors", "ff0000,#00FF00,0000ff", "He", "llo"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "<Font Color=#AA5500>H<Font Color=#55AA00>e<Font Color=#00FF00> "
-                       "<Font Color=#00AA55>l<Font Color=#0055AA>l<Font Color=#0000FF>o\n");
+    EXPECT_EQ(run.out,
+              "<Font Color=#AA5500>H<Font Color=#55AA00>e<Font Color=#00FF00> "
+              "<Font Color=#00AA55>l<Font Color=#0055AA>l<Font Color=#0000FF>o\n");
     // After "--" everything is text, even what looks like an option.
     EXPECT_EQ(Fade({"--colors", "000000,000000", "--", "--wavy", "-"}).out.size(), 8u * 21 + 1);
 }
@@ -79,7 +85,8 @@ TEST(FadeCommand, EveryInputLineIsFadedOnItsOwn)
 {
     // LF and CR LF end lines; the wavy cycle starts again on every line; a last line without an
     // end is faded too; UTF-8 comes back as it went in, one tag to a character.
-    const CommandOutcome lines = Fade({"--wavy", "--colors", "FF0000,0000FF"}, "ab\r\n\n\xC3\xA9\xF0\x9F\x98\x80");
+    const CommandOutcome lines =
+        Fade({"--wavy", "--colors", "FF0000,0000FF"}, "ab\r\n\n\xC3\xA9\xF0\x9F\x98\x80");
     EXPECT_EQ(lines.status, 0);
     EXPECT_EQ(lines.out,
               "<Font Color=#800080><sup>a<Font Color=#0000FF></sup>b\n"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/cli/command_outcome.h"
+#include "text/named_styles.h"
 
 #include <set>
 #include <string>
@@ -44,16 +45,17 @@ TEST(StyleCommand, ListsEveryStyleAndTransformByItsName)
     std::istringstream lines(list.out);
     for (std::string name; std::getline(lines, name);)
         names.push_back(name);
-    ASSERT_EQ(names.size(), 36u);
-    EXPECT_EQ(names.front(), "UnderscoresToCurl");
-    EXPECT_EQ(names[28], "ShadeArt");
-    EXPECT_EQ(names.back(), "UnindentLines");
+    std::vector<std::string> registered;
+    for (const NamedStyle& style : NamedStyles())
+        registered.emplace_back(style.name);
+    ASSERT_EQ(names, registered);
     // A picture that every operation changes in its own way, so a name that ran the wrong
     // operation would most likely repeat another's output.
-    const std::string picture = "  ____  \xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\n"
-                                " /    \\ |\xC2\xAF\xC2\xAF \xC2\xA6\xC2\xAF\xC2\xAF|\n"
-                                "|      |   '  ' '\n"
-                                "{[(;)]} ,\xC2\xB4 `,:\n";
+    const std::string picture =
+        "  ____  \xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\n"
+        " /    \\ |\xC2\xAF\xC2\xAF \xC2\xA6\xC2\xAF\xC2\xAF|\n"
+        "|      |   '  ' '\n"
+        "{[(;)]} ,\xC2\xB4 `,:\n";
     std::set<std::string> outputs;
     for (const std::string& name : names) {
         const CommandOutcome run = Style({name}, picture);

@@ -51,17 +51,19 @@ TEST(Subcommands, AMissingOrUnknownCommandIsAUsageError)
     EXPECT_EQ(none.err, "prog: no command given: expected one of echo other (see prog --help)\n");
     const Outcome unknown = Dispatch({"ech"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "prog: unknown command \"ech\": expected one of echo other (see prog --help)\n");
+    EXPECT_EQ(unknown.err,
+              "prog: unknown command \"ech\": expected one of echo other (see prog --help)\n");
 }
 
 TEST(Subcommands, HelpListsTheTable)
 {
     const Outcome run = Dispatch({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "Usage: prog COMMAND [ARGUMENTS...]\n\nCommands:\n"
-                       "  echo      writes its arguments\n"
-                       "  other     does nothing\n\n"
-                       "Run prog COMMAND --help for what a command takes.\n");
+    EXPECT_EQ(run.out,
+              "Usage: prog COMMAND [ARGUMENTS...]\n\nCommands:\n"
+              "  echo      writes its arguments\n"
+              "  other     does nothing\n\n"
+              "Run prog COMMAND --help for what a command takes.\n");
 }
 
 }  // namespace

@@ -13,21 +13,23 @@ namespace {
 using sim::Delivery;
 using standin::WindowShape;
 using standin::World;
-using testing::ClientHarness;
-using testing::DefaultWorld;
-using testing::LoggedMessage;
-using testing::MessageLog;
-using testing::MessagesTo;
-using testing::RunAtEveryLatency;
+using test::ClientHarness;
+using test::DefaultWorld;
+using test::LoggedMessage;
+using test::MessageLog;
+using test::MessagesTo;
+using test::RunAtEveryLatency;
 
 HWND MdiChild(const char* caption)
 {
-    const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+    const HWND mdi =
+        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
     return FindWindowExA(mdi, nullptr, "AOL Child", caption);
 }
 
 // A window of className holding one control of each of the classes.
-WindowShape Holding(std::string className, std::string caption, const std::vector<std::string>& classes)
+WindowShape Holding(std::string className, std::string caption,
+                    const std::vector<std::string>& classes)
 {
     WindowShape shape{std::move(className), std::move(caption), {}, {}};
     for (const std::string& child : classes)
@@ -41,11 +43,14 @@ TEST(FindChatRoom, TakesTheFirstChildHoldingAllFourControlClasses)
     const World world =
         DefaultWorld()
             .WithWindow(Holding("AOL Child", "Almost", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon"}))
-            .WithWindow(Holding("AOL Child", "Lobby", {"_AOL_Static", "_aol_icon", "_AOL_Listbox", "richcntl"}));
-    RunAtEveryLatency([](ClientHarness& harness) {
-        EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
-        return harness.WindowTree();
-    }, world);
+            .WithWindow(Holding("AOL Child", "Lobby",
+                                {"_AOL_Static", "_aol_icon", "_AOL_Listbox", "richcntl"}));
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
+            return harness.WindowTree();
+        },
+        world);
 }
 
 TEST(FindChatRoom, GivesZeroWithoutClientMdiAreaOrRoom)
@@ -55,58 +60,74 @@ TEST(FindChatRoom, GivesZeroWithoutClientMdiAreaOrRoom)
         World().SignedOnAs("Velkor"),
         // a newer main window that holds its room without an MDI client
         World().SignedOnAs("Velkor").WithWindow(
-            {"AOL Frame25", "America Online", {Holding("AOL Child", "Lobby", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})}, {}}),
+            {"AOL Frame25",
+             "America Online",
+             {Holding("AOL Child", "Lobby",
+                      {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})},
+             {}}),
     };
     for (const std::optional<World>& world : worlds)
-        RunAtEveryLatency([](ClientHarness& harness) {
-            EXPECT_EQ(FindChatRoom(), nullptr);
-            return harness.WindowTree();
-        }, world);
+        RunAtEveryLatency(
+            [](ClientHarness& harness) {
+                EXPECT_EQ(FindChatRoom(), nullptr);
+                return harness.WindowTree();
+            },
+            world);
 }
 
 TEST(SendChatText, SetsTheInputBoxTextThenPressesEnter)
 {
-    RunAtEveryLatency([](ClientHarness& harness) {
-        harness.Windows().ClearRecord();
-        SendChatText(u"<Font Color=#FF0000>h");
-        // Both messages are sent: the line is in the room when the operation returns.
-        EXPECT_EQ(harness.World().LinesSaidBy("Velkor"), std::vector<std::string>{"<Font Color=#FF0000>h"});
-        const HWND room = FindChatRoom();
-        const HWND input = FindWindowExA(room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            harness.Windows().ClearRecord();
+            SendChatText(u"<Font Color=#FF0000>h");
+            // Both messages are sent: the line is in the room when the operation returns.
+            EXPECT_EQ(harness.World().LinesSaidBy("Velkor"),
+                      std::vector<std::string>{"<Font Color=#FF0000>h"});
+            const HWND room = FindChatRoom();
+            const HWND input = FindWindowExA(
+                room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
 
-        const std::vector<LoggedMessage> expected = {
-            {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
-            {"RICHCNTL", WM_CHAR, 13, 0, "", Delivery::Sent},
-        };
-        EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
-        EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
-        EXPECT_EQ(harness.TextOf(input), "");  // the client emptied its input box
-        return harness.WindowTree();
-    }, World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"}));
+            const std::vector<LoggedMessage> expected = {
+                {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
+                {"RICHCNTL", WM_CHAR, 13, 0, "", Delivery::Sent},
+            };
+            EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
+            EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
+            EXPECT_EQ(harness.TextOf(input), "");                // the client emptied its input box
+            return harness.WindowTree();
+        },
+        World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"}));
 }
 
 TEST(SendChatText, SendsTheOrnamentsAsSingleAnsiBytes)
 {
-    RunAtEveryLatency([](ClientHarness& harness) {
-        SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
-        EXPECT_FALSE(harness.Windows().Record().empty());
-        if (!harness.Windows().Record().empty()) {
-            EXPECT_EQ(harness.Windows().Record().front().text, "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
-        }
-        EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
-        return harness.WindowTree();
-    }, DefaultWorld());
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+            EXPECT_FALSE(harness.Windows().Record().empty());
+            if (!harness.Windows().Record().empty()) {
+                EXPECT_EQ(harness.Windows().Record().front().text,
+                          "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
+            }
+            EXPECT_EQ(harness.ChatLines().back(),
+                      u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+            return harness.WindowTree();
+        },
+        DefaultWorld());
 }
 
 TEST(SendChatText, RoomWithoutASecondRichTextBoxReceivesNothing)
 {
     const World world = World().SignedOnAs("Velkor").WithWindow(
         Holding("AOL Child", "Lobby", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}));
-    RunAtEveryLatency([](ClientHarness& harness) {
-        SendChatText(u"hello");
-        EXPECT_TRUE(MessageLog(harness.Windows()).empty());
-        return harness.WindowTree();
-    }, world);
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            SendChatText(u"hello");
+            EXPECT_TRUE(MessageLog(harness.Windows()).empty());
+            return harness.WindowTree();
+        },
+        world);
 
     ClientHarness noClient{std::nullopt};
     SendChatText(u"hello");

@@ -10,10 +10,10 @@ namespace velkor {
 namespace {
 
 using sim::Delivery;
-using testing::ClientHarness;
-using testing::LoggedMessage;
-using testing::MessagesTo;
-using testing::RunAtEveryLatency;
+using test::ClientHarness;
+using test::LoggedMessage;
+using test::MessagesTo;
+using test::RunAtEveryLatency;
 
 // A window of the program itself, as the desktop program registers its forms.
 HWND CreateProgramWindow(sim::WindowSystem& windows)
@@ -26,28 +26,34 @@ HWND CreateProgramWindow(sim::WindowSystem& windows)
                                    nullptr, nullptr, sim::WindowSystem::kProgramProcess);
 }
 
-MemoryForm FormAt(double left, double top, double width, double screenWidth = 15360, HWND window = nullptr)
+MemoryForm FormAt(double left, double top, double width, double screenWidth = 15360,
+                  HWND window = nullptr)
 {
-    return MemoryForm({left, top, width, 3000, screenWidth}, reinterpret_cast<std::uintptr_t>(window));
+    return MemoryForm({left, top, width, 3000, screenWidth},
+                      reinterpret_cast<std::uintptr_t>(window));
 }
 
 TEST(FormWindows, DragAndTopmostActOnTheFormsWindow)
 {
-    RunAtEveryLatency([](ClientHarness& harness) {
-        const HWND window = CreateProgramWindow(harness.Windows());
-        MemoryForm form = FormAt(0, 0, 4800, 15360, window);
-        DragForm(form);
-        EXPECT_EQ(MessagesTo(harness.Windows(), window),
-                  (std::vector<LoggedMessage>{{"ThunderFormDC", WM_SYSCOMMAND, 0xF012, 0, "", Delivery::Sent}}));
-        const sim::Placement placement{40, 30, 320, 240};
-        StayOnTop(form);
-        EXPECT_TRUE(harness.Windows().IsTopmost(window));
-        EXPECT_EQ(harness.Windows().PlacementOf(window), placement);  // neither moved nor resized
-        NotOnTop(form);
-        EXPECT_FALSE(harness.Windows().IsTopmost(window));
-        EXPECT_EQ(harness.Windows().PlacementOf(window), placement);
-        return harness.WindowTree();
-    }, testing::DefaultWorld());
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            const HWND window = CreateProgramWindow(harness.Windows());
+            MemoryForm form = FormAt(0, 0, 4800, 15360, window);
+            DragForm(form);
+            EXPECT_EQ(MessagesTo(harness.Windows(), window),
+                      (std::vector<LoggedMessage>{
+                          {"ThunderFormDC", WM_SYSCOMMAND, 0xF012, 0, "", Delivery::Sent}}));
+            const sim::Placement placement{40, 30, 320, 240};
+            StayOnTop(form);
+            EXPECT_TRUE(harness.Windows().IsTopmost(window));
+            EXPECT_EQ(harness.Windows().PlacementOf(window),
+                      placement);  // neither moved nor resized
+            NotOnTop(form);
+            EXPECT_FALSE(harness.Windows().IsTopmost(window));
+            EXPECT_EQ(harness.Windows().PlacementOf(window), placement);
+            return harness.WindowTree();
+        },
+        test::DefaultWorld());
 }
 
 TEST(FormWindows, SlidesStepBy300TwipsUntilOutOfSight)
@@ -64,26 +70,36 @@ TEST(FormWindows, SlidesStepBy300TwipsUntilOutOfSight)
         {Down, {0, 7000, 4800, 3000, 15360}, 0, 7300, 1},
         {Down, {0, 7300, 4800, 3000, 15360}, 0, 7600, 1},
         {Down, {0, 6599.7, 4800, 3000, 15360}, 0, 7499, 3},  // rounded down before each step
-        {Up, {0, 1000, 2000, 9000, 15360}, 0, -2300, 11},   // bound is the width, not the height
+        {Up, {0, 1000, 2000, 9000, 15360}, 0, -2300, 11},    // bound is the width, not the height
         {Left, {100, 0, 2000, 3000, 15360}, -2300, 0, 8},
         {Right, {11900, 0, 2000, 3000, 12000}, 12200, 0, 1},
     };
     for (const Case& c : cases) {
         int events = 0;
-        RunAtEveryLatency([&](ClientHarness& harness) {
-            events = 0;
-            MemoryForm form(c.start);
-            switch (c.direction) {
-            case Down: SlideFormDown(form); break;
-            case Up: SlideFormUp(form); break;
-            case Left: SlideFormLeft(form); break;
-            case Right: SlideFormRight(form); break;
-            }
-            EXPECT_DOUBLE_EQ(form.GetLeft(), c.endLeft) << c.direction;
-            EXPECT_DOUBLE_EQ(form.GetTop(), c.endTop) << c.direction;
-            EXPECT_EQ(events, c.events) << c.direction;
-            return harness.WindowTree();
-        }, testing::DefaultWorld(), std::function<void()>([&] { ++events; }));
+        RunAtEveryLatency(
+            [&](ClientHarness& harness) {
+                events = 0;
+                MemoryForm form(c.start);
+                switch (c.direction) {
+                case Down:
+                    SlideFormDown(form);
+                    break;
+                case Up:
+                    SlideFormUp(form);
+                    break;
+                case Left:
+                    SlideFormLeft(form);
+                    break;
+                case Right:
+                    SlideFormRight(form);
+                    break;
+                }
+                EXPECT_DOUBLE_EQ(form.GetLeft(), c.endLeft) << c.direction;
+                EXPECT_DOUBLE_EQ(form.GetTop(), c.endTop) << c.direction;
+                EXPECT_EQ(events, c.events) << c.direction;
+                return harness.WindowTree();
+            },
+            test::DefaultWorld(), std::function<void()>([&] { ++events; }));
     }
 }
 

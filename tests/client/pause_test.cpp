@@ -9,14 +9,14 @@
 #include "client/chat_room.h"
 #include "platform/clock.h"
 #include "platform/user32.h"
-#include "platform/win_constants.h"
 #include "platform/wait.h"
+#include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
 
 namespace velkor {
 namespace {
 
-using testing::ClientHarness;
+using test::ClientHarness;
 
 TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
 {
@@ -38,11 +38,12 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
     const double pass = sim::WindowSystem::kEventPassSeconds + kLongestNapSeconds;
     for (const Case& c : cases) {
         ClientHarness harness;
-        harness.Clock().Set(c.start);
+        harness.TestClock().Set(c.start);
         Pause(c.seconds);
-        const double end = harness.Clock().Now();
+        const double end = harness.TestClock().Now();
         EXPECT_GE(ElapsedSeconds(c.start, end), c.seconds) << c.start << " + " << c.seconds;
-        EXPECT_LT(ElapsedSeconds(c.start, harness.Clock().PreviousReading()), c.seconds) << c.start;
+        EXPECT_LT(ElapsedSeconds(c.start, harness.TestClock().PreviousReading()), c.seconds)
+            << c.start;
         EXPECT_NEAR(ElapsedSeconds(c.end, end), 0, pass) << c.start << " + " << c.seconds;
     }
 }
@@ -50,16 +51,16 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
 TEST(Pause, WithACoarseClockEndsAtTheFirstReadingPastTheTime)
 {
     ClientHarness harness;
-    harness.Clock().Set(10.6);
-    harness.Clock().SetStepPerReading(0.3);  // readings 10.6, 10.9, 11.2, 11.5, ...
+    harness.TestClock().Set(10.6);
+    harness.TestClock().SetStepPerReading(0.3);  // readings 10.6, 10.9, 11.2, 11.5, ...
     Pause(0.7);
-    EXPECT_EQ(harness.Clock().Readings(), 4);
+    EXPECT_EQ(harness.TestClock().Readings(), 4);
 }
 
 TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
 {
     ClientHarness harness;
-    harness.Clock().SetStepPerReading(3600);  // readings an hour apart
+    harness.TestClock().SetStepPerReading(3600);  // readings an hour apart
     int passes = 0;
     std::function<void()> reaper = [&] {
         if (++passes > 100)
@@ -68,7 +69,7 @@ TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
     };
     harness.Events().Post(reaper);
     EXPECT_NO_THROW(Pause(25 * 3600.0));
-    EXPECT_EQ(harness.Clock().Readings(), 26);  // the start, then one per hour up to the 25th
+    EXPECT_EQ(harness.TestClock().Readings(), 26);  // the start, then one per hour up to the 25th
 }
 
 TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)
@@ -78,35 +79,37 @@ TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)
         bool ran = false;
         harness.Events().Post([&] { ran = true; });
         Pause(seconds);
-        EXPECT_EQ(harness.Clock().Readings(), 1) << seconds;
+        EXPECT_EQ(harness.TestClock().Readings(), 1) << seconds;
         EXPECT_FALSE(ran);
     }
 }
 
 TEST(Pause, RunsTheProgramsEventsWhileItWaits)
 {
-    testing::RunAtEveryLatency([](ClientHarness& harness) {
+    test::RunAtEveryLatency([](ClientHarness& harness) {
         double ranAt = -1;
         harness.Events().Post([&] {
-            ranAt = harness.Clock().Now();
+            ranAt = harness.TestClock().Now();
             SendChatText(u"sent from a click inside the pause");
         });
-        harness.Clock().Set(100);
+        harness.TestClock().Set(100);
         Pause(2);
-        EXPECT_NEAR(ranAt, 100, sim::WindowSystem::kEventPassSeconds + 1e-9);  // in the first event pass
+        EXPECT_NEAR(ranAt, 100,
+                    sim::WindowSystem::kEventPassSeconds + 1e-9);  // in the first event pass
         EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
-        EXPECT_GE(harness.Clock().Now(), 102);
-        EXPECT_LT(harness.Clock().PreviousReading(), 102);
+        EXPECT_GE(harness.TestClock().Now(), 102);
+        EXPECT_LT(harness.TestClock().PreviousReading(), 102);
         return harness.WindowTree();
     });
 }
 
 TEST(Pause, LetsTheClientHandleWhatWasPostedOnceItsLatencyHasPassed)
 {
-    for (double latency : testing::kClientLatencies) {
+    for (double latency : test::kClientLatencies) {
         ClientHarness harness;
         harness.SetLatency(latency);
-        const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+        const HWND mdi =
+            FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
         const HWND welcome = FindWindowExA(mdi, nullptr, "AOL Child", "Welcome, Velkor!");
         PostMessageA(welcome, WM_CLOSE, 0, 0);
         if (latency > 0) {

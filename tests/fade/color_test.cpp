@@ -12,12 +12,12 @@ TEST(Color, MakeColorPacksRedLowAndClampsComponents)
         ColorValue expected;
     };
     const Case cases[] = {
-        {0, 0, 0, 0},           {255, 0, 0, 255},      {0, 255, 0, 65280},
-        {0, 0, 255, 16711680},  {255, 128, 0, 33023},  {300, 0, 0, 255},
-        {0, 256, 1000, 16776960}, {-1, -200, 5, 327680},
+        {0, 0, 0, 0},         {255, 0, 0, 255}, {0, 255, 0, 65280},       {0, 0, 255, 16711680},
+        {255, 128, 0, 33023}, {300, 0, 0, 255}, {0, 256, 1000, 16776960}, {-1, -200, 5, 327680},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MakeColor(c.red, c.green, c.blue), c.expected) << c.red << "," << c.green << "," << c.blue;
+        EXPECT_EQ(MakeColor(c.red, c.green, c.blue), c.expected)
+            << c.red << "," << c.green << "," << c.blue;
 }
 
 TEST(Color, ColorToHtmlHexPadsToSixAndNeverCuts)
@@ -27,9 +27,9 @@ TEST(Color, ColorToHtmlHexPadsToSixAndNeverCuts)
         Text expected;
     };
     const Case cases[] = {
-        {0, u"000000"},          {255, u"0000FF"},       {16711680, u"FF0000"},
-        {0xABCDE, u"0ABCDE"},    {0x1F, u"00001F"},      {16777215, u"FFFFFF"},
-        {16777216, u"1000000"},  {0x7FFFFFFF, u"7FFFFFFF"}, {-1, u"FFFFFFFF"},
+        {0, u"000000"},           {255, u"0000FF"},          {16711680, u"FF0000"},
+        {0xABCDE, u"0ABCDE"},     {0x1F, u"00001F"},         {16777215, u"FFFFFF"},
+        {16777216, u"1000000"},   {0x7FFFFFFF, u"7FFFFFFF"}, {-1, u"FFFFFFFF"},
         {-16777216, u"FF000000"},
     };
     for (const auto& c : cases)
@@ -67,8 +67,8 @@ TEST(Color, HexDigitValueComparesTheWholeText)
         Text text;
         std::int16_t expected;
     };
-    const Case cases[] = {{u"0", 0},  {u"9", 9},  {u"A", 10}, {u"F", 15}, {u"a", 0},
-                          {u"G", 0},  {u"", 0},   {u"1F", 0}, {u" ", 0}};
+    const Case cases[] = {{u"0", 0}, {u"9", 9}, {u"A", 10}, {u"F", 15}, {u"a", 0},
+                          {u"G", 0}, {u"", 0},  {u"1F", 0}, {u" ", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(HexDigitValue(c.text), c.expected);
 }
@@ -80,9 +80,13 @@ TEST(Color, HexTextToNumberSumsInSinglePrecision)
         float expected;
     };
     const Case cases[] = {
-        {u"ff", 255.0f},        {u"1G", 16.0f},           {u"", 0.0f},
-        {u"123456789", 591751040.0f}, {u"FFFFFFFF", 4294967296.0f},
-        {u"00FF00", 65280.0f},  {u"ABCDEF", 11259375.0f},
+        {u"ff", 255.0f},
+        {u"1G", 16.0f},
+        {u"", 0.0f},
+        {u"123456789", 591751040.0f},
+        {u"FFFFFFFF", 4294967296.0f},
+        {u"00FF00", 65280.0f},
+        {u"ABCDEF", 11259375.0f},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HexTextToNumber(c.text), c.expected);
@@ -99,9 +103,14 @@ TEST(Color, HtmlHexToColorSwapsRedAndBlue)
     const Case cases[] = {
         // "12345G" spells "005G3412": reading stops at G. "#00FF0" keeps its "#" among its last
         // six characters, so it spells "00F00F#0".
-        {u"#FF0000", 255},       {u"00FF00", 65280},      {u"0000ff", 16711680},
-        {u"#123456", 0x563412},  {u"##123456", 0x563412}, {u"12345G", 0x5},
-        {u"", 0},                {u"#00FF0", 0xF00F},
+        {u"#FF0000", 255},
+        {u"00FF00", 65280},
+        {u"0000ff", 16711680},
+        {u"#123456", 0x563412},
+        {u"##123456", 0x563412},
+        {u"12345G", 0x5},
+        {u"", 0},
+        {u"#00FF0", 0xF00F},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HtmlHexToColor(c.text), c.expected) << std::string(c.text.begin(), c.text.end());

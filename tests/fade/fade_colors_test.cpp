@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/support/scoped_event_pump.h"
+#include "base/do_events.h"
 
 namespace velkor {
 namespace {
@@ -12,8 +12,8 @@ namespace {
 std::vector<std::size_t> Pieces(const FadeShape& shape, std::size_t length)
 {
     std::vector<std::size_t> lengths;
-    for (std::size_t j = 1; j < shape.ColorCount; ++j)
-        lengths.push_back(PieceLength(shape.Cut, shape.ColorCount - 1, j, length));
+    for (std::size_t j = 1; j < shape.colorCount; ++j)
+        lengths.push_back(PieceLength(shape.cut, shape.colorCount - 1, j, length));
     return lengths;
 }
 
@@ -48,9 +48,17 @@ TEST(FadeColors, HalvesRoundTheFirstHalfToEvenAndWholeTakesAll)
         std::size_t length;
         Lengths halves;
     };
-    const Case cases[] = {{0, {0, 0}},  {1, {0, 1}}, {2, {1, 1}}, {3, {2, 1}},   {5, {2, 3}},
-                          {7, {4, 3}},  {9, {4, 5}}, {11, {6, 5}}, {28, {14, 14}},
-                          {32767, {16384, 16383}}, {100001, {50000, 50001}}};
+    const Case cases[] = {{0, {0, 0}},
+                          {1, {0, 1}},
+                          {2, {1, 1}},
+                          {3, {2, 1}},
+                          {5, {2, 3}},
+                          {7, {4, 3}},
+                          {9, {4, 5}},
+                          {11, {6, 5}},
+                          {28, {14, 14}},
+                          {32767, {16384, 16383}},
+                          {100001, {50000, 50001}}};
     for (const auto& c : cases) {
         EXPECT_EQ(Pieces(kThreeColorFade, c.length), c.halves) << c.length;
         EXPECT_EQ(Pieces(kTwoColorFade, c.length), Lengths{c.length});
@@ -74,11 +82,11 @@ public:
     void Put(std::span<const FadeColorNumber> numbers, TextView characters) override
     {
         ++runs;
-        numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
-        text_.append(characters);
+        seenNumbers.insert(seenNumbers.end(), numbers.begin(), numbers.end());
+        seenText.append(characters);
     }
-    std::vector<FadeColorNumber> numbers_;
-    Text text_;
+    std::vector<FadeColorNumber> seenNumbers;
+    Text seenText;
     int runs = 0;
 };
 
@@ -90,22 +98,22 @@ TEST(FadeColors, DealtFadesLetEventsThroughOncePerRound)
         int rounds;
     };
     const Case cases[] = {
-        {kFourColorFade, 0, 1},  {kFourColorFade, 1, 1},  {kFourColorFade, 3, 1},
-        {kFourColorFade, 4, 2},  {kFiveColorFade, 20, 5}, {kFiveColorFade, 21, 6},
-        {kTenColorFade, 9, 1},   {kTenColorFade, 10, 2},  {kTenColorFade, 100000, 11112},
-        {kTwoColorFade, 50, 0},  {kThreeColorFade, 50, 0}, {kThreeColorFade, 0, 0},
+        {kFourColorFade, 0, 1}, {kFourColorFade, 1, 1},   {kFourColorFade, 3, 1},
+        {kFourColorFade, 4, 2}, {kFiveColorFade, 20, 5},  {kFiveColorFade, 21, 6},
+        {kTenColorFade, 9, 1},  {kTenColorFade, 10, 2},   {kTenColorFade, 100000, 11112},
+        {kTwoColorFade, 50, 0}, {kThreeColorFade, 50, 0}, {kThreeColorFade, 0, 0},
     };
     const std::vector<RgbColor> colors(10, RgbColor{1, 2, 3});
     for (const auto& c : cases) {
         int pumped = 0;
         Recorder recorder;
         {
-            const testing::ScopedEventPump pump([&] { ++pumped; });
-            FadeColors(c.shape, std::span(colors).first(c.shape.ColorCount), Text(c.length, u'x'),
+            const ScopedEventPump pump([&] { ++pumped; });
+            FadeColors(c.shape, std::span(colors).first(c.shape.colorCount), Text(c.length, u'x'),
                        recorder);
         }
-        EXPECT_EQ(pumped, c.rounds) << c.shape.ColorCount << " colours, " << c.length;
-        EXPECT_EQ(recorder.numbers_.size(), c.length);
+        EXPECT_EQ(pumped, c.rounds) << c.shape.colorCount << " colours, " << c.length;
+        EXPECT_EQ(recorder.seenNumbers.size(), c.length);
     }
 }
 
@@ -117,11 +125,11 @@ TEST(FadeColors, LongPiecesArriveInRunsInTextOrder)
     Recorder recorder;
     const RgbColor colors[] = {{0, 0, 0}, {255, 255, 255}};
     FadeColors(kTwoColorFade, colors, text, recorder);
-    EXPECT_EQ(recorder.text_, text);
-    EXPECT_EQ(recorder.numbers_.size(), 1000u);
+    EXPECT_EQ(recorder.seenText, text);
+    EXPECT_EQ(recorder.seenNumbers.size(), 1000u);
     EXPECT_EQ(recorder.runs, 4);
-    EXPECT_EQ(recorder.numbers_.back(), 0xFFFFFF);
-    EXPECT_EQ(recorder.numbers_[499], 0x808080);  // 127.5 rounds to 128 in double precision
+    EXPECT_EQ(recorder.seenNumbers.back(), 0xFFFFFF);
+    EXPECT_EQ(recorder.seenNumbers[499], 0x808080);  // 127.5 rounds to 128 in double precision
 }
 
 }  // namespace

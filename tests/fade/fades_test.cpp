@@ -91,7 +91,8 @@ TEST(Fades, ThreeColorsWorkedFades)
 TEST(Fades, SinglePrecisionGives7F7F7FWhereDoubleGives808080)
 {
     const Text text(28, u'x');
-    const auto three = Elements(FadeThreeColors(0, 0, 0, 255, 255, 255, 0, 0, 0, text, false), false);
+    const auto three =
+        Elements(FadeThreeColors(0, 0, 0, 255, 255, 255, 0, 0, 0, text, false), false);
     ASSERT_EQ(three.size(), 28u);
     EXPECT_EQ(three[6].hex, u"7F7F7F");
     EXPECT_EQ(three[13].hex, u"FFFFFF");
@@ -167,7 +168,8 @@ TEST(Fades, SurrogatePairsGetOneTagAndAreNeverSplit)
 {
     // "a", U+1F600, "b": three characters, pieces of 2 and 1.
     const Text text = u"a\U0001F600b";
-    const auto elements = Elements(FadeThreeColors(255, 0, 0, 0, 255, 0, 0, 0, 255, text, true), true);
+    const auto elements =
+        Elements(FadeThreeColors(255, 0, 0, 0, 255, 0, 0, 0, 255, text, true), true);
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[1].character, u"\U0001F600");
     EXPECT_EQ(elements[1].hex, u"00FF00");
@@ -189,8 +191,9 @@ TEST(Fades, TextsLongerThanSixteenBitsAreFadedWhole)
     ASSERT_EQ(elements.size(), 100000u);
     EXPECT_EQ(elements[49999].hex, u"00FF00");  // the last of the first half gets colour two
     EXPECT_EQ(elements[99999].hex, u"0000FF");
-    EXPECT_EQ(elements[0].hex, u"FF0000");       // 255 - 255 / 50000 rounds back to 255
-    const auto ten = Elements(FadeTenColorsByValue(0, 0, 0, 0, 0, 0, 0, 0, 0, 255, text, false), false);
+    EXPECT_EQ(elements[0].hex, u"FF0000");  // 255 - 255 / 50000 rounds back to 255
+    const auto ten =
+        Elements(FadeTenColorsByValue(0, 0, 0, 0, 0, 0, 0, 0, 0, 255, text, false), false);
     ASSERT_EQ(ten.size(), 100000u);
     EXPECT_EQ(ten.back().hex, u"FF0000");
 }
@@ -212,7 +215,7 @@ TEST(Fades, RandomFadesEndEveryPieceOnItsColourWithOneTagPerCharacter)
     for (int round = 0; round < 400; ++round) {
         const FadeShape& shape = kFadeFamily[random() % std::size(kFadeFamily)];
         std::vector<RgbColor> colors;
-        for (std::size_t c = 0; c < shape.ColorCount; ++c)
+        for (std::size_t c = 0; c < shape.colorCount; ++c)
             colors.push_back({static_cast<int>(random() % 256), static_cast<int>(random() % 256),
                               static_cast<int>(random() % 256)});
         std::vector<Text> characters;
@@ -232,11 +235,11 @@ TEST(Fades, RandomFadesEndEveryPieceOnItsColourWithOneTagPerCharacter)
             }
         }
         std::vector<std::size_t> lengths =
-            shape.Cut == PieceCut::Dealt ? DealtByHand(characters.size(), shape.ColorCount - 1)
+            shape.cut == PieceCut::Dealt ? DealtByHand(characters.size(), shape.colorCount - 1)
                                          : std::vector<std::size_t>{};
-        if (shape.Cut == PieceCut::Whole)
+        if (shape.cut == PieceCut::Whole)
             lengths = {characters.size()};
-        if (shape.Cut == PieceCut::Halves) {
+        if (shape.cut == PieceCut::Halves) {
             const double half = static_cast<double>(characters.size()) / 2;
             const auto first = static_cast<std::size_t>(std::nearbyint(half));
             lengths = {first, characters.size() - first};
@@ -248,7 +251,7 @@ TEST(Fades, RandomFadesEndEveryPieceOnItsColourWithOneTagPerCharacter)
                 continue;
             const RgbColor& c = colors[j + 1];
             EXPECT_EQ(elements[end - 1].hex, ColorToHtmlHex(c.Red * 65536 + c.Green * 256 + c.Blue))
-                << "piece " << j + 1 << " of " << shape.ColorCount - 1;
+                << "piece " << j + 1 << " of " << shape.colorCount - 1;
         }
         EXPECT_EQ(end, characters.size());
     }

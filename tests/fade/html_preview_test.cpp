@@ -122,11 +122,8 @@ TEST(HtmlToRichText, ShowsEverythingOutsideTagsAsItStands)
         Text text;
     };
     const Case cases[] = {
-        {u"&amp;", u"&amp;"},
-        {u"a<b", u"a<b"},
-        {u"x>y<z", u"x>y<z"},
-        {u"<b>a<<c", u"a<<c"},
-        {u"1 < 2 <br> 3", u"1  3"},
+        {u"&amp;", u"&amp;"},  {u"a<b", u"a<b"},           {u"x>y<z", u"x>y<z"},
+        {u"<b>a<<c", u"a<<c"}, {u"1 < 2 <br> 3", u"1  3"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Preview(c.html).GetText(), c.text) << TextToUtf8(c.html);

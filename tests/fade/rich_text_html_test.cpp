@@ -78,8 +78,12 @@ TEST(RichTextToHtml, ReadsOnlyThePositionsInsideTheText)
         Text html;
     };
     const Case cases[] = {
-        {1, 2, kPlainStart + u"bc"}, {1, 1, kPlainStart + u"b"}, {2, 1, u""},
-        {0, 99, kPlainStart + u"abc"}, {3, 9, u""}, {-5, 0, kPlainStart + u"a"},
+        {1, 2, kPlainStart + u"bc"},
+        {1, 1, kPlainStart + u"b"},
+        {2, 1, u""},
+        {0, 99, kPlainStart + u"abc"},
+        {3, 9, u""},
+        {-5, 0, kPlainStart + u"a"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RichTextToHtml(box, c.first, c.last), c.html) << c.first << ".." << c.last;

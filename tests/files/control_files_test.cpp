@@ -4,16 +4,16 @@
 
 #include <random>
 
+#include "base/do_events.h"
 #include "base/encoding.h"
 #include "tests/files/temp_dir.h"
-#include "tests/support/scoped_event_pump.h"
 
 namespace velkor {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 using Items = std::vector<Text>;
 
@@ -32,20 +32,36 @@ TEST_F(ControlFiles, SavesExactBytes)
         std::string bytes;
     };
     const Case cases[] = {
-        {"list", [&] { SaveListBox(path, MemoryListBox({u"one", u"two"})); }, "one\r\ntwo\r\n"},
+        {"list",
+         [&] {
+             SaveListBox(path, MemoryListBox({u"one", u"two"}));
+         },
+         "one\r\ntwo\r\n"},
         {"empty list", [&] { SaveListBox(path, MemoryListBox()); }, ""},
-        {"combo", [&] { SaveComboBox(path, MemoryComboBox({u"a", u""})); }, "a\r\n\r\n"},
+        {"combo",
+         [&] {
+             SaveComboBox(path, MemoryComboBox({u"a", u""}));
+         },
+         "a\r\n\r\n"},
         {"comma item", [&] { SaveListBox(path, MemoryListBox({u"Hi, there"})); }, "Hi, there\r\n"},
         {"Windows-1252", [&] { SaveListBox(path, MemoryListBox({u"caf\u00E9 \u20AC\u65E5"})); },
          "caf\xE9 \x80?\r\n"},
         {"text", [&] { SaveTextBox(MemoryTextBox(u"a\r\nb"), path); }, "a\r\nb\r\n"},
         {"empty text", [&] { SaveTextBox(MemoryTextBox(), path); }, "\r\n"},
-        {"pairs", [&] { SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x", u"y"})); },
+        {"pairs",
+         [&] {
+             SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x", u"y"}));
+         },
          "a*x\r\nb*y\r\n"},
         {"longer second list",
-         [&] { SaveListPair(path, MemoryListBox({u"a"}), MemoryListBox({u"x", u"y"})); }, "a*x\r\n"},
+         [&] {
+             SaveListPair(path, MemoryListBox({u"a"}), MemoryListBox({u"x", u"y"}));
+         },
+         "a*x\r\n"},
         {"shorter second list",
-         [&] { SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x"})); },
+         [&] {
+             SaveListPair(path, MemoryListBox({u"a", u"b"}), MemoryListBox({u"x"}));
+         },
          "a*x\r\nb*\r\n"},
     };
     for (const auto& c : cases) {
@@ -126,20 +142,20 @@ TEST_F(ControlFiles, PendingEventsRunOncePerFieldBeforeItIsAdded)
 {
     WriteBytes(file, "a,b\r\nc\r\n");
     MemoryListBox list;
-    std::vector<int> counts_seen;
+    std::vector<int> countsSeen;
     {
-        const testing::ScopedEventPump pump([&] { counts_seen.push_back(list.ListCount()); });
+        const ScopedEventPump pump([&] { countsSeen.push_back(list.ListCount()); });
         LoadListBox(path, list);
     }
-    EXPECT_EQ(counts_seen, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(countsSeen, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(list.Items(), (Items{u"a", u"b", u"c"}));
 }
 
 TEST_F(ControlFiles, MissingOrUnreadableFilesLoadNothing)
 {
-    const Text missing_dir = dir.Path("no such dir/list.txt");
+    const Text missingDir = dir.Path("no such dir/list.txt");
     const Text directory = dir.Path("");
-    for (const Text& bad : {missing_dir, directory, Text()}) {
+    for (const Text& bad : {missingDir, directory, Text()}) {
         MemoryTextBox box(u"before");
         LoadTextBox(box, bad);
         EXPECT_EQ(box.GetText(), u"");
@@ -156,8 +172,8 @@ TEST_F(ControlFiles, SaveIntoAMissingDirectoryCreatesNothing)
 {
     SaveListBox(dir.Path("no such dir/list.txt"), MemoryListBox({u"x"}));
     SaveTextBox(MemoryTextBox(u"x"), dir.Path("no such dir/text.txt"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "no such dir"));
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_FALSE(std::filesystem::exists(dir.Directory() / "no such dir"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Directory()));
 }
 
 TEST_F(ControlFiles, TenMegabyteListLoadsEveryLine)

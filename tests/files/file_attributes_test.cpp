@@ -10,14 +10,14 @@
 
 #include "base/encoding.h"
 #include "files/control_files.h"
-#include "tests/files/scoped_file_system.h"
+#include "files/file_system.h"
 #include "tests/files/temp_dir.h"
 
 namespace velkor {
 namespace {
 
-using testing::TempDir;
-using testing::WriteBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 constexpr char kDosAttribute[] = "user.DOSATTRIB";
 
@@ -34,7 +34,7 @@ protected:
 
     mode_t Mode() const
     {
-        struct stat info{};
+        struct stat info {};
         ::stat(file.c_str(), &info);
         return info.st_mode & 07777;
     }
@@ -51,8 +51,8 @@ TEST_F(FileAttributes, EachSetterReplacesAllAttributes)
         int16_t attributes;
     };
     const Step steps[] = {
-        {SetFileReadOnly, 1}, {SetFileNormal, 0},   {SetFileHidden, 2}, {SetFileReadOnly, 1},
-        {SetFileHidden, 2},   {SetFileHidden, 2},   {SetFileNormal, 0}, {SetFileReadOnly, 1},
+        {SetFileReadOnly, 1}, {SetFileNormal, 0}, {SetFileHidden, 2}, {SetFileReadOnly, 1},
+        {SetFileHidden, 2},   {SetFileHidden, 2}, {SetFileNormal, 0}, {SetFileReadOnly, 1},
         {SetFileReadOnly, 1}, {SetFileNormal, 0},
     };
     ASSERT_EQ(GetFileAttr(path), 0);
@@ -140,7 +140,7 @@ TEST_F(FileAttributes, PathsNotFoundGiveZeroAndAreNotTouched)
         SetFileHidden(bad);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
-    struct stat info{};
+    struct stat info {};
     ::stat(dir.File("folder").c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
     EXPECT_LT(::getxattr(dir.File("folder").c_str(), kDosAttribute, nullptr, 0), 0);
@@ -150,12 +150,12 @@ TEST_F(FileAttributes, SavesKeepAttributesAndRespectReadOnly)
 {
     SetFileHidden(path);
     SaveListBox(path, MemoryListBox({u"new"}));
-    EXPECT_EQ(testing::ReadBytes(file), "new\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "new\r\n");
     EXPECT_EQ(GetFileAttr(path), 2);
 
     SetFileReadOnly(path);
     SaveTextBox(MemoryTextBox(u"refused"), path);
-    EXPECT_EQ(testing::ReadBytes(file), "new\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "new\r\n");
 }
 
 // A file system that keeps no user extended attributes, as some network and older file systems.
@@ -165,8 +165,14 @@ struct NoExtendedAttributes : FileSystem {
         errno = ENOTSUP;
         return -1;
     }
-    ssize_t GetXattr(const std::string&, const char*, void*, size_t) override { return Unsupported(); }
-    int SetXattr(const std::string&, const char*, const void*, size_t) override { return Unsupported(); }
+    ssize_t GetXattr(const std::string&, const char*, void*, size_t) override
+    {
+        return Unsupported();
+    }
+    int SetXattr(const std::string&, const char*, const void*, size_t) override
+    {
+        return Unsupported();
+    }
     int RemoveXattr(const std::string&, const char*) override { return Unsupported(); }
 };
 
@@ -177,7 +183,7 @@ TEST(FileAttributesWithoutExtendedAttributes, OnlyReadOnlyIsKept)
     const Text path = dir.Path("file.txt");
     WriteBytes(file, "content");
     NoExtendedAttributes fs;
-    testing::ScopedFileSystem scope(fs);
+    ScopedFileSystem scope(&fs);
 
     SetFileReadOnly(path);
     EXPECT_EQ(GetFileAttr(path), 1);
@@ -188,7 +194,7 @@ TEST(FileAttributesWithoutExtendedAttributes, OnlyReadOnlyIsKept)
     SetFileNormal(path);
     EXPECT_EQ(GetFileAttr(path), 0);
     SaveListBox(path, MemoryListBox({u"saved"}));
-    EXPECT_EQ(testing::ReadBytes(file), "saved\r\n");
+    EXPECT_EQ(test::ReadBytes(file), "saved\r\n");
 }
 
 }  // namespace

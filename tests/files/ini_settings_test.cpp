@@ -7,16 +7,15 @@
 #include <cerrno>
 
 #include "base/encoding.h"
-
-#include "tests/files/scoped_file_system.h"
+#include "files/file_system.h"
 #include "tests/files/temp_dir.h"
 
 namespace velkor {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempDir;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 class IniSettings : public ::testing::Test {
 protected:
@@ -140,7 +139,7 @@ TEST_F(IniSettings, AFileThatCannotBeReadIsNotReplaced)
     const std::string before = "[S]\r\nK=v\r\nOTHER=kept\r\n";
     WriteBytes(file, before);
     Unreadable unreadable;
-    testing::ScopedFileSystem scope(unreadable);
+    ScopedFileSystem scope(&unreadable);
     EXPECT_EQ(Read(u"S", u"K"), u"");
     WriteIni(u"S", u"K", u"new", path);
     EXPECT_EQ(ReadBytes(file), before);

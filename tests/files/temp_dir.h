@@ -13,13 +13,14 @@
 #include "base/encoding.h"
 #include "base/text.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkor-files-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "velkor-files-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir()
@@ -39,7 +40,7 @@ public:
     std::string File(const std::string& name) const { return (path_ / name).string(); }
     // The same as the Text the operations take.
     Text Path(const std::string& name) const { return Utf8ToText(File(name)); }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Directory() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -58,4 +59,4 @@ inline std::string ReadBytes(const std::string& path)
 
 inline bool IsRoot() { return ::geteuid() == 0; }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -10,52 +10,51 @@
 #include <functional>
 
 #include "files/control_files.h"
+#include "files/file_system.h"
 #include "files/ini_settings.h"
-#include "tests/files/scoped_file_system.h"
 #include "tests/files/temp_dir.h"
 
 namespace velkor {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScopedFileSystem;
-using testing::TempDir;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
 
 // The system's file system, with one step of a save failing.
 class FailingFileSystem : public FileSystem {
 public:
-    enum class Step { kCreateTemp, kWriteHalfway, kFsync, kClose, kChmod, kRename };
+    enum class Step { CreateTemp, WriteHalfway, Fsync, Close, Chmod, Rename };
     explicit FailingFileSystem(Step step) : step_(step) {}
 
     int Open(const std::string& path, int flags, mode_t mode) override
     {
-        if (step_ == Step::kCreateTemp && (flags & O_CREAT))
+        if (step_ == Step::CreateTemp && (flags & O_CREAT))
             return Fail(EACCES);
         return FileSystem::Open(path, flags, mode);
     }
     ssize_t Write(int fd, const void* data, size_t size) override
     {
-        if (step_ != Step::kWriteHalfway)
+        if (step_ != Step::WriteHalfway)
             return FileSystem::Write(fd, data, size);
         if (written_ > 0)
             return Fail(ENOSPC);
         written_ = FileSystem::Write(fd, data, size / 2);
         return written_;
     }
-    int Fsync(int fd) override { return step_ == Step::kFsync ? Fail(EIO) : FileSystem::Fsync(fd); }
+    int Fsync(int fd) override { return step_ == Step::Fsync ? Fail(EIO) : FileSystem::Fsync(fd); }
     int Close(int fd) override
     {
         const int closed = FileSystem::Close(fd);
-        return step_ == Step::kClose ? Fail(EIO) : closed;
+        return step_ == Step::Close ? Fail(EIO) : closed;
     }
     int Chmod(const std::string& path, mode_t mode) override
     {
-        return step_ == Step::kChmod ? Fail(EPERM) : FileSystem::Chmod(path, mode);
+        return step_ == Step::Chmod ? Fail(EPERM) : FileSystem::Chmod(path, mode);
     }
     int Rename(const std::string& from, const std::string& to) override
     {
-        return step_ == Step::kRename ? Fail(EACCES) : FileSystem::Rename(from, to);
+        return step_ == Step::Rename ? Fail(EACCES) : FileSystem::Rename(from, to);
     }
 
 private:
@@ -69,13 +68,13 @@ private:
 };
 
 using Step = FailingFileSystem::Step;
-constexpr Step kEverySaveStep[] = {Step::kCreateTemp, Step::kWriteHalfway, Step::kFsync,
-                                   Step::kClose,      Step::kChmod,        Step::kRename};
+constexpr Step kEverySaveStep[] = {Step::CreateTemp, Step::WriteHalfway, Step::Fsync,
+                                   Step::Close,      Step::Chmod,        Step::Rename};
 
 std::vector<std::string> Names(const TempDir& dir)
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Directory()))
         names.push_back(entry.path().filename().string());
     return names;
 }
@@ -89,7 +88,7 @@ TEST(WholeFile, FailedStepLeavesTheOldFileAndNoTemporaryFile)
     for (const Step step : kEverySaveStep) {
         WriteBytes(file, kOld);
         FailingFileSystem failing(step);
-        ScopedFileSystem scope(failing);
+        ScopedFileSystem scope(&failing);
         EXPECT_FALSE(SaveWholeFile(file, std::string(100'000, 'n'))) << int(step);
         EXPECT_EQ(ReadBytes(file), kOld) << int(step);
         EXPECT_EQ(Names(dir), std::vector<std::string>{"target.txt"}) << int(step);
@@ -111,8 +110,8 @@ TEST(WholeFile, EverySaveOfTheLibraryIsAllOrNothing)
     };
     for (size_t i = 0; i < std::size(saves); ++i) {
         WriteBytes(file, kOld);
-        FailingFileSystem failing(Step::kWriteHalfway);
-        ScopedFileSystem scope(failing);
+        FailingFileSystem failing(Step::WriteHalfway);
+        ScopedFileSystem scope(&failing);
         saves[i]();
         EXPECT_EQ(ReadBytes(file), kOld) << "save " << i;
     }
@@ -130,7 +129,7 @@ TEST(WholeFile, ReplacementKeepsPermissionsAndSymbolicLinks)
     ASSERT_TRUE(SaveWholeFile(link, "new"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadBytes(real), "new");
-    struct stat info{};
+    struct stat info {};
     ::stat(real.c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(Names(dir).size(), 2u);
@@ -139,16 +138,16 @@ TEST(WholeFile, ReplacementKeepsPermissionsAndSymbolicLinks)
 TEST(WholeFile, TargetsThatMustNotBeReplacedAreLeftAlone)
 {
     TempDir dir;
-    const std::string read_only = dir.File("read-only.txt");
-    WriteBytes(read_only, "old");
-    ::chmod(read_only.c_str(), 0444);
+    const std::string readOnly = dir.File("read-only.txt");
+    WriteBytes(readOnly, "old");
+    ::chmod(readOnly.c_str(), 0444);
     const std::string pipe = dir.File("pipe");
     ::mkfifo(pipe.c_str(), 0644);
     const std::string directory = dir.File("directory");
     std::filesystem::create_directory(directory);
 
-    EXPECT_FALSE(SaveWholeFile(read_only, "new"));
-    EXPECT_EQ(ReadBytes(read_only), "old");
+    EXPECT_FALSE(SaveWholeFile(readOnly, "new"));
+    EXPECT_EQ(ReadBytes(readOnly), "old");
     EXPECT_FALSE(SaveWholeFile(pipe, "new"));
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     EXPECT_FALSE(SaveWholeFile(directory, "new"));
@@ -159,14 +158,14 @@ TEST(WholeFile, TargetsThatMustNotBeReplacedAreLeftAlone)
 
 TEST(WholeFile, ReadOnlyDirectoryKeepsTheOldFile)
 {
-    if (testing::IsRoot())
+    if (test::IsRoot())
         GTEST_SKIP() << "root may write into a directory without write permission; the refused "
                         "creation is shown through the file system seam in "
                         "FailedStepLeavesTheOldFileAndNoTemporaryFile";
     TempDir dir;
     const std::string file = dir.File("target.txt");
     WriteBytes(file, kOld);
-    ::chmod(dir.path().c_str(), 0555);
+    ::chmod(dir.Directory().c_str(), 0555);
     EXPECT_FALSE(SaveWholeFile(file, "new"));
     EXPECT_EQ(ReadBytes(file), kOld);
 }
@@ -189,7 +188,7 @@ TEST(WholeFile, ReadGivesTheWholeFileOrNothing)
     WriteBytes(file, std::string(1'000'000, 'x'));
     EXPECT_EQ(ReadWholeFile(file)->size(), 1'000'000u);
     FailingRead failing;
-    ScopedFileSystem scope(failing);
+    ScopedFileSystem scope(&failing);
     EXPECT_FALSE(ReadWholeFile(file).has_value());
 }
 

@@ -9,28 +9,23 @@
 namespace velkor {
 namespace {
 
-using testing::FakeClock;
-using testing::ScopedClock;
+using test::FakeClock;
 
 class WaitTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        SetWaitLimit(std::nullopt);
-        InstallEventPump({});
-    }
-    FakeClock clock_{100};
-    ScopedClock scoped_{clock_};
+    FakeClock fakeClock{100};
+    ScopedClock scopedClock{&fakeClock};
 };
 
 TEST_F(WaitTest, PumpsBeforeEveryPassUntilTheConditionHolds)
 {
     int pumps = 0;
-    InstallEventPump([&] { ++pumps; });
+    const ScopedEventPump pump([&] { ++pumps; });
     int passes = 0;
     EXPECT_TRUE(WaitUntil([&] { return ++passes == 3; }));
     EXPECT_EQ(pumps, 3);
-    EXPECT_NEAR(clock_.Now(), 100.002, 1e-9);  // a nap of 1 ms between passes, none after the last
+    EXPECT_NEAR(fakeClock.Now(), 100.002,
+                1e-9);  // a nap of 1 ms between passes, none after the last
 }
 
 TEST_F(WaitTest, HasNoLimitByDefaultAndStopsAtTheLimitWhenSet)
@@ -38,17 +33,17 @@ TEST_F(WaitTest, HasNoLimitByDefaultAndStopsAtTheLimitWhenSet)
     int passes = 0;
     EXPECT_TRUE(WaitUntil([&] { return ++passes == 50000; }));  // 50 s of fake time
 
-    SetWaitLimit(2.0);
+    const ScopedWaitLimit limit(2.0);
     EXPECT_FALSE(WaitUntil([] { return false; }));
-    EXPECT_NEAR(clock_.Now(), 150.0 + 2.0, 0.002);
+    EXPECT_NEAR(fakeClock.Now(), 150.0 + 2.0, 0.002);
 }
 
 TEST_F(WaitTest, LimitIsMeasuredAcrossMidnight)
 {
-    clock_.Set(kSecondsPerDay - 0.5);
-    SetWaitLimit(1.0);
+    fakeClock.Set(kSecondsPerDay - 0.5);
+    const ScopedWaitLimit limit(1.0);
     EXPECT_FALSE(WaitUntil([] { return false; }));
-    EXPECT_NEAR(clock_.Now(), 0.5, 0.002);
+    EXPECT_NEAR(fakeClock.Now(), 0.5, 0.002);
 }
 
 TEST(ElapsedSeconds, CountsAcrossMidnight)

@@ -20,17 +20,24 @@ namespace velkor {
 namespace {
 
 using sim::Delivery;
-using testing::ClientHarness;
-using testing::LoggedMessage;
-using testing::MessagesTo;
+using test::ClientHarness;
+using test::LoggedMessage;
+using test::MessagesTo;
 
 standin::WindowShape BuddyListShape()
 {
-    return {"AOL Child", "Buddy List", {{"_AOL_Checkbox", "", {}, {}}, {"RICHCNTL", "one", {}, {}}, {"RICHCNTL", "two", {}, {}}}, {}};
+    return {
+        "AOL Child",
+        "Buddy List",
+        {{"_AOL_Checkbox", "", {}, {}}, {"RICHCNTL", "one", {}, {}}, {"RICHCNTL", "two", {}, {}}},
+        {}};
 }
 
 // The Welcome window, then the "Buddy List" with a check box and two text boxes.
-standin::World TwoChildren() { return standin::World().SignedOnAs("Velkor").WithWindow(BuddyListShape()); }
+standin::World TwoChildren()
+{
+    return standin::World().SignedOnAs("Velkor").WithWindow(BuddyListShape());
+}
 
 HWND Main() { return FindWindowA("AOL Frame25", nullptr); }
 HWND Mdi() { return FindWindowExA(Main(), nullptr, "MDIClient", nullptr); }
@@ -54,13 +61,10 @@ TEST(WindowSystem, FindsClassesAndWholeCaptionsInAnyCase)
         HWND expected;
     };
     const Case cases[] = {
-        {"AOL Child", "Welcome, Velkor!", welcome},
-        {"aol child", "Welcome, Velkor!", welcome},
+        {"AOL Child", "Welcome, Velkor!", welcome}, {"aol child", "Welcome, Velkor!", welcome},
         {"AOL CHILD", nullptr, BuddyList()},  // the newest first
-        {nullptr, "Welcome, Velkor!", welcome},
-        {"AOL Child", "Welcome, Velkor", nullptr},
-        {"AOL Child", "welcome, VELKOR!", welcome},
-        {"AOL Child", "Welcome, Velkor! ", nullptr},
+        {nullptr, "Welcome, Velkor!", welcome},     {"AOL Child", "Welcome, Velkor", nullptr},
+        {"AOL Child", "welcome, VELKOR!", welcome}, {"AOL Child", "Welcome, Velkor! ", nullptr},
         {"AOL Child2", nullptr, nullptr},
     };
     for (const Case& c : cases)
@@ -112,7 +116,7 @@ TEST(WindowSystem, HandlesSentMessagesBeforeThePostedOnesQueuedEarlier)
     PostMessageA(box, WM_LBUTTONUP, 0, 0);  // the client took the button-down at this call's start
     EXPECT_FALSE(harness.IsChecked(box));
     EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), 0);  // answered before the queued button-up
-    EXPECT_TRUE(harness.IsChecked(box));        // which came right after
+    EXPECT_TRUE(harness.IsChecked(box));                 // which came right after
     SendMessageA(box, BM_SETCHECK, 0, 0);
     EXPECT_FALSE(harness.IsChecked(box));
 
@@ -130,7 +134,9 @@ TEST(WindowSystem, DoEventsGivesTheClientItsTurnThenRunsTheProgramsMessagesAndEv
     ClientHarness harness(TwoChildren());
     sim::WindowSystem& windows = harness.Windows();
     windows.RegisterClassA("ProgramForm", sim::WindowSystem::kProgramProcess,
-                           [&windows](HWND w, UINT m, WPARAM wp, LPARAM lp) { return windows.DefWindowProcA(w, m, wp, lp); });
+                           [&windows](HWND w, UINT m, WPARAM wp, LPARAM lp) {
+                               return windows.DefWindowProcA(w, m, wp, lp);
+                           });
     const HWND form = windows.CreateWindowExA(0, "ProgramForm", "", WS_VISIBLE, 0, 0, 0, 0, nullptr,
                                               nullptr, sim::WindowSystem::kProgramProcess);
     PostMessageA(form, WM_CLOSE, 0, 0);
@@ -156,27 +162,28 @@ TEST(WindowSystem, LatencyDelaysPostedMessagesByThatTimeOnTheClock)
         ClientHarness harness(TwoChildren());
         harness.Windows().SetLatency(harness.ClientProcess(), latency);
         const HWND box = FindWindowExA(BuddyList(), nullptr, "_AOL_Checkbox", nullptr);
-        const double postedAt = harness.Clock().Now();
+        const double postedAt = harness.TestClock().Now();
         PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
         PostMessageA(box, WM_LBUTTONUP, 0, 0);
         // Every call lets time pass, so even a loop of lookups without events sees the click.
         int calls = 0;
         while (SendMessageA(box, BM_GETCHECK, 0, 0) == 0)
             ASSERT_LT(++calls, 10000);
-        const double seenAfter = harness.Clock().Now() - postedAt;
+        const double seenAfter = harness.TestClock().Now() - postedAt;
         EXPECT_GE(seenAfter, latency + sim::WindowSystem::kCallSeconds) << "latency " << latency;
-        EXPECT_LE(seenAfter, latency + 4 * sim::WindowSystem::kCallSeconds + 1e-9) << "latency " << latency;
+        EXPECT_LE(seenAfter, latency + 4 * sim::WindowSystem::kCallSeconds + 1e-9)
+            << "latency " << latency;
     }
 }
 
 TEST(WindowSystem, EveryCallAndEventPassCostsTime)
 {
     ClientHarness harness(TwoChildren());
-    const double start = harness.Clock().Now();
+    const double start = harness.TestClock().Now();
     FindWindowA("AOL Frame25", nullptr);
-    EXPECT_NEAR(harness.Clock().Now() - start, sim::WindowSystem::kCallSeconds, 1e-9);
+    EXPECT_NEAR(harness.TestClock().Now() - start, sim::WindowSystem::kCallSeconds, 1e-9);
     DoEvents();
-    EXPECT_NEAR(harness.Clock().Now() - start,
+    EXPECT_NEAR(harness.TestClock().Now() - start,
                 sim::WindowSystem::kCallSeconds + sim::WindowSystem::kEventPassSeconds, 1e-9);
 }
 
@@ -188,7 +195,8 @@ TEST(WindowSystem, TextsCannotBePostedButAreSentAndRecorded)
     EXPECT_EQ(PostMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())), 0);
     SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     std::array<char, 4> small{};
-    EXPECT_EQ(SendMessageA(box, WM_GETTEXT, small.size(), reinterpret_cast<LPARAM>(small.data())), 3);
+    EXPECT_EQ(SendMessageA(box, WM_GETTEXT, small.size(), reinterpret_cast<LPARAM>(small.data())),
+              3);
     EXPECT_STREQ(small.data(), "\x85 h");
     EXPECT_EQ(SendMessageA(box, WM_GETTEXTLENGTH, 0, 0), 6);
     const std::vector<LoggedMessage> expected = {
@@ -220,8 +228,12 @@ TEST(WindowSystem, ReadsClientMemoryOnlyInsideItsBlocks)
         bool reads;
     };
     const Case cases[] = {
-        {block, 8, true}, {block + 4, 4, true}, {block + 5, 4, false},
-        {block - 1, 2, false}, {0, 4, false}, {0xFFFFFFFC, 8, false},
+        {block, 8, true},
+        {block + 4, 4, true},
+        {block + 5, 4, false},
+        {block - 1, 2, false},
+        {0, 4, false},
+        {0xFFFFFFFC, 8, false},
         {block + 1, SIZE_MAX, false},  // a size whose end wraps round reads nothing
     };
     for (const Case& c : cases) {
@@ -245,10 +257,10 @@ TEST(WindowSystem, ReadsClientMemoryOnlyInsideItsBlocks)
 TEST(WindowSystem, AWaitWithALimitReturnsWhenTheClientNeverAnswers)
 {
     ClientHarness harness(TwoChildren());
-    SetWaitLimit(2.0);
-    const double start = harness.Clock().Now();
+    const ScopedWaitLimit limit(2.0);
+    const double start = harness.TestClock().Now();
     EXPECT_FALSE(WaitUntil([] { return FindWindowA("#32768", nullptr) != nullptr; }));
-    EXPECT_NEAR(harness.Clock().Now() - start, 2.0, 0.002);
+    EXPECT_NEAR(harness.TestClock().Now() - start, 2.0, 0.002);
 }
 
 TEST(WindowSystem, KeepsTheCursorOnTheScreen)
@@ -301,7 +313,8 @@ TEST(WindowSystem, AnswersMenuQueriesFromTheMenuBar)
     EXPECT_EQ(GetMenuItemCount(nullptr), -1);
 
     std::array<char, 100> buffer{};
-    EXPECT_EQ(GetMenuStringA(bar, 202, buffer.data(), 100, MF_BYCOMMAND), 10);  // found in a submenu
+    EXPECT_EQ(GetMenuStringA(bar, 202, buffer.data(), 100, MF_BYCOMMAND),
+              10);  // found in a submenu
     EXPECT_STREQ(buffer.data(), "Check Mail");
     EXPECT_EQ(GetMenuStringA(mail, 0, buffer.data(), 5, MF_BYPOSITION), 4);
     EXPECT_STREQ(buffer.data(), "Read");
@@ -323,7 +336,8 @@ TEST(WindowSystem, KeepsCaptionsApartFromWhatControlsHold)
     EXPECT_EQ(Caption(box), "");  // another process's text box: no caption
     EXPECT_EQ(GetWindowTextLengthA(box), 0);
     std::array<char, 8> buffer{};
-    EXPECT_EQ(SendMessageA(box, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())), 3);
+    EXPECT_EQ(SendMessageA(box, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())),
+              3);
     EXPECT_STREQ(buffer.data(), "one");
 
     const HWND label = FindWindowExA(BuddyList(), nullptr, "_AOL_Static", nullptr);
@@ -343,13 +357,17 @@ struct Program {
     bool refuseClose = true;
 };
 
-Program* StateOf(HWND window) { return reinterpret_cast<Program*>(GetWindowLongPtrA(window, GWLP_USERDATA)); }
+Program* StateOf(HWND window)
+{
+    return reinterpret_cast<Program*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
 
 LRESULT FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     Program* program = StateOf(window);
     switch (message) {
@@ -377,7 +395,8 @@ LRESULT ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_MDIACTIVATE && reinterpret_cast<HWND>(lParam) == window) {
         std::array<char, 32> caption{};
         GetWindowTextA(window, caption.data(), static_cast<int>(caption.size()));
-        StateOf(GetParent(GetParent(window)))->events.push_back(std::string("activated ") + caption.data());
+        StateOf(GetParent(GetParent(window)))
+            ->events.push_back(std::string("activated ") + caption.data());
     }
     return DefMDIChildProcA(window, message, wParam, lParam);
 }
@@ -404,8 +423,9 @@ void StartProgram(Program& program)
         windowClass.lpszClassName = name;
         ASSERT_NE(RegisterClassA(&windowClass), 0);
     }
-    program.frame = CreateWindowExA(0, "Frame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
-                                    nullptr, nullptr, GetModuleHandleA(nullptr), &program);
+    program.frame =
+        CreateWindowExA(0, "Frame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
+                        nullptr, nullptr, GetModuleHandleA(nullptr), &program);
     program.mdi = CreateWindowExA(0, "MDIClient", "", WS_CHILD | WS_VISIBLE, 0, 0, 640, 480,
                                   program.frame, nullptr, GetModuleHandleA(nullptr), nullptr);
     for (const char* caption : {"First", "Second", "Third"})
@@ -448,7 +468,8 @@ TEST(WindowSystem, HostsAWin32ProgramAsAProcessOfItsOwn)
     // A newer top-level window comes first; SetWindowPos brings one back to the front.
     HWND other = nullptr;
     windows.RunAsProcess(process, [&] {
-        other = CreateWindowExA(0, "Frame", "Other", WS_VISIBLE, 0, 0, 1, 1, nullptr, nullptr, nullptr, &program);
+        other = CreateWindowExA(0, "Frame", "Other", WS_VISIBLE, 0, 0, 1, 1, nullptr, nullptr,
+                                nullptr, &program);
     });
     EXPECT_EQ(FindWindowA("Frame", nullptr), other);
     SetWindowPos(program.frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -456,7 +477,8 @@ TEST(WindowSystem, HostsAWin32ProgramAsAProcessOfItsOwn)
 
     // WM_CLOSE goes to the procedure, which asks first and closes the second time.
     PostMessageA(program.frame, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !program.events.empty() && program.events.back() == "asked"; }));
+    EXPECT_TRUE(
+        WaitUntil([&] { return !program.events.empty() && program.events.back() == "asked"; }));
     EXPECT_TRUE(IsWindow(program.frame));
     PostMessageA(program.frame, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(program.frame); }));
@@ -475,10 +497,13 @@ TEST(WindowSystem, RunsAProgramsTimersMenusAndMessageBoxes)
         // A message box as the program builds it: icon, button, then the text.
         box = CreateWindowExA(0, "#32770", "America Online", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
                               program.frame, nullptr, nullptr, nullptr);
-        CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, 32, 32, box, nullptr, nullptr, nullptr);
+        CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, 32, 32, box,
+                        nullptr, nullptr, nullptr);
         CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, box,
-                        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(IDOK)), nullptr, nullptr);
-        CreateWindowExA(0, "Static", "Nobody is here.", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, box, nullptr, nullptr, nullptr);
+                        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(IDOK)), nullptr,
+                        nullptr);
+        CreateWindowExA(0, "Static", "Nobody is here.", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, box,
+                        nullptr, nullptr, nullptr);
         SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&program));
         previousBoxProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc)));
@@ -486,14 +511,15 @@ TEST(WindowSystem, RunsAProgramsTimersMenusAndMessageBoxes)
     windows.SetLatency(process, 0.01);
 
     // The timer ticks on the clock, every 100 ms.
-    const double start = harness.Clock().Now();
-    while (harness.Clock().Now() - start < 1.05)
+    const double start = harness.TestClock().Now();
+    while (harness.TestClock().Now() - start < 1.05)
         DoEvents();
     EXPECT_EQ(program.timerTicks, 10);
 
     // The box: found by class and caption; the text is the second "Static"; space presses OK.
     ASSERT_EQ(FindWindowA("#32770", "America Online"), box);
-    const HWND text = FindWindowExA(box, FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr);
+    const HWND text =
+        FindWindowExA(box, FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr);
     EXPECT_EQ(Caption(text), "Nobody is here.");
     const HWND ok = FindWindowExA(box, nullptr, "Button", "ok");
     PostMessageA(ok, WM_KEYDOWN, VK_SPACE, 0);
@@ -550,12 +576,14 @@ TEST(WindowSystem, AProgramWritesItsRecordsIntoItsOwnMemory)
     void* anywhere = nullptr;
     BOOL wrote = 0;
     const DWORD process = harness.Windows().StartProcess([&] {
-        fixed = VirtualAlloc(reinterpret_cast<void*>(std::uintptr_t{0x20000000}), 64, MEM_COMMIT | MEM_RESERVE,
-                             PAGE_READWRITE);
+        fixed = VirtualAlloc(reinterpret_cast<void*>(std::uintptr_t{0x20000000}), 64,
+                             MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
         anywhere = VirtualAlloc(nullptr, 16, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-        EXPECT_EQ(VirtualAlloc(fixed, 8, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE), nullptr);  // taken
+        EXPECT_EQ(VirtualAlloc(fixed, 8, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE),
+                  nullptr);  // taken
         SIZE_T written = 0;
-        wrote = WriteProcessMemory(GetCurrentProcess(), static_cast<char*>(fixed) + 8, record, sizeof record, &written);
+        wrote = WriteProcessMemory(GetCurrentProcess(), static_cast<char*>(fixed) + 8, record,
+                                   sizeof record, &written);
         EXPECT_EQ(written, sizeof record);
         EXPECT_EQ(GetCurrentProcessId(), harness.Windows().CurrentProcess());
     });
@@ -565,11 +593,14 @@ TEST(WindowSystem, AProgramWritesItsRecordsIntoItsOwnMemory)
 
     const HANDLE reader = OpenProcess(PROCESS_VM_READ, 0, process);
     std::uint32_t read[2] = {};
-    EXPECT_EQ(ReadProcessMemory(reader, static_cast<char*>(fixed) + 8, read, sizeof read, nullptr), 1);
+    EXPECT_EQ(ReadProcessMemory(reader, static_cast<char*>(fixed) + 8, read, sizeof read, nullptr),
+              1);
     EXPECT_EQ(read[0], record[0]);
     EXPECT_EQ(read[1], record[1]);
-    EXPECT_EQ(WriteProcessMemory(reader, fixed, record, sizeof record, nullptr), 0);  // no write right
-    harness.Windows().RunAsProcess(process, [&] { EXPECT_EQ(VirtualFree(fixed, 0, MEM_RELEASE), 1); });
+    EXPECT_EQ(WriteProcessMemory(reader, fixed, record, sizeof record, nullptr),
+              0);  // no write right
+    harness.Windows().RunAsProcess(process,
+                                   [&] { EXPECT_EQ(VirtualFree(fixed, 0, MEM_RELEASE), 1); });
     EXPECT_EQ(ReadProcessMemory(reader, fixed, read, 4, nullptr), 0);  // freed: leads nowhere
     CloseHandle(reader);
 }

@@ -15,11 +15,14 @@ namespace velkor {
 namespace {
 
 using standin::World;
-using testing::ClientHarness;
-using testing::DefaultWorld;
-using testing::kTestWaitLimitSeconds;
+using test::ClientHarness;
+using test::DefaultWorld;
+using test::kTestWaitLimitSeconds;
 
-HWND Mdi() { return FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr); }
+HWND Mdi()
+{
+    return FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+}
 HWND Child(const char* caption) { return FindWindowExA(Mdi(), nullptr, "AOL Child", caption); }
 HWND People() { return FindWindowExA(Child("Town Square"), nullptr, "_AOL_Listbox", nullptr); }
 
@@ -32,9 +35,9 @@ void OpenFirstMember()
 // Waits for condition; gives whether it held and how long the wait took on the clock.
 std::pair<bool, double> TimedWait(ClientHarness& harness, const std::function<bool()>& condition)
 {
-    const double start = harness.Clock().Now();
+    const double start = harness.TestClock().Now();
     const bool held = WaitUntil(condition);
-    return {held, harness.Clock().Now() - start};
+    return {held, harness.TestClock().Now() - start};
 }
 
 TEST(Misbehaviour, AClientThatNeverAnswersEndsTheWaitAtItsLimit)
@@ -60,11 +63,12 @@ TEST(Misbehaviour, AWindowThatOpensLateIsWaitedFor)
 TEST(Misbehaviour, AMessageBoxThatStaysEndsTheWaitForItToGo)
 {
     ClientHarness harness(DefaultWorld().WithRoom("Packed", {"A"}, 1).WithBoxesThatStay());
-    const HWND keywordBox = FindWindowExA(
-        FindWindowExA(FindWindowExA(FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "AOL Toolbar", nullptr), nullptr,
-                                    "_AOL_Toolbar", nullptr),
-                      nullptr, "_AOL_Combobox", nullptr),
-        nullptr, "Edit", nullptr);
+    const HWND keywordBox =
+        FindWindowExA(FindWindowExA(FindWindowExA(FindWindowExA(FindWindowA("AOL Frame25", nullptr),
+                                                                nullptr, "AOL Toolbar", nullptr),
+                                                  nullptr, "_AOL_Toolbar", nullptr),
+                                    nullptr, "_AOL_Combobox", nullptr),
+                      nullptr, "Edit", nullptr);
     SendMessageA(keywordBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("aol://2719:2-2-Packed"));
     SendMessageA(keywordBox, WM_CHAR, '\r', 0);
     ASSERT_TRUE(WaitUntil([] { return FindWindowA("#32770", "America Online") != nullptr; }));
@@ -81,7 +85,8 @@ TEST(Misbehaviour, ADeleteClickThatRemovesNothingEndsTheWaitForFewerItems)
     ClientHarness harness(DefaultWorld()
                               .WithMail(standin::MailList::Saved, {{"1/1", "A", "one", ""}})
                               .IgnoringDeleteClicks());
-    SendMessageA(FindWindowA("AOL Frame25", nullptr), WM_COMMAND, 303, 0);  // Mail > Incoming/Saved Mail
+    SendMessageA(FindWindowA("AOL Frame25", nullptr), WM_COMMAND, 303,
+                 0);  // Mail > Incoming/Saved Mail
     ASSERT_TRUE(WaitUntil([] { return Child("Incoming/Saved Mail") != nullptr; }));
     const HWND window = Child("Incoming/Saved Mail");
     const HWND tree = FindWindowExA(window, nullptr, "_AOL_Tree", nullptr);
@@ -107,10 +112,13 @@ TEST(Misbehaviour, PeopleRecordsPointingAnywhereReadNothing)
     const LRESULT count = SendMessageA(People(), LB_GETCOUNT, 0, 0);
     ASSERT_EQ(count, 3);
     for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
-        const auto entry = static_cast<std::uintptr_t>(SendMessageA(People(), LB_GETITEMDATA, i, 0));
+        const auto entry =
+            static_cast<std::uintptr_t>(SendMessageA(People(), LB_GETITEMDATA, i, 0));
         std::array<std::uint8_t, 4> block{};
         SIZE_T read = 99;
-        EXPECT_EQ(ReadProcessMemory(process, reinterpret_cast<LPCVOID>(entry + 24), block.data(), 4, &read), 0);
+        EXPECT_EQ(ReadProcessMemory(process, reinterpret_cast<LPCVOID>(entry + 24), block.data(), 4,
+                                    &read),
+                  0);
         EXPECT_EQ(read, 0u);
         EXPECT_EQ(block, (std::array<std::uint8_t, 4>{}));
     }
@@ -125,11 +133,13 @@ TEST(Misbehaviour, WindowsDestroyedWhileAWaitRunsEndItAtItsLimit)
     const HWND member = Child("Guest1");
     const HWND box = FindWindowExA(member, nullptr, "_AOL_Checkbox", nullptr);
     // Nothing checks the box; a second into the wait its window is destroyed under it.
-    const auto [checked, seconds] = TimedWait(harness, [box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+    const auto [checked, seconds] =
+        TimedWait(harness, [box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; });
     EXPECT_FALSE(checked);
     EXPECT_GE(seconds, kTestWaitLimitSeconds);
     EXPECT_EQ(Child("Guest1"), nullptr);
-    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), 0);  // a message to a window that is gone answers 0
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0),
+              0);  // a message to a window that is gone answers 0
 }
 
 }  // namespace

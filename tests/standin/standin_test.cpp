@@ -8,28 +8,36 @@
 #include <array>
 #include <cstring>
 
+#include "base/encoding.h"
 #include "client/window_actions.h"
 #include "client/window_text.h"
 #include "platform/kernel32.h"
 #include "platform/user32.h"
 #include "platform/wait.h"
 #include "platform/win_constants.h"
-#include "base/encoding.h"
 #include "tests/support/client_harness.h"
 
 namespace velkor {
 namespace {
 
 using standin::World;
-using testing::ClientHarness;
-using testing::DefaultWorld;
+using test::ClientHarness;
+using test::DefaultWorld;
 using Names = std::vector<std::string>;
 
 HWND Main() { return FindWindowA("AOL Frame25", nullptr); }
 HWND Mdi() { return FindWindowExA(Main(), nullptr, "MDIClient", nullptr); }
 HWND Child(const char* caption) { return FindWindowExA(Mdi(), nullptr, "AOL Child", caption); }
-HWND Toolbar() { return FindWindowExA(FindWindowExA(Main(), nullptr, "AOL Toolbar", nullptr), nullptr, "_AOL_Toolbar", nullptr); }
-HWND KeywordBox() { return FindWindowExA(FindWindowExA(Toolbar(), nullptr, "_AOL_Combobox", nullptr), nullptr, "Edit", nullptr); }
+HWND Toolbar()
+{
+    return FindWindowExA(FindWindowExA(Main(), nullptr, "AOL Toolbar", nullptr), nullptr,
+                         "_AOL_Toolbar", nullptr);
+}
+HWND KeywordBox()
+{
+    return FindWindowExA(FindWindowExA(Toolbar(), nullptr, "_AOL_Combobox", nullptr), nullptr,
+                         "Edit", nullptr);
+}
 
 // The n-th child of that class (from 1).
 HWND NthChild(HWND parent, const char* className, int n)
@@ -60,9 +68,11 @@ void TypeKeyword(const std::string& keyword)
 std::string RecordName(HANDLE process, LRESULT entry)
 {
     std::uint32_t block = 0;
-    ReadProcessMemory(process, reinterpret_cast<LPCVOID>(static_cast<std::uintptr_t>(entry) + 24), &block, 4, nullptr);
+    ReadProcessMemory(process, reinterpret_cast<LPCVOID>(static_cast<std::uintptr_t>(entry) + 24),
+                      &block, 4, nullptr);
     std::array<char, 17> name{};
-    ReadProcessMemory(process, reinterpret_cast<LPCVOID>(std::uintptr_t{block} + 6), name.data(), 16, nullptr);
+    ReadProcessMemory(process, reinterpret_cast<LPCVOID>(std::uintptr_t{block} + 6), name.data(),
+                      16, nullptr);
     return name.data();
 }
 
@@ -83,7 +93,8 @@ TEST(StandIn, OpensItsMainWindowToolbarAndTheWorldsWindows)
 
 TEST(StandIn, PeopleListItemDataAreRecordsInTheClientsMemory)
 {
-    ClientHarness harness(World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1", "SixteenCharsLong", "Seventeen chars!!"}));
+    ClientHarness harness(World().SignedOnAs("Velkor").InRoom(
+        "Lobby", {"Guest1", "SixteenCharsLong", "Seventeen chars!!"}));
     const HWND people = FindWindowExA(Child("Lobby"), nullptr, "_AOL_Listbox", nullptr);
     ASSERT_EQ(SendMessageA(people, LB_GETCOUNT, 0, 0), 4);
     EXPECT_EQ(GetListItemTextByMessage(people), u"");  // the item texts are not the names
@@ -123,67 +134,79 @@ TEST(StandIn, TheInputBoxSaysItsLineOnEnterAndKeepsItsContentApartFromItsCaption
 
 TEST(StandIn, ADoubleClickOnAPersonOpensTheMemberWindowWhoseCheckBoxToggles)
 {
-    testing::RunAtEveryLatency([](ClientHarness& harness) {
-        const HWND people = FindWindowExA(Child("Lobby"), nullptr, "_AOL_Listbox", nullptr);
-        SendMessageA(people, LB_SETCURSEL, 1, 0);
-        PostMessageA(people, WM_LBUTTONDBLCLK, 0, 0);
-        EXPECT_TRUE(WaitUntil([] { return Child("Guest2") != nullptr; }));
-        const HWND member = Child("Guest2");
-        for (const char* className : {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph"})
-            EXPECT_TRUE(FindWindowExA(member, nullptr, className, nullptr)) << className;
-        EXPECT_TRUE(NthChild(member, "_AOL_Icon", 2));
-        const HWND box = FindWindowExA(member, nullptr, "_AOL_Checkbox", nullptr);
-        EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-        PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
-        PostMessageA(box, WM_LBUTTONUP, 0, 0);
-        EXPECT_TRUE(WaitUntil([box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
-        PostClose(member);
-        EXPECT_TRUE(WaitUntil([] { return Child("Guest2") == nullptr; }));
-        return harness.WindowTree();
-    }, World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1", "Guest2"}));
+    test::RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            const HWND people = FindWindowExA(Child("Lobby"), nullptr, "_AOL_Listbox", nullptr);
+            SendMessageA(people, LB_SETCURSEL, 1, 0);
+            PostMessageA(people, WM_LBUTTONDBLCLK, 0, 0);
+            EXPECT_TRUE(WaitUntil([] { return Child("Guest2") != nullptr; }));
+            const HWND member = Child("Guest2");
+            for (const char* className : {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph"})
+                EXPECT_TRUE(FindWindowExA(member, nullptr, className, nullptr)) << className;
+            EXPECT_TRUE(NthChild(member, "_AOL_Icon", 2));
+            const HWND box = FindWindowExA(member, nullptr, "_AOL_Checkbox", nullptr);
+            EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+            PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
+            PostMessageA(box, WM_LBUTTONUP, 0, 0);
+            EXPECT_TRUE(
+                WaitUntil([box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+            PostClose(member);
+            EXPECT_TRUE(WaitUntil([] { return Child("Guest2") == nullptr; }));
+            return harness.WindowTree();
+        },
+        World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1", "Guest2"}));
 }
 
 TEST(StandIn, RoomLinksEnterTheRoomAndAFullRoomAnswersWithTheMessageBox)
 {
-    testing::RunAtEveryLatency([](ClientHarness& harness) {
-        TypeKeyword("aol://2719:61-2-Lobby");
-        EXPECT_TRUE(WaitUntil([] { return Child("Lobby") != nullptr; }));
-        EXPECT_EQ(Child("Town Square"), nullptr);  // the room's window shows the new room
-        EXPECT_EQ(harness.World().CurrentRoom()->name, "Lobby");
+    test::RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            TypeKeyword("aol://2719:61-2-Lobby");
+            EXPECT_TRUE(WaitUntil([] { return Child("Lobby") != nullptr; }));
+            EXPECT_EQ(Child("Town Square"), nullptr);  // the room's window shows the new room
+            EXPECT_EQ(harness.World().CurrentRoom()->name, "Lobby");
 
-        TypeKeyword("aol://2719:2-2-packed");
-        EXPECT_TRUE(WaitUntil([] { return FindWindowA("#32770", "America Online") != nullptr; }));
-        const HWND box = FindWindowA("#32770", "America Online");
-        const HWND text = NthChild(box, "Static", 2);
-        EXPECT_EQ(GetWindowTextByMessage(text), u"The room you requested is full.");
-        PressSpace(FindWindowExA(box, nullptr, "Button", "OK"));
-        EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr);
-        EXPECT_EQ(harness.World().CurrentRoom()->name, "Lobby");
+            TypeKeyword("aol://2719:2-2-packed");
+            EXPECT_TRUE(
+                WaitUntil([] { return FindWindowA("#32770", "America Online") != nullptr; }));
+            const HWND box = FindWindowA("#32770", "America Online");
+            const HWND text = NthChild(box, "Static", 2);
+            EXPECT_EQ(GetWindowTextByMessage(text), u"The room you requested is full.");
+            PressSpace(FindWindowExA(box, nullptr, "Button", "OK"));
+            EXPECT_EQ(FindWindowA("#32770", nullptr), nullptr);
+            EXPECT_EQ(harness.World().CurrentRoom()->name, "Lobby");
 
-        TypeKeyword("news");
-        EXPECT_TRUE(WaitUntil([&] { return harness.World().KeywordsVisited() == Names{"news"}; }));
-        return harness.WindowTree();
-    }, DefaultWorld().WithRoom("Packed", {"A", "B"}, 2));
+            TypeKeyword("news");
+            EXPECT_TRUE(
+                WaitUntil([&] { return harness.World().KeywordsVisited() == Names{"news"}; }));
+            return harness.WindowTree();
+        },
+        DefaultWorld().WithRoom("Packed", {"A", "B"}, 2));
 }
 
 TEST(StandIn, TheImLinkOpensSendInstantMessageWhichSendsOrRefuses)
 {
-    testing::RunAtEveryLatency([](ClientHarness& harness) {
-        for (const char* to : {"Guest1", "Away"}) {
-            TypeKeyword(std::string("aol://9293:") + to);
-            EXPECT_TRUE(WaitUntil([] { return Child("Send Instant Message") != nullptr; })) << to;
-            const HWND window = Child("Send Instant Message");
-            SetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr), u"hi there");
-            ClickWindow(NthChild(window, "_AOL_Icon", 9));
-        }
-        EXPECT_EQ(harness.World().InstantMessagesSent(), (std::vector<standin::InstantMessage>{{"Guest1", "hi there"}}));
-        const HWND box = FindWindowA("#32770", "America Online");
-        EXPECT_TRUE(box);
-        EXPECT_EQ(GetWindowTextByMessage(NthChild(box, "Static", 2)),
-                  u"Away is not currently signed on or is not accepting Instant Messages.");
-        EXPECT_TRUE(Child("Send Instant Message"));  // the refused one stays open
-        return harness.WindowTree();
-    }, DefaultWorld().WithMember("Away", standin::MemberIs::Offline));
+    test::RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            for (const char* to : {"Guest1", "Away"}) {
+                TypeKeyword(std::string("aol://9293:") + to);
+                EXPECT_TRUE(WaitUntil([] { return Child("Send Instant Message") != nullptr; }))
+                    << to;
+                const HWND window = Child("Send Instant Message");
+                SetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr),
+                                       u"hi there");
+                ClickWindow(NthChild(window, "_AOL_Icon", 9));
+            }
+            EXPECT_EQ(harness.World().InstantMessagesSent(),
+                      (std::vector<standin::InstantMessage>{{"Guest1", "hi there"}}));
+            const HWND box = FindWindowA("#32770", "America Online");
+            EXPECT_TRUE(box);
+            EXPECT_EQ(GetWindowTextByMessage(NthChild(box, "Static", 2)),
+                      u"Away is not currently signed on or is not accepting Instant Messages.");
+            EXPECT_TRUE(Child("Send Instant Message"));  // the refused one stays open
+            return harness.WindowTree();
+        },
+        DefaultWorld().WithMember("Away", standin::MemberIs::Offline));
 }
 
 TEST(StandIn, AnIncomingInstantMessageOpensItsConversation)
@@ -192,40 +215,49 @@ TEST(StandIn, AnIncomingInstantMessageOpensItsConversation)
     harness.FromOutside([](World& world) { world.DeliverInstantMessage("Guest1", "hello"); });
     const HWND window = Child(">Instant Message From: Guest1");
     EXPECT_TRUE(window);
-    EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr)), u"Guest1:\t hello\r");
+    EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr)),
+              u"Guest1:\t hello\r");
     const HWND reply = NthChild(window, "RICHCNTL", 2);
     SetWindowTextByMessage(reply, u"hi!");
     ClickWindow(NthChild(window, "_AOL_Icon", 9));
     EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr)),
               u"Guest1:\t hello\rVelkor:\t hi!\r");
-    EXPECT_EQ(harness.World().InstantMessagesSent(), (std::vector<standin::InstantMessage>{{"Guest1", "hi!"}}));
+    EXPECT_EQ(harness.World().InstantMessagesSent(),
+              (std::vector<standin::InstantMessage>{{"Guest1", "hi!"}}));
 }
 
 TEST(StandIn, MailToARefusedRecipientOpensErrorAndClosingTheUnsentMailAsks)
 {
-    testing::RunAtEveryLatency([](ClientHarness& harness) {
-        PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 2), WM_LBUTTONDOWN, 0, 0);
-        PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 2), WM_LBUTTONUP, 0, 0);
-        EXPECT_TRUE(WaitUntil([] { return Child("Write Mail") != nullptr; }));
-        const HWND mail = Child("Write Mail");
-        EXPECT_TRUE(FindWindowExA(mail, nullptr, "_AOL_Static", "Send Now"));
-        EXPECT_TRUE(FindWindowExA(mail, nullptr, "_AOL_Fontcombo", nullptr));
-        SetWindowTextByMessage(NthChild(mail, "_AOL_Edit", 1), u"*, Guest1");
-        SetWindowTextByMessage(NthChild(mail, "_AOL_Edit", 3), u"You alive?");
-        ClickWindow(NthChild(mail, "_AOL_Icon", 14));
-        const HWND error = Child("Error");
-        EXPECT_TRUE(error);
-        EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(error, nullptr, "_AOL_View", nullptr)),
-                  u"The following recipients could not be sent this mail:\r\n\r\n* - Not a valid screen name");
-        EXPECT_TRUE(harness.World().MailSent().empty());
+    test::RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 2), WM_LBUTTONDOWN, 0, 0);
+            PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 2), WM_LBUTTONUP, 0, 0);
+            EXPECT_TRUE(WaitUntil([] { return Child("Write Mail") != nullptr; }));
+            const HWND mail = Child("Write Mail");
+            EXPECT_TRUE(FindWindowExA(mail, nullptr, "_AOL_Static", "Send Now"));
+            EXPECT_TRUE(FindWindowExA(mail, nullptr, "_AOL_Fontcombo", nullptr));
+            SetWindowTextByMessage(NthChild(mail, "_AOL_Edit", 1), u"*, Guest1");
+            SetWindowTextByMessage(NthChild(mail, "_AOL_Edit", 3), u"You alive?");
+            ClickWindow(NthChild(mail, "_AOL_Icon", 14));
+            const HWND error = Child("Error");
+            EXPECT_TRUE(error);
+            EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(error, nullptr, "_AOL_View", nullptr)),
+                      u"The following recipients could not be sent this mail:\r\n\r\n* - Not a "
+                      u"valid screen name");
+            EXPECT_TRUE(harness.World().MailSent().empty());
 
-        PostClose(mail);
-        EXPECT_TRUE(WaitUntil([] { return FindWindowExA(FindWindowA("#32770", "America Online"), nullptr, "Button", "&No") != nullptr; }));
-        EXPECT_TRUE(Child("Write Mail"));
-        PressSpace(FindWindowExA(FindWindowA("#32770", "America Online"), nullptr, "Button", "&No"));
-        EXPECT_EQ(Child("Write Mail"), nullptr);
-        return harness.WindowTree();
-    }, DefaultWorld());
+            PostClose(mail);
+            EXPECT_TRUE(WaitUntil([] {
+                return FindWindowExA(FindWindowA("#32770", "America Online"), nullptr, "Button",
+                                     "&No") != nullptr;
+            }));
+            EXPECT_TRUE(Child("Write Mail"));
+            PressSpace(
+                FindWindowExA(FindWindowA("#32770", "America Online"), nullptr, "Button", "&No"));
+            EXPECT_EQ(Child("Write Mail"), nullptr);
+            return harness.WindowTree();
+        },
+        DefaultWorld());
 }
 
 TEST(StandIn, TheMailboxListsThePagesAndItsSeventhIconDeletes)
@@ -236,7 +268,8 @@ TEST(StandIn, TheMailboxListsThePagesAndItsSeventhIconDeletes)
     EXPECT_TRUE(WaitUntil([] { return Child("Velkor's Online Mailbox") != nullptr; }));
     const HWND mailbox = Child("Velkor's Online Mailbox");
     const HWND tabs = FindWindowExA(mailbox, nullptr, "_AOL_TabControl", nullptr);
-    const HWND tree = FindWindowExA(NthChild(tabs, "_AOL_TabPage", 1), nullptr, "_AOL_Tree", nullptr);
+    const HWND tree =
+        FindWindowExA(NthChild(tabs, "_AOL_TabPage", 1), nullptr, "_AOL_Tree", nullptr);
     EXPECT_TRUE(NthChild(tabs, "_AOL_TabPage", 3));
     EXPECT_EQ(GetListItemTextByMessage(tree), u"1/1\tA\tone");
     SendMessageA(tree, LB_SETCURSEL, 0, 0);
@@ -248,28 +281,33 @@ TEST(StandIn, TheMailboxListsThePagesAndItsSeventhIconDeletes)
 
 TEST(StandIn, AToolbarIconOpensItsPopupMenuWhoseEntryOpensItsWindow)
 {
-    testing::RunAtEveryLatency([](ClientHarness& harness) {
-        PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 6), WM_LBUTTONDOWN, 0, 0);
-        PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 6), WM_LBUTTONUP, 0, 0);
-        EXPECT_TRUE(WaitUntil([] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != 0; }));
-        const HWND popup = FindWindowA("#32768", nullptr);
-        for (WPARAM key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) {
-            PostMessageA(popup, WM_KEYDOWN, key, 0);
-            PostMessageA(popup, WM_KEYUP, key, 0);
-        }
-        EXPECT_TRUE(WaitUntil([] { return Child("Preferences") != nullptr; }));
-        for (const char* caption : {"General", "Mail", "Font", "Marketing"})
-            EXPECT_TRUE(FindWindowExA(Child("Preferences"), nullptr, "_AOL_Static", caption)) << caption;
-        ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));
-        ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));  // one at a time
-        const HWND modal = FindWindowA("_AOL_Modal", "Mail Preferences");
-        EXPECT_TRUE(modal);
-        EXPECT_EQ(std::ranges::count(harness.World().OpenWindows(), "Mail Preferences"), 1);
-        EXPECT_TRUE(NthChild(modal, "_AOL_Checkbox", 6));
-        SendMessageA(NthChild(modal, "_AOL_Checkbox", 2), BM_SETCHECK, static_cast<WPARAM>(-1), 0);
-        EXPECT_TRUE(harness.World().MailPreference(2));
-        return harness.WindowTree();
-    }, DefaultWorld());
+    test::RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 6), WM_LBUTTONDOWN, 0, 0);
+            PostMessageA(NthChild(Toolbar(), "_AOL_Icon", 6), WM_LBUTTONUP, 0, 0);
+            EXPECT_TRUE(
+                WaitUntil([] { return IsWindowVisible(FindWindowA("#32768", nullptr)) != 0; }));
+            const HWND popup = FindWindowA("#32768", nullptr);
+            for (WPARAM key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}) {
+                PostMessageA(popup, WM_KEYDOWN, key, 0);
+                PostMessageA(popup, WM_KEYUP, key, 0);
+            }
+            EXPECT_TRUE(WaitUntil([] { return Child("Preferences") != nullptr; }));
+            for (const char* caption : {"General", "Mail", "Font", "Marketing"})
+                EXPECT_TRUE(FindWindowExA(Child("Preferences"), nullptr, "_AOL_Static", caption))
+                    << caption;
+            ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));
+            ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));  // one at a time
+            const HWND modal = FindWindowA("_AOL_Modal", "Mail Preferences");
+            EXPECT_TRUE(modal);
+            EXPECT_EQ(std::ranges::count(harness.World().OpenWindows(), "Mail Preferences"), 1);
+            EXPECT_TRUE(NthChild(modal, "_AOL_Checkbox", 6));
+            SendMessageA(NthChild(modal, "_AOL_Checkbox", 2), BM_SETCHECK, static_cast<WPARAM>(-1),
+                         0);
+            EXPECT_TRUE(harness.World().MailPreference(2));
+            return harness.WindowTree();
+        },
+        DefaultWorld());
 }
 
 }  // namespace

@@ -41,7 +41,10 @@ TEST(World, LinesSaidByTheUserAndByMembers)
 
 TEST(World, EnteringARoomLeavesTheOldOneAndAFullRoomRefuses)
 {
-    World world = World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"}).WithRoom("Full House", {"A", "B"}, 2);
+    World world = World()
+                      .SignedOnAs("Velkor")
+                      .InRoom("Lobby", {"Guest1"})
+                      .WithRoom("Full House", {"A", "B"}, 2);
     EXPECT_EQ(world.Enter("fullhouse"), EnterResult::Full);
     EXPECT_EQ(world.CurrentRoom()->name, "Lobby");
     EXPECT_EQ(world.Enter("Town Square"), EnterResult::Entered);  // unknown rooms are made
@@ -60,7 +63,8 @@ TEST(World, KeywordsOpenRoomsInstantMessagesAndParentalControls)
         std::string name;
     };
     const Case cases[] = {
-        {"aol://2719:61-2-Town Square 1 ", KeywordResult::EnteredRoom, "Town Square 1"},  // the blank typed last
+        {"aol://2719:61-2-Town Square 1 ", KeywordResult::EnteredRoom,
+         "Town Square 1"},  // the blank typed last
         {"aol://2719:2-2-packed", KeywordResult::RoomFull, "packed"},
         {"aol://2719:x-2-Lobby", KeywordResult::Visited, "aol://2719:x-2-Lobby"},
         {"aol://9293:Guest 1", KeywordResult::SendInstantMessage, "Guest 1"},
@@ -99,9 +103,11 @@ TEST(World, InstantMessagesGoToMembersOnlineAndAcceptingThem)
     EXPECT_TRUE(world.TakeUnshownConversations().empty());
     EXPECT_EQ(world.SendInstantMessage("$IM_ON", "=)"), ImResult::SwitchedOn);
 
-    EXPECT_EQ(world.InstantMessagesSent(),
-              (std::vector<InstantMessage>{{"online", "hi"}, {"$IM_OFF, Online", "=)"}, {"$IM_ON, Online", "=)"},
-                                           {"$IM_OFF", "=)"}, {"$IM_ON", "=)"}}));
+    EXPECT_EQ(world.InstantMessagesSent(), (std::vector<InstantMessage>{{"online", "hi"},
+                                                                        {"$IM_OFF, Online", "=)"},
+                                                                        {"$IM_ON, Online", "=)"},
+                                                                        {"$IM_OFF", "=)"},
+                                                                        {"$IM_ON", "=)"}}));
 }
 
 TEST(World, IncomingInstantMessagesJoinTheirConversation)
@@ -115,14 +121,18 @@ TEST(World, IncomingInstantMessagesJoinTheirConversation)
     EXPECT_TRUE(world.TakeUnshownConversations().empty());
     ASSERT_NE(world.FindConversation("Guest1"), nullptr);
     EXPECT_EQ(world.FindConversation("Guest1")->lines,
-              (std::vector<ChatLine>{{"Velkor", "hi"}, {"guest1", "hello"}, {"Guest1", "are you there?"}}));
+              (std::vector<ChatLine>{
+                  {"Velkor", "hi"}, {"guest1", "hello"}, {"Guest1", "are you there?"}}));
 }
 
 TEST(World, MailToRefusedOrUnknownRecipientsIsNotSent)
 {
-    World world = World().SignedOnAs("Velkor").WithMember("Friend").Refusing("Blocked", "Mail refused");
+    World world =
+        World().SignedOnAs("Velkor").WithMember("Friend").Refusing("Blocked", "Mail refused");
     EXPECT_EQ(world.SendMail("*, Friend, Blocked, Nobody", "You alive?", "=)"),
-              (std::vector<Refusal>{{"*", "Not a valid screen name"}, {"Blocked", "Mail refused"}, {"Nobody", kNoSuchMember}}));
+              (std::vector<Refusal>{{"*", "Not a valid screen name"},
+                                    {"Blocked", "Mail refused"},
+                                    {"Nobody", kNoSuchMember}}));
     EXPECT_TRUE(world.MailSent().empty());
     EXPECT_TRUE(world.SendMail("friend", "Hello", "body").empty());
     EXPECT_EQ(world.MailSent(), (std::vector<SentMail>{{"friend", "Hello", "body"}}));
@@ -130,7 +140,8 @@ TEST(World, MailToRefusedOrUnknownRecipientsIsNotSent)
 
 TEST(World, DeletedMailLeavesItsListAndIsRecorded)
 {
-    const std::vector<Mail> saved = {{"1/1", "A", "one", ""}, {"1/2", "B", "two", ""}, {"1/3", "C", "three", ""}};
+    const std::vector<Mail> saved = {
+        {"1/1", "A", "one", ""}, {"1/2", "B", "two", ""}, {"1/3", "C", "three", ""}};
     World world = World().SignedOnAs("Velkor").WithMail(MailList::Saved, saved);
     EXPECT_TRUE(world.DeleteMail(MailList::Saved, 1));
     EXPECT_FALSE(world.DeleteMail(MailList::Saved, 2));
@@ -145,7 +156,7 @@ TEST(World, MenusAndToolbarPopupsAreData)
     ASSERT_FALSE(world.MenuBar().empty());
     const Command& first = world.MenuBar()[0].items[0].command;
     EXPECT_EQ(world.FindCommand(first.id), &first);
-    EXPECT_EQ(world.ToolbarMenu(6)[2].command.opens, Opens::Preferences);    // three presses down
+    EXPECT_EQ(world.ToolbarMenu(6)[2].command.opens, Opens::Preferences);  // three presses down
     const auto& people = world.ToolbarMenu(10);
     EXPECT_EQ(people[people.size() - 2].command.opens, Opens::ProfileRequest);  // two presses up
     EXPECT_FALSE(world.ToolbarMenu(3).back().submenu.empty());

@@ -5,22 +5,22 @@
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 standin::World DefaultWorld()
 {
     return standin::World().SignedOnAs("Velkor").InRoom("Town Square", {"Guest1", "Guest2"});
 }
 
-ClientHarness::ClientHarness(std::optional<standin::World> world, std::function<void()> programEvents)
-    : world_(std::move(world)), previousWaitLimit_(WaitLimit())
+ClientHarness::ClientHarness(std::optional<standin::World> world,
+                             std::function<void()> programEvents)
+    : world_(std::move(world)),
+      pump_(backend_.Pump(programEvents ? std::move(programEvents)
+                                        : [this] { events_.RunPending(); }))
 {
     if (world_)
-        process_ = Windows().StartProcess([this] { standIn_ = std::make_unique<standin::StandIn>(*world_); });
-    if (!programEvents)
-        programEvents = [this] { events_.RunPending(); };
-    backend_.InstallEventPump(std::move(programEvents));
-    SetWaitLimit(kTestWaitLimitSeconds);
+        process_ = Windows().StartProcess(
+            [this] { standIn_ = std::make_unique<standin::StandIn>(*world_); });
 }
 
 void ClientHarness::SetLatency(double seconds)
@@ -31,15 +31,18 @@ void ClientHarness::SetLatency(double seconds)
 
 namespace {
 
-void DescribeTree(sim::WindowSystem& windows, HWND parent, int depth, std::vector<std::string>& lines)
+void DescribeTree(sim::WindowSystem& windows, HWND parent, int depth,
+                  std::vector<std::string>& lines)
 {
     for (HWND window : std::vector<HWND>(windows.Children(parent))) {
-        std::string text(static_cast<size_t>(windows.Send(window, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+        std::string text(static_cast<size_t>(windows.Send(window, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                         '\0');
         text.resize(static_cast<size_t>(
             windows.Send(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-        lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + windows.ClassName(window) +
-                        " \"" + windows.Caption(window) + "\"" + (windows.IsVisible(window) ? "" : " hidden") +
-                        " text \"" + text + "\" check " + std::to_string(windows.Send(window, BM_GETCHECK, 0, 0)));
+        lines.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') +
+                        windows.ClassName(window) + " \"" + windows.Caption(window) + "\"" +
+                        (windows.IsVisible(window) ? "" : " hidden") + " text \"" + text +
+                        "\" check " + std::to_string(windows.Send(window, BM_GETCHECK, 0, 0)));
         DescribeTree(windows, window, depth + 1, lines);
     }
 }
@@ -55,7 +58,6 @@ std::vector<std::string> ClientHarness::WindowTree()
 
 ClientHarness::~ClientHarness()
 {
-    SetWaitLimit(previousWaitLimit_);
     if (!process_)
         return;
     Windows().RunAsProcess(process_, [this] { standIn_.reset(); });
@@ -75,7 +77,8 @@ std::string ClientHarness::TextOf(HWND control)
     std::string text;
     Windows().RunAsProcess(process_, [&] {
         text.resize(static_cast<size_t>(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0)) + 1);
-        text.resize(static_cast<size_t>(SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+        text.resize(static_cast<size_t>(
+            SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     });
     return text;
 }
@@ -83,7 +86,8 @@ std::string ClientHarness::TextOf(HWND control)
 bool ClientHarness::IsChecked(HWND checkBox)
 {
     bool checked = false;
-    Windows().RunAsProcess(process_, [&] { checked = SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+    Windows().RunAsProcess(
+        process_, [&] { checked = SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; });
     return checked;
 }
 
@@ -96,4 +100,4 @@ std::vector<Text> ClientHarness::ChatLines() const
     return lines;
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

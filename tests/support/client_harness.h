@@ -28,14 +28,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/do_events.h"
 #include "base/text.h"
+#include "platform/wait.h"
 #include "sim/backend.h"
 #include "standin/standin.h"
 #include "standin/world.h"
 #include "tests/support/event_queue.h"
 #include "tests/support/fake_clock.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 // Long enough for any wait on a client that answers, short enough to end a test that waits on one
 // that never does: the fake clock runs it through in moments.
@@ -70,7 +72,7 @@ public:
     std::string TextOf(HWND control);
     bool IsChecked(HWND checkBox);
 
-    FakeClock& Clock() { return clock_; }
+    FakeClock& TestClock() { return clock_; }
     EventQueue& Events() { return events_; }
     void SetLatency(double seconds);
 
@@ -80,13 +82,14 @@ public:
 
 private:
     FakeClock clock_;
-    ScopedClock scopedClock_{clock_};
+    ScopedClock scopedClock_{&clock_};
+    ScopedWaitLimit waitLimit_{kTestWaitLimitSeconds};
     EventQueue events_;
     sim::Backend backend_;
     std::optional<standin::World> world_;
     std::unique_ptr<standin::StandIn> standIn_;
     DWORD process_ = 0;
-    std::optional<double> previousWaitLimit_;
+    ScopedEventPump pump_;
 };
 
 // Runs scenario (ClientHarness& -> the state it ends in) once at each of kClientLatencies, on a
@@ -110,4 +113,4 @@ auto RunAtEveryLatency(Scenario&& scenario, const HarnessArguments&... harnessAr
     return *first;
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

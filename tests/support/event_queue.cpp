@@ -1,6 +1,6 @@
 #include "tests/support/event_queue.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 void EventQueue::RunPending()
 {
@@ -10,4 +10,4 @@ void EventQueue::RunPending()
         event();
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-namespace velkor::testing {
+namespace velkor::test {
 
 class EventQueue {
 public:
@@ -16,4 +16,4 @@ private:
     std::deque<std::function<void()>> pending_;
 };
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace velkor::testing {
+namespace velkor::test {
 namespace {
 
 constexpr std::int64_t kMicrosPerDay = 86400LL * 1000000;
@@ -37,4 +37,4 @@ double FakeClock::SecondsSinceMidnight()
     return now;
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

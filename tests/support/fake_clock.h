@@ -10,7 +10,7 @@
 
 #include "platform/clock.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 class FakeClock final : public Clock {
 public:
@@ -37,16 +37,4 @@ private:
     double last_ = 0;
 };
 
-// Installs a clock for the life of the object and puts back the one before.
-class ScopedClock {
-public:
-    explicit ScopedClock(Clock& clock) : previous_(InstallClock(&clock)) {}
-    ~ScopedClock() { InstallClock(previous_); }
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
-
-private:
-    Clock* previous_;
-};
-
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -1,11 +1,12 @@
 #include "tests/support/message_log.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 namespace {
 
 LoggedMessage Logged(const sim::MessageRecord& record)
 {
-    return {record.className, record.message, record.wParam, record.lParam, record.text, record.delivery};
+    return {record.className, record.message, record.wParam,
+            record.lParam,    record.text,    record.delivery};
 }
 
 }  // namespace
@@ -34,4 +35,4 @@ std::vector<LoggedMessage> MessagesTo(const sim::WindowSystem& windows, HWND win
     return log;
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

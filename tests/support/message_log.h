@@ -8,7 +8,7 @@
 
 #include "sim/window_system.h"
 
-namespace velkor::testing {
+namespace velkor::test {
 
 struct LoggedMessage {
     std::string className;
@@ -29,4 +29,4 @@ std::vector<LoggedMessage> MessageLog(const sim::WindowSystem& windows);
 // The recorded messages to one window.
 std::vector<LoggedMessage> MessagesTo(const sim::WindowSystem& windows, HWND window);
 
-}  // namespace velkor::testing
+}  // namespace velkor::test

@@ -12,8 +12,8 @@ TEST(CharAt, GivesOneCharacterInsideTheTextAndNothingOutside)
         int position;
         Text expected;
     } cases[] = {
-        {u"abc", 1, u"a"}, {u"abc", 2, u"b"}, {u"abc", 3, u"c"},
-        {u"abc", 0, u""},  {u"abc", 4, u""},  {u"abc", -1, u""}, {u"", 1, u""},
+        {u"abc", 1, u"a"}, {u"abc", 2, u"b"}, {u"abc", 3, u"c"}, {u"abc", 0, u""},
+        {u"abc", 4, u""},  {u"abc", -1, u""}, {u"", 1, u""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CharAt(c.text, c.position), c.expected) << c.position;

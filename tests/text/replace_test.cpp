@@ -14,11 +14,12 @@ TEST(ReplaceText, ReplacesEveryMatchIgnoringCaseWithoutOverlapOrRescanning)
     const struct {
         Text text;
         Text find;
-        Text replace_with;
+        Text replaceWith;
         Text expected;
     } cases[] = {
         {u"Hello hello HELLO", u"hello", u"bye", u"bye bye bye"},
-        {u"xAbCx", u"abc", u"QqQ", u"xQqQx"},  // the rest keeps its case, the insert goes in as given
+        {u"xAbCx", u"abc", u"QqQ",
+         u"xQqQx"},  // the rest keeps its case, the insert goes in as given
         {u"\u00C4BC \u00E4bc", u"\u00E4BC", u"-", u"- -"},
         {u"aaa", u"a", u"aa", u"aaaaaa"},
         {u"abcabc", u"bc", u"", u"aa"},
@@ -32,7 +33,7 @@ TEST(ReplaceText, ReplacesEveryMatchIgnoringCaseWithoutOverlapOrRescanning)
     };
     for (const auto& c : cases) {
         Text text = c.text;
-        EXPECT_EQ(ReplaceText(text, c.find, c.replace_with), c.expected)
+        EXPECT_EQ(ReplaceText(text, c.find, c.replaceWith), c.expected)
             << testing::PrintToString(c.text) << " find " << testing::PrintToString(c.find);
         EXPECT_EQ(text, c.expected);
     }
@@ -47,13 +48,13 @@ TEST(ReplaceText, AcceptsFindAndReplacementCutFromTheTextItself)
 
 // The replacement as its definition spells it out: lowercase both, rebuild the text at each match
 // and search again just behind the inserted text. Quadratic, but plainly right.
-Text ReplaceByDefinition(Text text, TextView find, TextView replace_with)
+Text ReplaceByDefinition(Text text, TextView find, TextView replaceWith)
 {
-    const Text lower_find = LowerCase(find);
-    size_t at = LowerCase(text).find(lower_find);
+    const Text lowerFind = LowerCase(find);
+    size_t at = LowerCase(text).find(lowerFind);
     while (at != Text::npos) {
-        text = text.substr(0, at) + Text(replace_with) + text.substr(at + find.size());
-        at = LowerCase(text).find(lower_find, at + replace_with.size());
+        text = text.substr(0, at) + Text(replaceWith) + text.substr(at + find.size());
+        at = LowerCase(text).find(lowerFind, at + replaceWith.size());
     }
     return text;
 }
@@ -61,7 +62,7 @@ Text ReplaceByDefinition(Text text, TextView find, TextView replace_with)
 TEST(ReplaceText, AgreesWithTheDefinitionOnRandomTexts)
 {
     std::mt19937 random(5);
-    const auto random_text = [&](size_t min, size_t max) {
+    const auto randomText = [&](size_t min, size_t max) {
         static constexpr char16_t kLetters[] = u"aAbB";
         Text text(std::uniform_int_distribution<size_t>(min, max)(random), u'a');
         for (auto& c : text)
@@ -69,13 +70,14 @@ TEST(ReplaceText, AgreesWithTheDefinitionOnRandomTexts)
         return text;
     };
     for (int i = 0; i < 3000; ++i) {
-        const Text original = random_text(0, 24);
-        const Text find = random_text(1, 4);
-        const Text replace_with = random_text(0, 3);
+        const Text original = randomText(0, 24);
+        const Text find = randomText(1, 4);
+        const Text replaceWith = randomText(0, 3);
         Text text = original;
-        ASSERT_EQ(ReplaceText(text, find, replace_with), ReplaceByDefinition(original, find, replace_with))
+        ASSERT_EQ(ReplaceText(text, find, replaceWith),
+                  ReplaceByDefinition(original, find, replaceWith))
             << testing::PrintToString(original) << " find " << testing::PrintToString(find)
-            << " with " << testing::PrintToString(replace_with);
+            << " with " << testing::PrintToString(replaceWith);
     }
 }
 

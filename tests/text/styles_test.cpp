@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "text/named_styles.h"
 #include "text/transforms.h"
 
 namespace velkor {
@@ -80,54 +83,49 @@ Text Picture(TextView line1, TextView line2, TextView line3, TextView line4)
 }
 
 struct PictureCase {
-    const char* name;
-    Style style;
+    std::string_view name;
     Text expected;
 };
 
+// The style that the registry runs under the case's name.
+Text Restyle(const PictureCase& c, Text& text)
+{
+    const NamedStyle* style = FindNamedStyle(c.name);
+    EXPECT_NE(style, nullptr) << c.name;
+    return style ? style->run(text) : Text(u"(no such style)");
+}
+
 const PictureCase kPictureCases[] = {
-    {"UnderscoresToCurl", UnderscoresToCurl, Picture(u"  _')\\._  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
-    {"UnderscoresToCedillas", UnderscoresToCedillas,
-     Picture(u"  ¸‚¸‚¸‚_  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
-    {"UnderscoresToHats", UnderscoresToHats, Picture(u"  î,î,î,_  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
-    {"UnderscoresToLowQuotes", UnderscoresToLowQuotes,
-     Picture(u"  -‚„‚¸‚_  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
-    {"UnderscoresToExclamations", UnderscoresToExclamations,
-     Picture(u"  ¸¡¸¡¸¡_  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToStars", OverlinesToStars, Picture(u"  ____  `**¯`**¯¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToQuotes", OverlinesToQuotes, Picture(u"  ____  `'¯`“`'¯`“¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToDegrees", OverlinesToDegrees,
-     Picture(u"  ____  º°°°'º°°°'¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToDegreeTicks", OverlinesToDegreeTicks,
-     Picture(u"  ____  °'°'°'°'°'°'¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToOrdinals", OverlinesToOrdinals,
-     Picture(u"  ____  ª‘ª‘ª‘ª‘ª‘ª‘¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToCurlyQuotes", OverlinesToCurlyQuotes,
-     Picture(u"  ____  ”‘”‘”‘”‘”‘”‘¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToVee", OverlinesToVee, Picture(u"  ____  ¯`v´¯¯¯¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToZigzag", OverlinesToZigzag, Picture(u"  ____  ¯\\,/¯'v'¯¯", kLine2, kLine3, kLine4)},
-    {"OverlinesToFigure", OverlinesToFigure, Picture(u"  ____  ¯\\(¯)/\"¯¯", kLine2, kLine3, kLine4)},
-    {"BarsToBrokenBars", BarsToBrokenBars,
-     Picture(kLine1, u" /    \\ ¦¯¯ ¦¯¯¦", u"¦      ¦   '  ' '", kLine4)},
-    {"RemoveSpaces", RemoveSpaces, Picture(u"____¯¯¯¯¯¯¯", u"/\\|¯¯¦¯¯|", u"||'''", u"{[(;)]},´`,:")},
-    {"SlashesToBraces", SlashesToBraces, Picture(kLine1, u" {    } |¯¯ ¦¯¯|", kLine3, kLine4)},
-    {"SlashesToParentheses", SlashesToParentheses,
-     Picture(kLine1, u" (    ) |¯¯ ¦¯¯|", kLine3, kLine4)},
-    {"SlashesToBrackets", SlashesToBrackets, Picture(kLine1, u" [    ] |¯¯ ¦¯¯|", kLine3, kLine4)},
-    {"BracketsToSlashes", BracketsToSlashes, Picture(kLine1, kLine2, kLine3, u"///;\\\\\\ ,´ `,:")},
-    {"BarsToSemicolons", BarsToSemicolons,
-     Picture(kLine1, u" /    \\;|¯¯ ¦¯¯|", u"|;    ;|;  '  ' '", kLine4)},
-    {"BarsToDashes", BarsToDashes, Picture(kLine1, kLine2, u"|=--=|=-'  ' '", kLine4)},
-    {"BarsToZigzags", BarsToZigzags, Picture(kLine1, kLine2, u"|--^v^|   '  ' '", kLine4)},
-    {"BarCornersToTildes", BarCornersToTildes,
-     Picture(kLine1, u" /    \\ |'˜¯ ¦'˜¯|", kLine3, kLine4)},
-    {"SlashesToAccents", SlashesToAccents, Picture(kLine1, u" ,´   `,|¯¯ ¦¯¯|", kLine3, kLine4)},
-    {"ArtToAccents", ArtToAccents,
-     Picture(kLine1, u" ,´   `,¦¯¯ ¦¯¯¦", u"¦      ¦   '  ' '", u"{[(:)]} ,´ `,:")},
-    {"AccentsToArt", AccentsToArt, Picture(kLine1, u" /    \\ |¯¯ |¯¯|", kLine3, u"{[(;)]} /   \\;")},
-    {"ArtToDots", ArtToDots,
-     Picture(u"  ........  ¨¨¨¨¨¨¨¨¨¨¨¨¨¨", u" .·    ·. :¨¨¨¨ :¨¨¨¨:", u":      :   '  ' '", kLine4)},
-    {"ShadeArt", ShadeArt, Picture(kLine1, u";/ .:;\\;¦¯¯;¦¯¯¦", u"¦   .:;¦.:;':;';'", kLine4)},
+    {"UnderscoresToCurl", Picture(u"  _')\\._  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
+    {"UnderscoresToCedillas", Picture(u"  ¸‚¸‚¸‚_  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
+    {"UnderscoresToHats", Picture(u"  î,î,î,_  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
+    {"UnderscoresToLowQuotes", Picture(u"  -‚„‚¸‚_  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
+    {"UnderscoresToExclamations", Picture(u"  ¸¡¸¡¸¡_  ¯¯¯¯¯¯¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToStars", Picture(u"  ____  `**¯`**¯¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToQuotes", Picture(u"  ____  `'¯`“`'¯`“¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToDegrees", Picture(u"  ____  º°°°'º°°°'¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToDegreeTicks", Picture(u"  ____  °'°'°'°'°'°'¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToOrdinals", Picture(u"  ____  ª‘ª‘ª‘ª‘ª‘ª‘¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToCurlyQuotes", Picture(u"  ____  ”‘”‘”‘”‘”‘”‘¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToVee", Picture(u"  ____  ¯`v´¯¯¯¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToZigzag", Picture(u"  ____  ¯\\,/¯'v'¯¯", kLine2, kLine3, kLine4)},
+    {"OverlinesToFigure", Picture(u"  ____  ¯\\(¯)/\"¯¯", kLine2, kLine3, kLine4)},
+    {"BarsToBrokenBars", Picture(kLine1, u" /    \\ ¦¯¯ ¦¯¯¦", u"¦      ¦   '  ' '", kLine4)},
+    {"RemoveSpaces", Picture(u"____¯¯¯¯¯¯¯", u"/\\|¯¯¦¯¯|", u"||'''", u"{[(;)]},´`,:")},
+    {"SlashesToBraces", Picture(kLine1, u" {    } |¯¯ ¦¯¯|", kLine3, kLine4)},
+    {"SlashesToParentheses", Picture(kLine1, u" (    ) |¯¯ ¦¯¯|", kLine3, kLine4)},
+    {"SlashesToBrackets", Picture(kLine1, u" [    ] |¯¯ ¦¯¯|", kLine3, kLine4)},
+    {"BracketsToSlashes", Picture(kLine1, kLine2, kLine3, u"///;\\\\\\ ,´ `,:")},
+    {"BarsToSemicolons", Picture(kLine1, u" /    \\;|¯¯ ¦¯¯|", u"|;    ;|;  '  ' '", kLine4)},
+    {"BarsToDashes", Picture(kLine1, kLine2, u"|=--=|=-'  ' '", kLine4)},
+    {"BarsToZigzags", Picture(kLine1, kLine2, u"|--^v^|   '  ' '", kLine4)},
+    {"BarCornersToTildes", Picture(kLine1, u" /    \\ |'˜¯ ¦'˜¯|", kLine3, kLine4)},
+    {"SlashesToAccents", Picture(kLine1, u" ,´   `,|¯¯ ¦¯¯|", kLine3, kLine4)},
+    {"ArtToAccents", Picture(kLine1, u" ,´   `,¦¯¯ ¦¯¯¦", u"¦      ¦   '  ' '", u"{[(:)]} ,´ `,:")},
+    {"AccentsToArt", Picture(kLine1, u" /    \\ |¯¯ |¯¯|", kLine3, u"{[(;)]} /   \\;")},
+    {"ArtToDots", Picture(u"  ........  ¨¨¨¨¨¨¨¨¨¨¨¨¨¨", u" .·    ·. :¨¨¨¨ :¨¨¨¨:",
+                          u":      :   '  ' '", kLine4)},
+    {"ShadeArt", Picture(kLine1, u";/ .:;\\;¦¯¯;¦¯¯¦", u"¦   .:;¦.:;':;';'", kLine4)},
 };
 
 TEST(Styles, RestyleThePictureAndLeaveTheResultInTheText)
@@ -135,7 +133,7 @@ TEST(Styles, RestyleThePictureAndLeaveTheResultInTheText)
     for (const PictureCase& c : kPictureCases) {
         SCOPED_TRACE(c.name);
         Text text = Picture(kLine1, kLine2, kLine3, kLine4);
-        EXPECT_EQ(c.style(text), c.expected);
+        EXPECT_EQ(Restyle(c, text), c.expected);
         EXPECT_EQ(text, c.expected);
     }
 }
@@ -144,7 +142,7 @@ TEST(Styles, LeaveTheEmptyTextEmpty)
 {
     for (const PictureCase& c : kPictureCases) {
         Text text;
-        EXPECT_EQ(c.style(text), u"") << c.name;
+        EXPECT_EQ(Restyle(c, text), u"") << c.name;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scoped_event_pump.h"
+#include "base/do_events.h"
 
 namespace velkor {
 namespace {
@@ -72,9 +72,9 @@ TEST(UpsideDownText, ReversesTheLinesAndTurnsTheCharacters)
                                           {u"a\rb", u"b\r\na"},
                                           {u"a\nb", u"ab"},
                                           {u"/\\_¯", u"\\/¯_"},
-                                          {u"''", u","},     // two commas joined into one
+                                          {u"''", u","},  // two commas joined into one
                                           {u",,", u"''"},
-                                          {u"`'", u",,"},    // the grave accent joins no comma
+                                          {u"`'", u",,"},  // the grave accent joins no comma
                                           {u"´.", u".´"},
                                           {u"‘’", u".,"},
                                           {u"ˆ¸", u"¸ˆ"},
@@ -124,14 +124,18 @@ TEST(LineTransforms, LetPendingEventsRunBeforeEachVisitedLine)
         Text text;
         int runs;
     } cases[] = {
-        {UpsideDownText, u"a\r\nb\r\nc", 4}, {UpsideDownText, u"abc", 2},
-        {UpsideDownText, u"ab\r\n", 3},      {UpsideDownText, u"a\rb", 3},
-        {UpsideDownText, u"", 0},            {IndentLines, u"a\r\nb\r\nc", 4},
-        {IndentLines, u"abc", 2},            {IndentLines, u"ab\r\n", 3},
+        {UpsideDownText, u"a\r\nb\r\nc", 4},
+        {UpsideDownText, u"abc", 2},
+        {UpsideDownText, u"ab\r\n", 3},
+        {UpsideDownText, u"a\rb", 3},
+        {UpsideDownText, u"", 0},
+        {IndentLines, u"a\r\nb\r\nc", 4},
+        {IndentLines, u"abc", 2},
+        {IndentLines, u"ab\r\n", 3},
         {IndentLines, u"", 2},
     };
     int runs = 0;
-    const testing::ScopedEventPump pump([&] { ++runs; });
+    const ScopedEventPump pump([&] { ++runs; });
     for (const auto& c : cases) {
         runs = 0;
         Text text = c.text;

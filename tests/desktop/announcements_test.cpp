@@ -1,0 +1,111 @@
+#include "desktop/announcements.h"
+
+#include <gtest/gtest.h>
+#include <QPlainTextEdit>
+#include <QThread>
+#include <QTimer>
+
+#include "desktop/frm_fader.h"
+#include "fade/fades.h"
+#include "platform/win_constants.h"
+#include "tests/desktop/qt_test_support.h"
+#include "tests/support/message_log.h"
+
+namespace velkor {
+namespace {
+
+const Text kOrnaments = u"\u2026\u00A8\u00B7\u00A8\u2026";
+
+// The six digits of every colour tag of html, in order.
+std::vector<Text> TagColors(const Text& html)
+{
+    const Text tag = u"<Font Color=#";
+    std::vector<Text> colors;
+    for (size_t at = html.find(tag); at != Text::npos; at = html.find(tag, at + 1))
+        colors.push_back(html.substr(at + tag.size(), 6));
+    return colors;
+}
+
+Text Said(const Text& line) { return u"Velkor:\t" + line; }
+
+class AnnouncementTest : public ::testing::Test {
+protected:
+    std::vector<Text> Lines() { return harness.ChatLines(); }
+    double Now() { return harness.TestClock().Now(); }
+
+    QApplication& app = TestApp();
+    QtClientHarness harness;
+    FrmFaDeR window;
+};
+
+TEST_F(AnnouncementTest, LoadingSendsTheThreeBannersFourSecondsBeforeTheWindowShows)
+{
+    const double start = Now();
+    window.show();
+    EXPECT_NEAR(Now() - start, 4, 0.01);
+
+    const Text banner1 = FadeThreeColors(0, 0, 255, 255, 0, 0, 0, 0, 0,
+                                         kOrnaments + u" Velkor fader " + kOrnaments, false);
+    const Text banner2 = FadeThreeColors(0, 14, 255, 0, 0, 0, 0, 255, 0,
+                                         kOrnaments + u" By Drumlo " + kOrnaments, false);
+    const Text banner3 = FadeThreeColors(141, 0, 0, 0, 141, 0, 0, 0, 198,
+                                         kOrnaments + u"drumlo.example.net " + kOrnaments, false);
+    EXPECT_EQ(Lines(), (std::vector<Text>{Said(banner1), Said(banner2), Said(banner3)}));
+
+    const std::vector<Text> colors1 = TagColors(banner1);
+    ASSERT_EQ(colors1.size(), 24u);
+    EXPECT_EQ(colors1[1], u"2A00D4");
+    EXPECT_EQ(colors1[11], u"FF0000");
+    EXPECT_TRUE(banner1.starts_with(u"<Font Color=#1500EA>\u2026"));
+    EXPECT_EQ(TagColors(banner2).size(), 21u);
+    EXPECT_TRUE(banner2.starts_with(u"<Font Color=#000DE6>\u2026"));
+}
+
+TEST_F(AnnouncementTest, ClosingSendsTwoBannersAndAPlainFarewell)
+{
+    window.show();
+    const std::vector<Text> start = Lines();
+    ASSERT_EQ(start.size(), 3u);
+    const double closing = Now();
+    // A second close, clicked while the first one's pauses run, is not a second exit.
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    window.close();
+    EXPECT_NEAR(Now() - closing, 4, 0.01);
+
+    const Text farewell = kOrnaments + u" Unloaded " + kOrnaments;
+    EXPECT_EQ(Lines(), (std::vector<Text>{start[0], start[1], start[2], start[0], start[1],
+                                          Said(farewell)}));
+    // The ornaments cross to the client as single bytes of its code page.
+    std::string lastSent;
+    for (const test::LoggedMessage& message : test::MessageLog(harness.Windows()))
+        if (message.message == WM_SETTEXT)
+            lastSent = message.text;
+    EXPECT_EQ(lastSent, "\x85\xA8\xB7\xA8\x85 Unloaded \x85\xA8\xB7\xA8\x85");
+}
+
+TEST(AnnouncementPauses, TheTimerTicksWhileTheLoadPauses)
+{
+    TestApp();
+    // A pump that lets real time pass, so that the 5-millisecond timer comes due while the fake
+    // clock runs through the pauses.
+    QtClientHarness harness([] {
+        QCoreApplication::processEvents();
+        QThread::usleep(20);
+    });
+    FrmFaDeR window;
+    int linesAtFirstTick = -1;
+    bool shownAtFirstTick = true;
+    auto& Text2 = Find<QPlainTextEdit>(window, "Text2");
+    QObject::connect(&Text2, &QPlainTextEdit::textChanged, [&] {
+        if (linesAtFirstTick < 0) {
+            linesAtFirstTick = static_cast<int>(harness.ChatLines().size());
+            shownAtFirstTick = window.isVisible();
+        }
+    });
+    window.show();
+    EXPECT_TRUE(linesAtFirstTick == 1 || linesAtFirstTick == 2) << linesAtFirstTick;
+    EXPECT_FALSE(shownAtFirstTick);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,222 @@
+#include "desktop/frm_fader.h"
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "desktop/qt_text.h"
+#include "desktop/twips.h"
+#include "tests/desktop/qt_test_support.h"
+
+namespace velkor {
+namespace {
+
+// The chat HTML of text with one colour tag (RRGGBB) per character and, if wavy, the wavy cycle.
+QString Tagged(const QString& text, const std::vector<QString>& colors, bool wavy = false)
+{
+    static const char* const kCycle[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
+    QString html;
+    for (int i = 0; i < text.size(); ++i)
+        html += "<Font Color=#" + colors.at(static_cast<size_t>(i)) + ">" +
+                (wavy ? kCycle[i % 4] : "") + text[i];
+    return html;
+}
+
+const std::vector<QString> kNineBlack(9, "000000");
+
+class FrmFaDeRTest : public ::testing::Test {
+public:
+    void SetUp() override { window.show(); }
+
+    template <typename Control>
+    Control& Get(const char* name)
+    {
+        return Find<Control>(window, name);
+    }
+    QColor SwatchColor(const char* name)
+    {
+        return Get<QLabel>(name).palette().color(QPalette::Window);
+    }
+    // Moves a slider the way its End key does.
+    void SlideToTop(const char* name) { QTest::keyClick(&Get<QScrollBar>(name), Qt::Key_End); }
+    // Waits (a second at most) for the next tick of Timer1, which has run when the spy hears it.
+    void Tick() { ASSERT_TRUE(QSignalSpy(&Get<QTimer>("Timer1"), &QTimer::timeout).wait(1000)); }
+    QString Text2() { return Get<QPlainTextEdit>("Text2").toPlainText(); }
+    std::vector<Text> Lines() { return harness.ChatLines(); }
+
+    QApplication& app = TestApp();
+    QtClientHarness harness;
+    FrmFaDeR window;
+};
+
+TEST_F(FrmFaDeRTest, StartsWithTypeHereInBlackTags)
+{
+    EXPECT_EQ(Get<QLineEdit>("Text1").text(), "Type Here");
+    Tick();
+    EXPECT_EQ(Text2(), Tagged("Type Here", kNineBlack));
+}
+
+TEST_F(FrmFaDeRTest, ATickRewritesText2OnlyWhenItsHtmlDiffers)
+{
+    auto& Text2 = Get<QPlainTextEdit>("Text2");
+    Tick();
+    QSignalSpy rewrites(&Text2, &QPlainTextEdit::textChanged);
+    Tick();
+    Tick();
+    EXPECT_EQ(rewrites.count(), 0);
+    Text2.setPlainText("edited by hand");
+    rewrites.clear();
+    Tick();
+    EXPECT_EQ(rewrites.count(), 1);
+    EXPECT_EQ(Text2.toPlainText(), Tagged("Type Here", kNineBlack));
+}
+
+TEST_F(FrmFaDeRTest, ASliderRecoloursItsSwatchAtOnceAndTheNextTickFadesThroughIt)
+{
+    SlideToTop("VS2");
+    EXPECT_EQ(SwatchColor("Label1"), QColor(0, 255, 0));
+    EXPECT_EQ(SwatchColor("Label2"), QColor(Qt::black));
+    Tick();
+    EXPECT_EQ(Text2(), Tagged("Type Here", {"00BF00", "008000", "004000", "000000", "000000",
+                                            "000000", "000000", "000000", "000000"}));
+}
+
+TEST_F(FrmFaDeRTest, EachSliderSetsItsComponentOfTheSwatchAboveIt)
+{
+    const struct {
+        const char* slider;
+        const char* swatch;
+        QColor color;
+    } cases[] = {
+        {"VS1", "Label1", QColor(255, 0, 0)},     {"VS2", "Label1", QColor(255, 255, 0)},
+        {"VS3", "Label1", QColor(255, 255, 255)}, {"VS4", "Label2", QColor(255, 0, 0)},
+        {"VS5", "Label2", QColor(255, 255, 0)},   {"VS6", "Label2", QColor(255, 255, 255)},
+        {"VS7", "Label3", QColor(255, 0, 0)},     {"VS8", "Label3", QColor(255, 255, 0)},
+        {"VS9", "Label3", QColor(255, 255, 255)},
+    };
+    for (const auto& [slider, swatch, color] : cases) {
+        SlideToTop(slider);
+        EXPECT_EQ(SwatchColor(swatch), color) << slider;
+    }
+}
+
+TEST_F(FrmFaDeRTest, ASwatchWaitsForTheEndOfAThumbDrag)
+{
+    auto& VS7 = Get<QScrollBar>("VS7");
+    VS7.setSliderDown(true);
+    VS7.setSliderPosition(200);
+    EXPECT_EQ(SwatchColor("Label3"), QColor(Qt::black));
+    VS7.setSliderDown(false);
+    EXPECT_EQ(SwatchColor("Label3"), QColor(200, 0, 0));
+}
+
+TEST_F(FrmFaDeRTest, TheSwatchesShowTheirColoursOnScreen)
+{
+    for (const char* slider : {"VS1", "VS5", "VS7", "VS9"})
+        SlideToTop(slider);
+    const QImage screen = window.grab().toImage();
+    const struct {
+        const char* swatch;
+        QColor color;
+    } expected[] = {
+        {"Label1", QColor(255, 0, 0)},
+        {"Label2", QColor(0, 255, 0)},
+        {"Label3", QColor(255, 0, 255)},
+    };
+    for (const auto& [swatch, color] : expected) {
+        const QPoint centre = Get<QLabel>(swatch).geometry().center();
+        EXPECT_EQ(screen.pixelColor(centre * screen.devicePixelRatio()), color) << swatch;
+    }
+}
+
+TEST_F(FrmFaDeRTest, TickingWavyTextBringsTheWavyTagsOnTheNextTick)
+{
+    QTest::mouseClick(&Get<QCheckBox>("Check1"), Qt::LeftButton);
+    ASSERT_TRUE(Get<QCheckBox>("Check1").isChecked());
+    Tick();
+    EXPECT_EQ(Text2(), Tagged("Type Here", kNineBlack, true));
+}
+
+TEST_F(FrmFaDeRTest, SendAndEnterEachSendTheLineOnceEmptyText1AndKeepText2)
+{
+    const struct {
+        const char* way;
+        std::function<void(FrmFaDeRTest&)> send;
+    } ways[] = {
+        {"Send",
+         [](FrmFaDeRTest& t) {
+             QTest::mouseClick(&t.Get<QPushButton>("Command1"), Qt::LeftButton);
+         }},
+        {"Enter in Text1",
+         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QLineEdit>("Text1"), Qt::Key_Return); }},
+        {"Enter on a slider",
+         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS4"), Qt::Key_Enter); }},
+    };
+    for (const auto& [way, send] : ways) {
+        Get<QLineEdit>("Text1").setText(way);
+        Tick();
+        const QString html = Text2();
+        const size_t before = Lines().size();
+        send(*this);
+        ASSERT_EQ(Lines().size(), before + 1) << way;
+        EXPECT_EQ(Lines().back(), u"Velkor:\t" + ToText(html)) << way;
+        EXPECT_EQ(Get<QLineEdit>("Text1").text(), "") << way;
+        Tick();
+        EXPECT_EQ(Text2(), html) << way;
+    }
+}
+
+TEST_F(FrmFaDeRTest, SendingAgainSendsTheSameHtmlAgain)
+{
+    Tick();
+    auto& Command1 = Get<QPushButton>("Command1");
+    QTest::mouseClick(&Command1, Qt::LeftButton);
+    Tick();
+    QTest::mouseClick(&Command1, Qt::LeftButton);
+    const std::vector<Text> lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), u"Velkor:\t" + ToText(Tagged("Type Here", kNineBlack)));
+    EXPECT_EQ(lines[lines.size() - 2], lines.back());
+}
+
+TEST_F(FrmFaDeRTest, ClearingText1ByHandLeavesText2)
+{
+    Tick();
+    auto& Text1 = Get<QLineEdit>("Text1");
+    QTest::keyClick(&Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&Text1, Qt::Key_Backspace);
+    ASSERT_EQ(Text1.text(), "");
+    Tick();
+    Tick();
+    EXPECT_EQ(Text2(), Tagged("Type Here", kNineBlack));
+}
+
+TEST_F(FrmFaDeRTest, ShowHtmlWidensTheWindowOverText2AndStaysWide)
+{
+    auto& Text2 = Get<QPlainTextEdit>("Text2");
+    EXPECT_GE(Text2.x(), window.width());
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(&Get<QPushButton>("Command2"), Qt::LeftButton);
+        EXPECT_EQ(window.width(), TwipsToPixels(3504));
+    }
+    EXPECT_LE(Text2.geometry().right(), window.width());
+}
+
+TEST_F(FrmFaDeRTest, Picture1AsksWhat)
+{
+    auto& Picture1 = Get<QWidget>("Picture1");
+    EXPECT_EQ(AnswerMessageBox([&] { QTest::mouseClick(&Picture1, Qt::LeftButton); }), "huh?");
+}
+
+}  // namespace
+}  // namespace velkor

@@ -19,6 +19,17 @@ FileSystem*& InstalledFileSystem()
     return installed;
 }
 
+bool HasLoneSurrogate(TextView text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i]))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int FileSystem::Open(const std::string& path, int flags, mode_t mode)
@@ -83,7 +94,7 @@ FileSystem* InstallFileSystem(FileSystem* fs) { return std::exchange(InstalledFi
 
 std::optional<std::string> NativePath(TextView path)
 {
-    if (path.empty() || path.find(u'\0') != TextView::npos)
+    if (path.empty() || path.find(u'\0') != TextView::npos || HasLoneSurrogate(path))
         return std::nullopt;
     return TextToUtf8(path);
 }

@@ -42,8 +42,9 @@ FileSystem& CurrentFileSystem();
 FileSystem* InstallFileSystem(FileSystem* fs);
 using ScopedFileSystem = ScopedInstall<FileSystem*, InstallFileSystem>;
 
-// A Text path as the file system names it: UTF-8. The empty path and a path holding a NUL
-// character (which the system would silently cut short) name nothing.
+// A Text path as the file system names it: UTF-8. The empty path, a path holding a NUL character
+// (which the system would silently cut short) and one holding a surrogate without its partner
+// (which UTF-8 cannot hold, so it would name another file) name nothing.
 std::optional<std::string> NativePath(TextView path);
 
 }  // namespace velkor

@@ -6,6 +6,7 @@
 
 #include "base/do_events.h"
 #include "base/encoding.h"
+#include "files/ini_settings.h"
 #include "tests/files/temp_dir.h"
 
 namespace velkor {
@@ -174,6 +175,36 @@ TEST_F(ControlFiles, SaveIntoAMissingDirectoryCreatesNothing)
     SaveTextBox(MemoryTextBox(u"x"), dir.Path("no such dir/text.txt"));
     EXPECT_FALSE(std::filesystem::exists(dir.Directory() / "no such dir"));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Directory()));
+}
+
+TEST_F(ControlFiles, PathsHoldingANulOrALoneSurrogateNameNothing)
+{
+    // The file that each bad path would silently name if the bad character were replaced.
+    WriteBytes(dir.File("a\xEF\xBF\xBD"), "replacement\r\n");
+    WriteBytes(dir.File("a"), "cut\r\n");
+    const Text bad[] = {
+        dir.Path("a") + u'\xD800',
+        dir.Path("a") + u'\xDC00',
+        dir.Path("a") + u"\xDC00\xD800",  // a pair in the wrong order
+        dir.Path("a") + Text(1, u'\0') + u"b",
+    };
+    for (const Text& badPath : bad) {
+        const std::string shown = testing::PrintToString(badPath);
+        MemoryListBox list;
+        LoadListBox(badPath, list);
+        EXPECT_EQ(list.ListCount(), 0) << shown;
+        SaveListBox(badPath, MemoryListBox({u"saved"}));
+        Text key = u"k";
+        WriteIni(u"s", key, u"v", badPath);
+        EXPECT_EQ(ReadIni(u"s", key, badPath), u"") << shown;
+    }
+    EXPECT_EQ(ReadBytes(dir.File("a\xEF\xBF\xBD")), "replacement\r\n");
+    EXPECT_EQ(ReadBytes(dir.File("a")), "cut\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Directory()), {}), 2);
+
+    const Text pair = dir.Path("a") + u"\xD83D\xDE00";  // U+1F600, a whole pair
+    SaveListBox(pair, MemoryListBox({u"saved"}));
+    EXPECT_EQ(ReadBytes(dir.File("a\xF0\x9F\x98\x80")), "saved\r\n");
 }
 
 TEST_F(ControlFiles, TenMegabyteListLoadsEveryLine)

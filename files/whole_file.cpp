@@ -35,6 +35,12 @@ int CreateTemporaryFile(FileSystem& fs, const std::string& directory, std::strin
     return -1;
 }
 
+struct ClosesOnExit {
+    FileSystem& fs;
+    int fd;
+    ~ClosesOnExit() { fs.Close(fd); }
+};
+
 bool WriteAll(FileSystem& fs, int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -80,31 +86,42 @@ bool Inherit(FileSystem& fs, const std::string& temp, const std::string& target,
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+bool ReadFilePieces(const std::string& path, const std::function<void(size_t)>& begin,
+                    const std::function<void(std::string_view)>& take)
 {
     FileSystem& fs = CurrentFileSystem();
     struct stat info {};
     if (fs.Stat(path, info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+        return false;
     const int fd = fs.Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0)
-        return std::nullopt;
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(info.st_size));
+        return false;
+    const ClosesOnExit closes{fs, fd};
+    begin(static_cast<size_t>(info.st_size));
     char chunk[kReadChunk];
     for (;;) {
         const ssize_t got = fs.Read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            fs.Close(fd);
-            return std::nullopt;
-        }
+        if (got < 0)
+            return false;
         if (got == 0)
-            break;
-        bytes.append(chunk, static_cast<size_t>(got));
+            return true;
+        take(std::string_view(chunk, static_cast<size_t>(got)));
     }
-    fs.Close(fd);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::string bytes;
+    bool read = false;
+    const bool held = RunWithinMemory([&] {
+        read = ReadFilePieces(
+            path, [&](size_t size) { bytes.reserve(size); },
+            [&](std::string_view piece) { bytes.append(piece); });
+    });
+    if (!held || !read)
+        return std::nullopt;
     return bytes;
 }
 

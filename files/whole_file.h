@@ -5,14 +5,39 @@
 // save that fails at any step leaves the old file as it was and removes the temporary file.
 #pragma once
 
+#include <functional>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace velkor {
 
-// The bytes of the ordinary file at path; nothing when it is missing, unreadable or not an
-// ordinary file (a directory, a pipe).
+// Runs work and tells whether it ran to its end: false when memory ran out on the way (an
+// allocation refused, or a length past what a string can hold). The loads take that as a file too
+// large to load, which loads as nothing, as one that cannot be read.
+template <typename Work>
+bool RunWithinMemory(Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    return false;
+}
+
+// Reads the ordinary file at path in pieces of up to 64 KiB: begin(length) once with the length
+// the file system gives, then take(piece) for each piece in order, so that the caller holds what
+// it makes of the file, not the file's bytes as well. False when the file is missing, unreadable
+// or not an ordinary file (a directory, a pipe). What begin and take throw passes through.
+bool ReadFilePieces(const std::string& path, const std::function<void(size_t)>& begin,
+                    const std::function<void(std::string_view)>& take);
+
+// The bytes of the ordinary file at path; nothing when it is missing, unreadable, not an ordinary
+// file, or too large to be held in memory.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // True when nothing at all is at path (as opposed to a file that cannot be read).

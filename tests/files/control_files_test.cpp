@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <new>
 #include <random>
 
 #include "base/do_events.h"
 #include "base/encoding.h"
+#include "files/file_system.h"
 #include "files/ini_settings.h"
 #include "tests/files/temp_dir.h"
 
@@ -219,6 +222,77 @@ TEST_F(ControlFiles, TenMegabyteListLoadsEveryLine)
     ASSERT_EQ(list.ListCount(), lines);
     EXPECT_EQ(list.List(0), u"item number 0");
     EXPECT_EQ(list.List(lines - 1), Utf8ToText("item number " + std::to_string(lines - 1)));
+}
+
+// The system's file system, reporting a chosen length for every file.
+struct ReportedLength : FileSystem {
+    explicit ReportedLength(off_t reported) : length(reported) {}
+    int Stat(const std::string& path, struct stat& info) override
+    {
+        const int result = FileSystem::Stat(path, info);
+        info.st_size = length;
+        return result;
+    }
+    off_t length;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST_F(ControlFiles, AFileTooLargeToHoldLoadsAsNothing)
+{
+    const std::string content = "[s]\r\nk=v\r\n";
+    WriteBytes(file, content);
+    // Longer than a text can be; and a petabyte, which the allocator refuses (AddressSanitizer
+    // stops the program on such a request instead).
+    std::vector<off_t> lengths = {std::numeric_limits<off_t>::max()};
+    if (!kAddressSanitizer)
+        lengths.push_back(off_t{1} << 50);
+    for (const off_t length : lengths) {
+        ReportedLength fs(length);
+        ScopedFileSystem scope(&fs);
+        MemoryTextBox box(u"before");
+        LoadTextBox(box, path);
+        EXPECT_EQ(box.GetText(), u"") << length;
+        MemoryListBox first({u"kept"});
+        MemoryListBox second;
+        LoadListBox(path, first);
+        MemoryComboBox combo;
+        LoadComboBox(path, combo);
+        EXPECT_EQ(combo.ListCount(), 0) << length;
+        LoadListPair(path, first, second);
+        EXPECT_EQ(first.Items(), Items{u"kept"}) << length;
+        EXPECT_EQ(second.ListCount(), 0) << length;
+        Text key = u"k";
+        EXPECT_EQ(ReadIni(u"s", key, path), u"") << length;
+        WriteIni(u"s", u"k", u"new", path);
+        EXPECT_EQ(ReadBytes(file), content) << length;
+    }
+}
+
+TEST_F(ControlFiles, MemoryRunningOutWhileItemsAreAddedEndsTheLoad)
+{
+    struct FullListBox : MemoryListBox {
+        void AddItem(const Text& item) override
+        {
+            if (ListCount() == 2)
+                throw std::bad_alloc();
+            MemoryListBox::AddItem(item);
+        }
+    };
+    WriteBytes(file, "a*1\r\nb*2\r\nc*3\r\n");
+    FullListBox list;
+    EXPECT_NO_THROW(LoadListBox(path, list));
+    EXPECT_EQ(list.Items(), (Items{u"a*1", u"b*2"}));
+    MemoryListBox first;
+    FullListBox second;
+    EXPECT_NO_THROW(LoadListPair(path, first, second));
+    EXPECT_EQ(second.Items(), (Items{u"1", u"2"}));
 }
 
 TEST_F(ControlFiles, BinaryJunkLoadsWithoutHarm)

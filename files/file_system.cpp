@@ -4,8 +4,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <memory>
 #include <utility>
 
 #include "base/encoding.h"
@@ -59,13 +57,31 @@ int FileSystem::Stat(const std::string& path, struct stat& info)
 
 int FileSystem::Chmod(const std::string& path, mode_t mode) { return ::chmod(path.c_str(), mode); }
 
-std::optional<std::string> FileSystem::RealPath(const std::string& path)
+int FileSystem::Chown(const std::string& path, uid_t owner, gid_t group)
 {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                         &std::free);
-    if (!resolved)
-        return std::nullopt;
-    return std::string(resolved.get());
+    return ::chown(path.c_str(), owner, group);
+}
+
+int FileSystem::Allocate(int fd, off_t length)
+{
+    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+}
+
+int FileSystem::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+
+std::optional<std::string> FileSystem::ReadLink(const std::string& path)
+{
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return std::nullopt;
+        if (static_cast<size_t>(length) < target.size()) {
+            target.resize(static_cast<size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);  // the name may have been cut short
+    }
 }
 
 ssize_t FileSystem::GetXattr(const std::string& path, const char* name, void* value, size_t size)

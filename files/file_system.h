@@ -27,8 +27,12 @@ public:
     virtual int Unlink(const std::string& path);
     virtual int Stat(const std::string& path, struct stat& info);
     virtual int Chmod(const std::string& path, mode_t mode);
-    // The path with every symbolic link resolved, or nothing when the path leads nowhere.
-    virtual std::optional<std::string> RealPath(const std::string& path);
+    virtual int Chown(const std::string& path, uid_t owner, gid_t group);
+    // Reserves disk room for the first length bytes of the file without changing its length.
+    virtual int Allocate(int fd, off_t length);
+    virtual int Truncate(int fd, off_t length);
+    // What the symbolic link at path names, or nothing (errno set) when path is not a link.
+    virtual std::optional<std::string> ReadLink(const std::string& path);
     virtual ssize_t GetXattr(const std::string& path, const char* name, void* value, size_t size);
     virtual int SetXattr(const std::string& path, const char* name, const void* value, size_t size);
     virtual int RemoveXattr(const std::string& path, const char* name);

@@ -138,15 +138,15 @@ int main(int argc, char** argv)
     using namespace velkor;
     const size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 256;
     const size_t limit = argc > 2 ? std::strtoul(argv[2], nullptr, 10) * kMebibyte : 0;
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("velkor-load-memory-" + std::to_string(getpid())))
-            .string();
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("velkor-load-memory-" + std::to_string(getpid())))
+                                 .string();
     WriteFile(file, megabytes * kMebibyte);
     const size_t fileBytes = std::filesystem::file_size(file);
-    std::printf("file %.1f MiB%s\n", static_cast<double>(fileBytes) / kMebibyte,
-                limit ? (", each load limited to " + std::to_string(limit / kMebibyte) + " MiB")
-                            .c_str()
-                      : "");
+    std::printf(
+        "file %.1f MiB%s\n", static_cast<double>(fileBytes) / kMebibyte,
+        limit ? (", each load limited to " + std::to_string(limit / kMebibyte) + " MiB").c_str()
+              : "");
     for (const Loader& loader : kLoaders)
         Measure(loader, Utf8ToText(file), fileBytes, limit);
     std::filesystem::remove(file);

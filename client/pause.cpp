@@ -29,9 +29,10 @@ void Pause(double seconds)
     const double start = clock.SecondsSinceMidnight();
     if (!(seconds > 0))
         return;
-    // The time is counted in runs of readings that go forward: a run ends at midnight, and where
-    // the clock is set back, which counts no time. Within a run the time is a plain difference of
-    // readings, so that a pause without either ends exactly at start + seconds.
+    // The time is counted in runs of readings that go forward: a run ends where the clock is set
+    // back, which counts no time; midnight adds a day to it. Within a run the time is a plain
+    // difference of readings, summed in the order the wait helper sums them, so that a pause
+    // without a set-back ends at the first reading the rest of the system counts as late enough.
     double counted = 0;  // the time of the runs before the current one
     double runStart = start;
     double last = start;
@@ -41,8 +42,7 @@ void Pause(double seconds)
         case ClockStep::Forward:
             break;
         case ClockStep::PastMidnight:
-            counted += kSecondsPerDay - runStart;
-            runStart = 0;
+            counted += kSecondsPerDay;  // the run goes on: now - runStart is negative from here
             break;
         case ClockStep::SetBack:
             counted += last - runStart;

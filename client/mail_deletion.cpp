@@ -106,8 +106,8 @@ Text Progress(const DeletableList& deletable, int first, int tested)
 
 // Compares item first with every later item up to the fixed count, deleting those of the same
 // sender and subject; false when the search is to end.
-bool DeleteRepeatsOf(const DeletableList& deletable, const Controls& controls, int first,
-                     int count, Form& form, bool showProgress)
+bool DeleteRepeatsOf(const DeletableList& deletable, const Controls& controls, int first, int count,
+                     Form& form, bool showProgress)
 {
     DoEvents();
     const Text sender = GetMailSender(deletable.list, first);

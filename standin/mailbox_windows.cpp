@@ -45,8 +45,9 @@ void MakeMailIcons(StandIn& app, HWND window, int count, int deleteIcon, HWND tr
         app.Make("_AOL_Icon", "", window,
                  std::make_unique<Icon>(app, [&app, icon, deleteIcon, tree, list] {
                      auto* items = app.StateOf<ListBox>(tree);
-                     if (icon != deleteIcon || !items ||
-                         app.GetWorld().Misbehaviours().clickRemovesNothing)
+                     const Misbehaviour& misbehaviour = app.GetWorld().Misbehaviours();
+                     if (icon != deleteIcon || !items || misbehaviour.clickRemovesNothing ||
+                         misbehaviour.neverAnswers)
                          return;
                      if (items->Selection() >= 0 &&
                          app.GetWorld().DeleteMail(list, static_cast<size_t>(items->Selection())))

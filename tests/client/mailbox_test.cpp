@@ -46,8 +46,8 @@ World FourLists()
 TEST(FindMailbox, TakesTheFirstChildWithATabControlHoldingATabPage)
 {
     // In front of the mailbox: a window whose tab control has no page.
-    const World world = FourLists().WithWindow(
-        {"AOL Child", "Tabs Only", {{"_AOL_TabControl", "", {}, {}}}, {}});
+    const World world =
+        FourLists().WithWindow({"AOL Child", "Tabs Only", {{"_AOL_TabControl", "", {}, {}}}, {}});
     RunAtEveryLatency(
         [](ClientHarness& harness) {
             EXPECT_EQ(FindMailbox(), nullptr);
@@ -63,8 +63,7 @@ TEST(MailLists, CountEachListAndZeroWithoutItsWindow)
 {
     RunAtEveryLatency(
         [](ClientHarness& harness) {
-            EXPECT_EQ(CountMailPage1() + CountMailPage2() + CountMailPage3() + CountSavedMail(),
-                      0);
+            EXPECT_EQ(CountMailPage1() + CountMailPage2() + CountMailPage3() + CountSavedMail(), 0);
             OpenMailWindows(harness);
             EXPECT_EQ(CountMailPage1(), 3);
             EXPECT_EQ(CountMailPage2(), 1);

@@ -104,40 +104,49 @@ Text Progress(const DeletableList& deletable, int first, int tested)
            deletable.progressBetween + AnsiToText(std::to_string(tested));
 }
 
-// Compares item first with every later item up to the fixed count, deleting those of the same
-// sender and subject; false when the search is to end.
-bool DeleteRepeatsOf(const DeletableList& deletable, const Controls& controls, int first, int count,
-                     Form& form, bool showProgress)
-{
-    DoEvents();
-    const Text sender = GetMailSender(deletable.list, first);
-    const Text subject = GetMailSubject(deletable.list, first);
-    if (sender.empty())
-        return false;
-    for (int tested = first + 1; tested < count; ++tested) {
-        const bool goOn = WeedAt(controls, tested, [&] {
-            if (showProgress)
-                form.SetCaption(Progress(deletable, first, tested));
-            const Text testedSender = GetMailSender(deletable.list, tested);
-            const Text testedSubject = GetMailSubject(deletable.list, tested);
-            return testedSender == sender && testedSubject == subject ? Verdict::Delete
-                                                                      : Verdict::Keep;
-        });
-        if (!goOn)
+// One search for repeats: the list, its controls and the count, both found before the search.
+struct DuplicateSearch {
+    const DeletableList& deletable;
+    Controls controls;
+    int count;
+    Form& form;
+    bool showProgress;
+
+    // Compares item first with every later item up to the count, deleting those of the same sender
+    // and subject; false when the search is to end.
+    bool DeleteRepeatsOf(int first) const
+    {
+        DoEvents();
+        const Text sender = GetMailSender(deletable.list, first);
+        const Text subject = GetMailSubject(deletable.list, first);
+        if (sender.empty())
             return false;
+        for (int tested = first + 1; tested < count; ++tested) {
+            const bool goOn = WeedAt(controls, tested, [&] {
+                if (showProgress)
+                    form.SetCaption(Progress(deletable, first, tested));
+                const Text testedSender = GetMailSender(deletable.list, tested);
+                const Text testedSubject = GetMailSubject(deletable.list, tested);
+                return testedSender == sender && testedSubject == subject ? Verdict::Delete
+                                                                          : Verdict::Keep;
+            });
+            if (!goOn)
+                return false;
+        }
+        return true;
     }
-    return true;
-}
+};
 
 void DeleteDuplicates(const DeletableList& deletable, Form& form, bool showProgress)
 {
     const Controls controls = Locate(deletable);
-    const int count = CountListItems(controls.tree);
-    if (count < 2)
+    const DuplicateSearch search{deletable, controls, CountListItems(controls.tree), form,
+                                 showProgress};
+    if (search.count < 2)
         return;
     const Text caption = form.GetCaption();
-    for (int first = 0; first + 1 < count; ++first)
-        if (!DeleteRepeatsOf(deletable, controls, first, count, form, showProgress))
+    for (int first = 0; first + 1 < search.count; ++first)
+        if (!search.DeleteRepeatsOf(first))
             break;
     form.SetCaption(caption);
 }

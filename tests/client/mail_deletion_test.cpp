@@ -153,8 +153,7 @@ TEST(DeleteMailPage1NotFrom, KeepsTheNamesItems)
 TEST(DeleteDuplicateMail, DeletesLaterItemsOfTheSameSenderAndSubjectExactly)
 {
     const Mails three = {MailFrom("Ann", "hi"), MailFrom("Bob", "hi"), MailFrom("Ann", "hi")};
-    const Mails caseDiffers = {MailFrom("Ann", "hi"), MailFrom("Ann", "Hi"),
-                               MailFrom("ann", "hi")};
+    const Mails caseDiffers = {MailFrom("Ann", "hi"), MailFrom("Ann", "Hi"), MailFrom("ann", "hi")};
     const Mails runs = {MailFrom("A", "x"), MailFrom("A", "x"), MailFrom("B", "y"),
                         MailFrom("A", "x"), MailFrom("B", "y"), MailFrom("A", "x")};
     struct Case {
@@ -189,15 +188,16 @@ TEST(DeleteDuplicateMail, ShowsEachPairInTheCaptionThenRestoresIt)
             CaptionLog saved(u"Fader");
             DeleteDuplicateSavedMail(saved, true);
             // Item 2 is tested again after its deletion, then found past the end.
-            EXPECT_EQ(saved.Captions(),
-                      (std::vector<Text>{u"Checking #0 with #1", u"Checking #0 with #2",
-                                         u"Checking #0 with #2", u"Checking #1 with #2", u"Fader"}));
+            EXPECT_EQ(
+                saved.Captions(),
+                (std::vector<Text>{u"Checking #0 with #1", u"Checking #0 with #2",
+                                   u"Checking #0 with #2", u"Checking #1 with #2", u"Fader"}));
             CaptionLog page1(u"Fader");
             DeleteDuplicateMailPage1(page1, true);
             EXPECT_EQ(page1.Captions().front(), u"Now checking #0 for match with #1");
             EXPECT_EQ(page1.Captions().back(), u"Fader");
-            EXPECT_EQ(Remaining(harness), std::make_pair(Mails{three[0], three[1]},
-                                                         Mails{three[0], three[1]}));
+            EXPECT_EQ(Remaining(harness),
+                      std::make_pair(Mails{three[0], three[1]}, Mails{three[0], three[1]}));
             return harness.WindowTree();
         },
         MailWorld(three, three));

@@ -4,6 +4,7 @@
 // the counter messages is what the program sent and posted to the client in one search.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -29,8 +30,8 @@ std::vector<standin::Mail> MailboxOf(int n)
     const int duplicates = n / 10;
     std::vector<standin::Mail> mails;
     for (int i = 0; i < n - duplicates; ++i)
-        mails.push_back({"5/1/99", "Member" + std::to_string(i % 37),
-                         "Subject " + std::to_string(i), "body"});
+        mails.push_back(
+            {"5/1/99", "Member" + std::to_string(i % 37), "Subject " + std::to_string(i), "body"});
     std::mt19937 random(n);
     for (int i = 0; i < duplicates; ++i)
         mails.push_back(mails[random() % static_cast<unsigned>(n - duplicates)]);
@@ -46,8 +47,8 @@ void DeleteDuplicateMailPage1Bench(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         sim::Backend backend;
-        standin::World world = standin::World().SignedOnAs("Velkor").WithMail(
-            standin::MailList::Page1, MailboxOf(n));
+        standin::World world =
+            standin::World().SignedOnAs("Velkor").WithMail(standin::MailList::Page1, MailboxOf(n));
         std::unique_ptr<standin::StandIn> client;
         const DWORD process = backend.Windows().StartProcess(
             [&] { client = std::make_unique<standin::StandIn>(world); });

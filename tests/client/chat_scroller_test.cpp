@@ -94,11 +94,11 @@ TEST(ScrollText, CutsLongLinesTo92CharactersAndSendsNoEmptyLastLine)
         Lines sent;
         double seconds;
     } cases[] = {
-        {Text(93, u'x'), {longest}, 0.7},
-        {Text(92, u'x') + u"\rabcd", {longest, "abcd"}, 1.4},
-        {u"abcd\r", {"abcd"}, 0.7},  // two lines, the second empty
-        {u"abcd\r\n", {"abcd"}, 0.7},
-        {u"abc", {}, 0},
+        {Text(93, u'x'), {longest}, 0.7},                      // cut
+        {Text(92, u'x') + u"\rabcd", {longest, "abcd"}, 1.4},  // sent whole
+        {u"abcd\r", {"abcd"}, 0.7},                            // two lines, the second empty
+        {u"abcd\r\n", {"abcd"}, 0.7},                          // the same
+        {u"abc", {}, 0},                                       // too short
     };
     for (const auto& c : cases)
         RunAtEveryLatency(

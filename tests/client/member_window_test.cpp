@@ -53,10 +53,10 @@ TEST(FindMemberWindow, TakesTheFirstChildWithCheckBoxStaticGlyphAndTwoIcons)
     const World world =
         World()
             .SignedOnAs("Velkor")
-            .WithWindow(Holding("One icon", {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph",
-                                             "_AOL_Icon"}))
-            .WithWindow(Holding("No glyph", {"_AOL_Checkbox", "_AOL_Static", "_AOL_Icon",
-                                             "_AOL_Icon"}))
+            .WithWindow(
+                Holding("One icon", {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph", "_AOL_Icon"}))
+            .WithWindow(
+                Holding("No glyph", {"_AOL_Checkbox", "_AOL_Static", "_AOL_Icon", "_AOL_Icon"}))
             .WithWindow(Holding("Member", {"_AOL_Icon", "_aol_glyph", "_AOL_Static", "_AOL_Icon",
                                            "_AOL_CHECKBOX"}));
     RunAtEveryLatency(
@@ -175,8 +175,8 @@ TEST(TickChatMemberByName, TicksTheFirstMatchThatIsNotExactlyTheUsersName)
             const Log actions = Actions(harness);
             EXPECT_FALSE(actions.empty());
             if (!actions.empty()) {
-                EXPECT_EQ(actions.front(), (LoggedMessage{"_AOL_Listbox", LB_SETCURSEL, 1, 0, "",
-                                                          Delivery::Sent}));
+                EXPECT_EQ(actions.front(),
+                          (LoggedMessage{"_AOL_Listbox", LB_SETCURSEL, 1, 0, "", Delivery::Sent}));
             }
             return harness.WindowTree();
         },

@@ -135,6 +135,7 @@ struct Misbehaviour {
     bool clickRemovesNothing = false;   // delete icons do nothing
     bool recordsPointAnywhere = false;  // people-list item data lead nowhere
     std::optional<double> closesWindowsAfter;  // seconds before each window it opens closes again
+    double fillsBoxesLate = 0;  // seconds a message box shows a placeholder before its text
 };
 
 }  // namespace velkor::standin

@@ -228,9 +228,13 @@ TEST(ForwardMail, ForwardsTheOpenMailAndClosesIt)
 
 TEST(ForwardMail, TrimsAnEightCharacterSubjectToItsLastThree)
 {
-    ClientHarness harness(DefaultWorld().ReadingMail({"1/3", "Friend", "abc", "x"}));
-    ForwardMail(u"Guest2", u"fyi", true);
-    EXPECT_EQ(harness.World().MailSent(), (Mails{{"Guest2", "abc", "fyi"}}));
+    const Mails sent = RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            ForwardMail(u"Guest2", u"fyi", true);  // "Fwd: abc"
+            return harness.World().MailSent();
+        },
+        DefaultWorld().ReadingMail({"1/3", "Friend", "abc", "x"}));
+    EXPECT_EQ(sent, (Mails{{"Guest2", "abc", "fyi"}}));
 }
 
 TEST(ForwardMail, LeavesBothWindowsOpenWhenTheClientRefuses)

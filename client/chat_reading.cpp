@@ -30,9 +30,9 @@ struct ClientMessageBox {
     bool Shown() const { return box && ok; }
 };
 
-ClientMessageBox FindClientMessageBox()
+ClientMessageBox FindMessageBoxAndOk()
 {
-    const HWND box = FindWindowA("#32770", "America Online");
+    const HWND box = FindClientMessageBox();
     return {box, FindWindowExA(box, nullptr, "Button", "OK")};
 }
 
@@ -63,7 +63,7 @@ void WaitForChatRoom(Text& roomName)
     ClientMessageBox found;
     WaitUntil([&] {
         const Text caption = Squeezed(GetWindowCaption(FindChatRoom()));
-        found = FindClientMessageBox();
+        found = FindMessageBoxAndOk();
         return found.Shown() || caption == roomName;
     });
     DoEvents();
@@ -71,7 +71,7 @@ void WaitForChatRoom(Text& roomName)
         WaitUntil([&found] {
             PressSpace(found.ok);
             PressSpace(found.ok);
-            found = FindClientMessageBox();
+            found = FindMessageBoxAndOk();
             return !found.box && !found.ok;
         });
     DoEvents();

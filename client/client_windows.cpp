@@ -4,17 +4,38 @@
 
 namespace velkor {
 
-HWND FindAolChild(const std::function<bool(HWND child)>& matches)
+HWND FindMdiClient(const char* className)
 {
-    const HWND main = FindWindowA("AOL Frame25", nullptr);
-    const HWND mdi = FindWindowExA(main, nullptr, "MDIClient", nullptr);
-    if (!main || !mdi)
-        return nullptr;
-    for (HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); child;
-         child = FindWindowExA(mdi, child, "AOL Child", nullptr))
-        if (matches(child))
+    return FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, className, nullptr);
+}
+
+HWND FindNthChild(HWND parent, const char* className, int n)
+{
+    HWND child = nullptr;
+    for (int step = 0; step < n; ++step)
+        child = FindWindowExA(parent, child, className, nullptr);
+    return child;
+}
+
+HWND FindFirstMdiChild(HWND mdiClient, const std::function<bool(HWND)>& qualifies)
+{
+    for (HWND child = FindWindowExA(mdiClient, nullptr, "AOL Child", nullptr); child;
+         child = FindWindowExA(mdiClient, child, "AOL Child", nullptr))
+        if (qualifies(child))
             return child;
     return nullptr;
 }
+
+HWND FindAolChild(const std::function<bool(HWND child)>& matches)
+{
+    return FindFirstMdiChild(FindMdiClient("MDIClient"), matches);
+}
+
+HWND FindMdiChild(HWND mdiClient, const char* caption)
+{
+    return FindWindowExA(mdiClient, nullptr, "AOL Child", caption);
+}
+
+HWND FindClientMessageBox() { return FindWindowA("#32770", "America Online"); }
 
 }  // namespace velkor

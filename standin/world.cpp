@@ -180,6 +180,12 @@ World& World::WithMail(MailList list, std::vector<Mail> mails)
     return *this;
 }
 
+World& World::ReadingMail(Mail mail)
+{
+    mailOpen_.push_back(std::move(mail));
+    return *this;
+}
+
 World& World::Refusing(std::string screenName, std::string reason)
 {
     refused_.push_back({std::move(screenName), std::move(reason)});
@@ -253,6 +259,12 @@ World& World::ClosingWindowsAfter(double seconds)
 World& World::RefusingToBeOpened()
 {
     misbehaviour_.refusesOpening = true;
+    return *this;
+}
+
+World& World::FillingBoxesLate(double seconds)
+{
+    misbehaviour_.fillsBoxesLate = seconds;
     return *this;
 }
 
@@ -418,7 +430,7 @@ std::vector<Refusal> World::SendMail(std::string_view recipients, std::string su
         const auto refused = std::ranges::find_if(
             refused_, [&](const Refusal& r) { return SameName(r.screenName, name); });
         if (refused != refused_.end())
-            refusals.push_back({std::string(name), refused->reason});
+            refusals.push_back(*refused);  // named as the service knows it
         else if (!FindMember(name))
             refusals.push_back({std::string(name), kNoSuchMember});
     }

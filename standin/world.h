@@ -40,7 +40,10 @@ public:
     // turn, from the first again after the last.
     World& Chatting(double everySeconds, std::vector<ChatLine> lines);
     World& WithMail(MailList list, std::vector<Mail> mails);
-    // Recipients the service refuses when mail is sent, with the reason it gives.
+    // A mail the user has open in a read-mail window when the client starts.
+    World& ReadingMail(Mail mail);
+    // Recipients the service refuses when mail is sent, with the reason it gives; its report names
+    // them as written here.
     World& Refusing(std::string screenName, std::string reason = kNoSuchMember);
     World& WithMenuBar(std::vector<Menu> menus);
     World& WithToolbarMenu(int icon, std::vector<PopupEntry> entries);
@@ -55,6 +58,7 @@ public:
     World& WithRecordsPointingAnywhere();
     World& ClosingWindowsAfter(double seconds);
     World& RefusingToBeOpened();
+    World& FillingBoxesLate(double seconds);
 
     // --- What the world holds.
 
@@ -68,6 +72,7 @@ public:
     const std::vector<ChatLine>& Chatter() const { return chatter_; }
     double ChatterEverySeconds() const { return chatterEvery_; }
     const std::vector<Mail>& MailIn(MailList list) const;
+    const std::vector<Mail>& MailOpen() const { return mailOpen_; }
     const std::vector<Menu>& MenuBar() const { return menuBar_; }
     // The entries of a toolbar icon's popup menu (counted from 1); empty for an icon without one.
     const std::vector<PopupEntry>& ToolbarMenu(int icon) const;
@@ -146,6 +151,7 @@ private:
     std::vector<ChatLine> chatter_;
     double chatterEvery_ = 0;
     std::vector<Mail> mail_[kMailLists];
+    std::vector<Mail> mailOpen_;
     std::vector<Refusal> refused_;
     std::vector<Menu> menuBar_;
     std::vector<std::vector<PopupEntry>> toolbarMenus_;  // by icon, from 1

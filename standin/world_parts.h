@@ -136,6 +136,7 @@ struct Misbehaviour {
     bool recordsPointAnywhere = false;  // people-list item data lead nowhere
     std::optional<double> closesWindowsAfter;  // seconds before each window it opens closes again
     bool refusesOpening = false;               // no other process may open the client's process
+    double fillsBoxesLate = 0;  // seconds a message box shows a placeholder before its text
 };
 
 }  // namespace velkor::standin

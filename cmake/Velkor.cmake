@@ -4,6 +4,9 @@ include(GoogleTest)
 function(velkor_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wno-sign-conversion)
+  # GCC 12 at -O3 takes libstdc++'s own string concatenation ("[" + text) for an overlapping copy.
+  target_compile_options(${target} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
   if(VELKOR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

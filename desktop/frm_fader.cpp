@@ -96,6 +96,13 @@ FrmFaDeR::FrmFaDeR()
     CreateColorControls();
     CreateLineControls();
 
+    const auto markText2Stale = [this] { text2Stale_ = true; };
+    connect(Text1, &QLineEdit::textChanged, this, markText2Stale);
+    connect(Check1, &QCheckBox::toggled, this, markText2Stale);
+    for (QScrollBar* slider : VS)
+        connect(slider, &QScrollBar::valueChanged, this, markText2Stale);
+    connect(Text2, &QPlainTextEdit::textChanged, this, markText2Stale);
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(5);
@@ -253,17 +260,23 @@ void FrmFaDeR::ShowSwatchColor(int swatch)
              ToQColor(MakeColor(value(0), value(1), value(2))));
 }
 
-// Text2 is replaced only when the HTML changed, so an idle window does not redraw it.
+// Every tick fades the line; Text2 is compared with the fade and rewritten only after a change to
+// what the fade or Text2 holds, so an idle tick costs the fade alone and never redraws Text2.
 void FrmFaDeR::Timer1_Timer()
 {
-    if (Text1->text().isEmpty())
+    const QString line = Text1->text();
+    if (line.isEmpty())
         return;
     const auto value = [&](int index) { return static_cast<Component>(VS[index - 1]->value()); };
-    const QString html = ToQString(FadeThreeColors(value(1), value(2), value(3), value(4), value(5),
-                                                   value(6), value(7), value(8), value(9),
-                                                   ToText(Text1->text()), Check1->isChecked()));
-    if (Text2->toPlainText() != html)
-        Text2->setPlainText(html);
+    const Text html =
+        FadeThreeColors(value(1), value(2), value(3), value(4), value(5), value(6), value(7),
+                        value(8), value(9), ToTextView(line), Check1->isChecked());
+    if (!text2Stale_)
+        return;
+    const QString shown = ToQString(html);
+    if (Text2->toPlainText() != shown)
+        Text2->setPlainText(shown);
+    text2Stale_ = false;
 }
 
 void FrmFaDeR::Command1_Click()

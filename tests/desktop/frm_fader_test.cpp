@@ -81,6 +81,43 @@ TEST_F(FrmFaDeRTest, ATickRewritesText2OnlyWhenItsHtmlDiffers)
     EXPECT_EQ(Text2.toPlainText(), Tagged("Type Here", kNineBlack));
 }
 
+// An idle tick leaves Text2 alone; each change of what the fade or Text2 holds brings the fade
+// back into Text2 on the next tick.
+TEST_F(FrmFaDeRTest, EachChangeOfTheFadesInputsOrOfText2ReachesText2OnTheNextTick)
+{
+    const std::vector<QString> green = {"00BF00", "008000", "004000", "000000", "000000",
+                                        "000000", "000000", "000000", "000000"};
+    const struct {
+        const char* change;
+        std::function<void(FrmFaDeRTest&)> make;
+        QString html;
+    } changes[] = {
+        {"a slider up", [](FrmFaDeRTest& t) { t.SlideToTop("VS2"); }, Tagged("Type Here", green)},
+        {"the slider back",
+         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS2"), Qt::Key_Home); },
+         Tagged("Type Here", kNineBlack)},
+        {"Check1 ticked",
+         [](FrmFaDeRTest& t) { QTest::mouseClick(&t.Get<QCheckBox>("Check1"), Qt::LeftButton); },
+         Tagged("Type Here", kNineBlack, true)},
+        {"a key typed",
+         [](FrmFaDeRTest& t) {
+             QTest::keyClick(&t.Get<QLineEdit>("Text1"), Qt::Key_End);
+             QTest::keyClicks(&t.Get<QLineEdit>("Text1"), "!");
+         },
+         Tagged("Type Here!", std::vector<QString>(10, "000000"), true)},
+        {"Text2 edited",
+         [](FrmFaDeRTest& t) { t.Get<QPlainTextEdit>("Text2").setPlainText("edited by hand"); },
+         Tagged("Type Here!", std::vector<QString>(10, "000000"), true)},
+    };
+    Tick();
+    for (const auto& [change, make, html] : changes) {
+        Tick();
+        make(*this);
+        Tick();
+        EXPECT_EQ(Text2(), html) << change;
+    }
+}
+
 TEST_F(FrmFaDeRTest, ASliderRecoloursItsSwatchAtOnceAndTheNextTickFadesThroughIt)
 {
     SlideToTop("VS2");

@@ -19,11 +19,21 @@ void Save(const Text& path, const Text& content)
         SaveWholeFile(*native, TextToAnsi(content));
 }
 
+// The file's text, decoded piece by piece so that loading holds the text and not the bytes as
+// well; the empty text when the file cannot be read or its text cannot be held in memory.
 Text Load(const Text& path)
 {
     const auto native = NativePath(path);
-    const auto bytes = native ? ReadWholeFile(*native) : std::nullopt;
-    return bytes ? AnsiToText(*bytes) : Text{};
+    Text text;
+    bool read = false;
+    const bool held = native && RunWithinMemory([&] {
+                          read = ReadFilePieces(
+                              *native, [&](size_t size) { text.reserve(size); },
+                              [&](std::string_view piece) { text += AnsiToText(piece); });
+                      });
+    if (!held || !read)
+        return {};
+    return text;
 }
 
 Text ListContent(const ListBox& list)
@@ -35,16 +45,19 @@ Text ListContent(const ListBox& list)
 }
 
 // Calls take with each field of the file, letting pending events run before each.
+// Memory running out while the items are added ends the load there: the items added stay.
 template <typename Take>
 void LoadFields(const Text& path, Take take)
 {
     const Text content = Load(path);
     FieldReader reader(content);
-    while (!reader.AtEnd()) {
-        const Text field = reader.Next();
-        DoEvents();
-        take(field);
-    }
+    RunWithinMemory([&] {
+        while (!reader.AtEnd()) {
+            const Text field = reader.Next();
+            DoEvents();
+            take(field);
+        }
+    });
 }
 
 }  // namespace
@@ -54,7 +67,11 @@ void SaveTextBox(const TextBox& box, const Text& path)
     Save(path, box.GetText() + Text(kLineEnd));
 }
 
-void LoadTextBox(TextBox& box, const Text& path) { box.SetText(Load(path)); }
+void LoadTextBox(TextBox& box, const Text& path)
+{
+    if (!RunWithinMemory([&] { box.SetText(Load(path)); }))
+        box.SetText({});
+}
 
 void SaveListBox(const Text& path, const ListBox& list) { Save(path, ListContent(list)); }
 

@@ -8,7 +8,9 @@
 // after the items already there, with pending events let run once per field so that the windows
 // stay responsive; those events must not start another operation of this file.
 // Nothing is reported: a save that fails leaves the old file as it was, and a file that cannot be
-// read loads as the empty text or adds no items.
+// read, or whose text is too large to be held in memory, loads as the empty text or adds no items.
+// Loading holds the file's text (two bytes a character) beside what it adds to the controls;
+// should memory run out while a list grows, the load ends there and the items added stay.
 #pragma once
 
 #include "base/combo_box.h"

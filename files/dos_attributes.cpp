@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "files/file_system.h"
 
@@ -30,17 +30,24 @@ std::optional<std::string> ReadDosAttribute(const std::string& path)
     return value;
 }
 
-// The bits of the attribute's text: "0x" and hex digits, ending at a NUL or at the end.
+// The bits of the attribute's text, in the one form that this program and Samba write: "0x" and
+// the bits in lowercase hex without leading zeros, at most 32 bits, ending at a NUL (Samba's
+// binary form goes on after it) or at the end. Any other text counts as no attributes.
 int16_t ParseDosBits(const std::string& value)
 {
-    const std::string text = value.substr(0, value.find('\0'));
-    if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+    constexpr size_t kMostDigits = 8;
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    const std::string_view text = std::string_view(value).substr(0, value.find('\0'));
+    if (text.substr(0, 2) != "0x")
         return 0;
-    char* end = nullptr;
-    const unsigned long bits = std::strtoul(text.c_str() + 2, &end, 16);
-    if (*end != '\0')
+    const std::string_view digits = text.substr(2);
+    if (digits.empty() || digits.size() > kMostDigits || (digits[0] == '0' && digits.size() > 1) ||
+        digits.find_first_not_of(kHexDigits) != std::string_view::npos)
         return 0;
-    return static_cast<int16_t>(bits & static_cast<unsigned long>(kDosBits));
+    uint32_t bits = 0;
+    for (const char digit : digits)
+        bits = bits << 4 | static_cast<uint32_t>(kHexDigits.find(digit));
+    return static_cast<int16_t>(bits & static_cast<uint32_t>(kDosBits));
 }
 
 }  // namespace

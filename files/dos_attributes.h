@@ -2,8 +2,9 @@
 // saves that must carry them over:
 // - read-only: the owner has no write permission;
 // - hidden, system and archive: the extended attribute user.DOSATTRIB, which Samba uses for the
-//   same bits. It is written as Samba's text form, "0x" and the bits in hex; Samba's binary form
-//   begins with that same text, so files that Samba marked read back as well. A file system
+//   same bits. It is written as Samba's text form, "0x" and the bits in lowercase hex; Samba's
+//   binary form begins with that same text, so files that Samba marked read back as well. A value
+//   in any other form counts as no attributes. A file system
 //   without user extended attributes keeps none of these three bits: they read as 0.
 #pragma once
 

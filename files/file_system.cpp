@@ -4,8 +4,6 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <memory>
 #include <utility>
 
 #include "base/encoding.h"
@@ -17,6 +15,17 @@ FileSystem*& InstalledFileSystem()
 {
     static FileSystem* installed = nullptr;
     return installed;
+}
+
+bool HasLoneSurrogate(TextView text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i]))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -48,13 +57,31 @@ int FileSystem::Stat(const std::string& path, struct stat& info)
 
 int FileSystem::Chmod(const std::string& path, mode_t mode) { return ::chmod(path.c_str(), mode); }
 
-std::optional<std::string> FileSystem::RealPath(const std::string& path)
+int FileSystem::Chown(const std::string& path, uid_t owner, gid_t group)
 {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                         &std::free);
-    if (!resolved)
-        return std::nullopt;
-    return std::string(resolved.get());
+    return ::chown(path.c_str(), owner, group);
+}
+
+int FileSystem::Allocate(int fd, off_t length)
+{
+    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+}
+
+int FileSystem::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+
+std::optional<std::string> FileSystem::ReadLink(const std::string& path)
+{
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return std::nullopt;
+        if (static_cast<size_t>(length) < target.size()) {
+            target.resize(static_cast<size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);  // the name may have been cut short
+    }
 }
 
 ssize_t FileSystem::GetXattr(const std::string& path, const char* name, void* value, size_t size)
@@ -83,7 +110,7 @@ FileSystem* InstallFileSystem(FileSystem* fs) { return std::exchange(InstalledFi
 
 std::optional<std::string> NativePath(TextView path)
 {
-    if (path.empty() || path.find(u'\0') != TextView::npos)
+    if (path.empty() || path.find(u'\0') != TextView::npos || HasLoneSurrogate(path))
         return std::nullopt;
     return TextToUtf8(path);
 }

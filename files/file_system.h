@@ -27,8 +27,12 @@ public:
     virtual int Unlink(const std::string& path);
     virtual int Stat(const std::string& path, struct stat& info);
     virtual int Chmod(const std::string& path, mode_t mode);
-    // The path with every symbolic link resolved, or nothing when the path leads nowhere.
-    virtual std::optional<std::string> RealPath(const std::string& path);
+    virtual int Chown(const std::string& path, uid_t owner, gid_t group);
+    // Reserves disk room for the first length bytes of the file without changing its length.
+    virtual int Allocate(int fd, off_t length);
+    virtual int Truncate(int fd, off_t length);
+    // What the symbolic link at path names, or nothing (errno set) when path is not a link.
+    virtual std::optional<std::string> ReadLink(const std::string& path);
     virtual ssize_t GetXattr(const std::string& path, const char* name, void* value, size_t size);
     virtual int SetXattr(const std::string& path, const char* name, const void* value, size_t size);
     virtual int RemoveXattr(const std::string& path, const char* name);
@@ -42,8 +46,9 @@ FileSystem& CurrentFileSystem();
 FileSystem* InstallFileSystem(FileSystem* fs);
 using ScopedFileSystem = ScopedInstall<FileSystem*, InstallFileSystem>;
 
-// A Text path as the file system names it: UTF-8. The empty path and a path holding a NUL
-// character (which the system would silently cut short) name nothing.
+// A Text path as the file system names it: UTF-8. The empty path, a path holding a NUL character
+// (which the system would silently cut short) and one holding a surrogate without its partner
+// (which UTF-8 cannot hold, so it would name another file) name nothing.
 std::optional<std::string> NativePath(TextView path);
 
 }  // namespace velkor

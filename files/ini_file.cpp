@@ -119,8 +119,12 @@ void IniFile::SetValue(TextView section, TextView key, TextView value)
 
 void IniFile::InsertLine(size_t index, Text line)
 {
-    if (index > 0 && !HasLineEnd(lines_[index - 1]))
-        lines_[index - 1].append(kLineEnd);
+    // Only the last line may lack its LF; a CR it ends in becomes the CR of its CR LF, as the
+    // line reads the same either way.
+    if (index > 0 && !HasLineEnd(lines_[index - 1])) {
+        Text& previous = lines_[index - 1];
+        previous.append(!previous.empty() && previous.back() == u'\r' ? u"\n" : kLineEnd);
+    }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
 }
 

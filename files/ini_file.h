@@ -1,7 +1,8 @@
 // The content of a settings file of the INI kind, read and changed one setting at a time:
 // "[Section]" lines open a section, "key=value" lines in a section hold its settings, and every
 // other line (comments starting with ";", blank lines, lines before the first section, anything
-// else) is kept exactly as it stands, line end included.
+// else) is kept exactly as it stands, line end included; only a last line without its LF gets
+// one (or CR LF) when a line is added after it, which reads the same.
 //
 // Sections and keys are found without regard to letter case and to blanks around them; a value
 // loses the blanks around it when read. The first section of a name and its first line of a key

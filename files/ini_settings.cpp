@@ -16,9 +16,7 @@ constexpr size_t kLongestValue = 749;
 // text as it comes back from a file in Windows-1252.
 Text AsStored(const Text& text) { return AnsiToText(TextToAnsi(text)); }
 
-}  // namespace
-
-void WriteIni(const Text& section, const Text& key, const Text& value, const Text& fileName)
+void Write(const Text& section, const Text& key, const Text& value, const Text& fileName)
 {
     const auto path = NativePath(fileName);
     if (!path)
@@ -36,15 +34,29 @@ void WriteIni(const Text& section, const Text& key, const Text& value, const Tex
     SaveWholeFile(*path, TextToAnsi(file.Content()));
 }
 
-Text ReadIni(const Text& section, Text& key, const Text& fileName)
+Text Read(const Text& section, const Text& key, const Text& fileName)
 {
-    key = LowerCase(key);
     const auto path = NativePath(fileName);
     const auto bytes = path ? ReadWholeFile(*path) : std::nullopt;
     if (!bytes)
         return {};
     const auto value = IniFile(AnsiToText(*bytes)).Value(AsStored(section), AsStored(key));
     return value ? value->substr(0, kLongestValue) : Text{};
+}
+
+}  // namespace
+
+void WriteIni(const Text& section, const Text& key, const Text& value, const Text& fileName)
+{
+    RunWithinMemory([&] { Write(section, key, value, fileName); });
+}
+
+Text ReadIni(const Text& section, Text& key, const Text& fileName)
+{
+    key = LowerCase(key);
+    Text value;
+    RunWithinMemory([&] { value = Read(section, key, fileName); });
+    return value;
 }
 
 }  // namespace velkor

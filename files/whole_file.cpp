@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <optional>
 #include <random>
 
 #include "files/dos_attributes.h"
@@ -34,6 +35,12 @@ int CreateTemporaryFile(FileSystem& fs, const std::string& directory, std::strin
     }
     return -1;
 }
+
+struct ClosesOnExit {
+    FileSystem& fs;
+    int fd;
+    ~ClosesOnExit() { fs.Close(fd); }
+};
 
 bool WriteAll(FileSystem& fs, int fd, std::string_view bytes)
 {
@@ -78,33 +85,109 @@ bool Inherit(FileSystem& fs, const std::string& temp, const std::string& target,
     return fs.Chmod(temp, info.st_mode & 07777) == 0;
 }
 
+// The name that path leads to through its symbolic links, whether or not a file is there; nothing
+// for more links in a row than the system itself follows (a loop).
+std::optional<std::string> FollowLinks(FileSystem& fs, std::string path)
+{
+    constexpr int kMostLinks = 40;
+    for (int link = 0; link < kMostLinks; ++link) {
+        const auto named = fs.ReadLink(path);
+        if (!named)
+            return path;
+        path = !named->empty() && named->front() == '/' ? *named : DirectoryOf(path) + "/" + *named;
+    }
+    return std::nullopt;
+}
+
+// A step that the folder or the file system does not allow, as opposed to one that failed.
+bool IsRefusal(int error) { return error == EACCES || error == EPERM; }
+
+enum class Outcome { Done, Failed, Refused };
+
+// The all-or-nothing save: bytes go to a temporary file beside target, which takes the owner,
+// group, permission bits and DOS attributes of the file it replaces (old, when there is one) and
+// replaces it only once it is completely written and flushed. Refused, with nothing changed, when
+// the temporary file, its owner or the rename is not allowed.
+Outcome Replace(FileSystem& fs, const std::string& target, std::string_view bytes,
+                const struct stat* old)
+{
+    std::string temp;
+    const int fd = CreateTemporaryFile(fs, DirectoryOf(target), temp);
+    if (fd < 0)
+        return IsRefusal(errno) ? Outcome::Refused : Outcome::Failed;
+    if (old && fs.Chown(temp, old->st_uid, old->st_gid) != 0) {
+        fs.Close(fd);
+        fs.Unlink(temp);
+        return Outcome::Refused;
+    }
+    const bool filled = FillAndClose(fs, fd, bytes) && (!old || Inherit(fs, temp, target, *old));
+    if (filled && fs.Rename(temp, target) == 0)
+        return Outcome::Done;
+    const int error = errno;
+    fs.Unlink(temp);
+    return filled && IsRefusal(error) ? Outcome::Refused : Outcome::Failed;
+}
+
+// Writes bytes over the file at target itself, which keeps the file, its links, owner and
+// attributes. Disk room for the bytes is reserved first, so that a full disk refuses the save
+// before anything changes; a write that fails after that leaves the file part written.
+bool WriteInPlace(FileSystem& fs, const std::string& target, std::string_view bytes,
+                  const struct stat& info)
+{
+    const int fd = fs.Open(target, O_WRONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const auto length = static_cast<off_t>(bytes.size());
+    // A file system that cannot reserve room is written without.
+    if (length > info.st_size && fs.Allocate(fd, length) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS) {
+        fs.Close(fd);
+        return false;
+    }
+    const bool written =
+        WriteAll(fs, fd, bytes) && fs.Truncate(fd, length) == 0 && fs.Fsync(fd) == 0;
+    const bool closed = fs.Close(fd) == 0;
+    return written && closed;
+}
+
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
+bool ReadFilePieces(const std::string& path, const std::function<void(size_t)>& begin,
+                    const std::function<void(std::string_view)>& take)
 {
     FileSystem& fs = CurrentFileSystem();
     struct stat info {};
     if (fs.Stat(path, info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+        return false;
     const int fd = fs.Open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0)
-        return std::nullopt;
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(info.st_size));
+        return false;
+    const ClosesOnExit closes{fs, fd};
+    begin(static_cast<size_t>(info.st_size));
     char chunk[kReadChunk];
     for (;;) {
         const ssize_t got = fs.Read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            fs.Close(fd);
-            return std::nullopt;
-        }
+        if (got < 0)
+            return false;
         if (got == 0)
-            break;
-        bytes.append(chunk, static_cast<size_t>(got));
+            return true;
+        take(std::string_view(chunk, static_cast<size_t>(got)));
     }
-    fs.Close(fd);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    std::string bytes;
+    bool read = false;
+    const bool held = RunWithinMemory([&] {
+        read = ReadFilePieces(
+            path, [&](size_t size) { bytes.reserve(size); },
+            [&](std::string_view piece) { bytes.append(piece); });
+    });
+    if (!held || !read)
+        return std::nullopt;
     return bytes;
 }
 
@@ -117,23 +200,23 @@ bool NothingAt(const std::string& path)
 bool SaveWholeFile(const std::string& path, std::string_view bytes)
 {
     FileSystem& fs = CurrentFileSystem();
-    const std::string target = fs.RealPath(path).value_or(path);
+    const auto target = FollowLinks(fs, path);
+    if (!target)
+        return false;
     struct stat info {};
-    const bool exists = fs.Stat(target, info) == 0;
+    const bool exists = fs.Stat(*target, info) == 0;
     if (!exists && errno != ENOENT)
         return false;
-    if (exists && !MayReplace(fs, target, info))
+    if (!exists)
+        return Replace(fs, *target, bytes, nullptr) == Outcome::Done;
+    if (!MayReplace(fs, *target, info))
         return false;
-
-    std::string temp;
-    const int fd = CreateTemporaryFile(fs, DirectoryOf(target), temp);
-    if (fd < 0)
-        return false;
-    const bool done = FillAndClose(fs, fd, bytes) && (!exists || Inherit(fs, temp, target, info)) &&
-                      fs.Rename(temp, target) == 0;
-    if (!done)
-        fs.Unlink(temp);
-    return done;
+    if (info.st_nlink == 1) {
+        const Outcome outcome = Replace(fs, *target, bytes, &info);
+        if (outcome != Outcome::Refused)
+            return outcome == Outcome::Done;
+    }
+    return WriteInPlace(fs, *target, bytes, info);
 }
 
 }  // namespace velkor

@@ -38,8 +38,11 @@ HWND ShowMessageBox(StandIn& app, const std::string& text,
 void OpenSendInstantMessage(StandIn& app, const std::string& to);
 void ShowConversations(StandIn& app);
 
-// mail_windows.cpp: Write Mail, the mailbox and "Incoming/Saved Mail".
+// mail_windows.cpp: Write Mail and the read-mail window of a mail.
 void OpenWriteMail(StandIn& app);
+void OpenReadMail(StandIn& app, const Mail& mail);
+
+// mailbox_windows.cpp: the mailbox and "Incoming/Saved Mail".
 void OpenMailbox(StandIn& app);
 void OpenSavedMail(StandIn& app);
 

@@ -250,6 +250,12 @@ World& World::ClosingWindowsAfter(double seconds)
     return *this;
 }
 
+World& World::RefusingToBeOpened()
+{
+    misbehaviour_.refusesOpening = true;
+    return *this;
+}
+
 const Member* World::FindMember(std::string_view screenName) const
 {
     const auto it = std::ranges::find_if(
@@ -450,6 +456,20 @@ void World::NoteWindowClosed(std::string_view caption)
 }
 
 void World::NoteIconPressed(std::string caption) { iconsPressed_.push_back(std::move(caption)); }
+
+void World::SetIgnored(std::string_view screenName, bool ignored)
+{
+    std::erase_if(ignored_, [&](const std::string& name) { return SameName(name, screenName); });
+    if (ignored)
+        ignored_.emplace_back(screenName);
+    Changed();
+}
+
+bool World::IsIgnored(std::string_view screenName) const
+{
+    return std::ranges::any_of(ignored_,
+                               [&](const std::string& name) { return SameName(name, screenName); });
+}
 
 bool World::IsOpen(std::string_view caption) const
 {

@@ -54,6 +54,7 @@ public:
     World& IgnoringDeleteClicks();
     World& WithRecordsPointingAnywhere();
     World& ClosingWindowsAfter(double seconds);
+    World& RefusingToBeOpened();
 
     // --- What the world holds.
 
@@ -103,6 +104,8 @@ public:
     void NoteWindowClosed(std::string_view caption);
     // An icon that does nothing else was pressed in the window of that caption.
     void NoteIconPressed(std::string caption);
+    // The user ticks or clears "Ignore Member" for the member.
+    void SetIgnored(std::string_view screenName, bool ignored);
 
     // --- What happens from outside the user's client.
 
@@ -126,6 +129,7 @@ public:
     const std::vector<std::string>& OpenWindows() const { return openWindows_; }
     bool IsOpen(std::string_view caption) const;
     const std::vector<std::string>& IconsPressed() const { return iconsPressed_; }
+    bool IsIgnored(std::string_view screenName) const;
 
 private:
     Member& EnsureMember(std::string_view screenName);
@@ -161,6 +165,7 @@ private:
     std::vector<unsigned> commandsRun_;
     std::vector<std::string> openWindows_;
     std::vector<std::string> iconsPressed_;
+    std::vector<std::string> ignored_;
 };
 
 // Whether two screen names (or room names) are the same: letter case and blanks do not count.

@@ -135,6 +135,7 @@ struct Misbehaviour {
     bool clickRemovesNothing = false;   // delete icons do nothing
     bool recordsPointAnywhere = false;  // people-list item data lead nowhere
     std::optional<double> closesWindowsAfter;  // seconds before each window it opens closes again
+    bool refusesOpening = false;               // no other process may open the client's process
 };
 
 }  // namespace velkor::standin

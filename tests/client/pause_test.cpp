@@ -72,6 +72,44 @@ TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
     EXPECT_EQ(harness.TestClock().Readings(), 26);  // the start, then one per hour up to the 25th
 }
 
+TEST(Pause, AClockSetBackNeverEndsItEarly)
+{
+    struct Case {
+        const char* what;
+        double start;
+        double setAt;  // once the clock reads this, it is set to setTo
+        double setTo;
+        double end;
+    };
+    // Each a pause of 2 seconds; the end is the first reading at least 2 seconds of the clock's
+    // going forward after the start (within a nap).
+    const Case cases[] = {
+        {"an hour back at once", 36000, 36000, 32400, 32402},
+        {"an hour back halfway", 36000, 36001, 32401, 32402},
+        {"back past midnight", 1800, 1800, 84600, 84602},
+        {"back just before midnight", kSecondsPerDay - 1, kSecondsPerDay - 1, 82800, 82802},
+        {"a second back", 36000, 36001.5, 36000.5, 36001},
+        {"an hour forward counts as passed", 36000, 36000, 39600, 39600},
+    };
+    for (const Case& c : cases) {
+        ClientHarness harness;
+        harness.TestClock().Set(c.start);
+        bool set = false;
+        std::function<void()> setter = [&] {
+            if (!set && harness.TestClock().Now() >= c.setAt) {
+                harness.TestClock().Set(c.setTo);
+                set = true;
+            }
+            harness.Events().Post(setter);
+        };
+        harness.Events().Post(setter);
+        Pause(2);
+        EXPECT_TRUE(set) << c.what;
+        EXPECT_NEAR(harness.TestClock().Now(), c.end, 2e-3) << c.what;
+        EXPECT_GE(harness.TestClock().Now(), c.end) << c.what;
+    }
+}
+
 TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)
 {
     for (double seconds : {0.0, -1.0, std::nan("")}) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <new>
 #include <random>
 
 #include "base/do_events.h"
 #include "base/encoding.h"
+#include "files/file_system.h"
+#include "files/ini_settings.h"
 #include "tests/files/temp_dir.h"
 
 namespace velkor {
@@ -176,6 +180,36 @@ TEST_F(ControlFiles, SaveIntoAMissingDirectoryCreatesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Directory()));
 }
 
+TEST_F(ControlFiles, PathsHoldingANulOrALoneSurrogateNameNothing)
+{
+    // The file that each bad path would silently name if the bad character were replaced.
+    WriteBytes(dir.File("a\xEF\xBF\xBD"), "replacement\r\n");
+    WriteBytes(dir.File("a"), "cut\r\n");
+    const Text bad[] = {
+        dir.Path("a") + u'\xD800',
+        dir.Path("a") + u'\xDC00',
+        dir.Path("a") + u"\xDC00\xD800",  // a pair in the wrong order
+        dir.Path("a") + Text(1, u'\0') + u"b",
+    };
+    for (const Text& badPath : bad) {
+        const std::string shown = testing::PrintToString(badPath);
+        MemoryListBox list;
+        LoadListBox(badPath, list);
+        EXPECT_EQ(list.ListCount(), 0) << shown;
+        SaveListBox(badPath, MemoryListBox({u"saved"}));
+        Text key = u"k";
+        WriteIni(u"s", key, u"v", badPath);
+        EXPECT_EQ(ReadIni(u"s", key, badPath), u"") << shown;
+    }
+    EXPECT_EQ(ReadBytes(dir.File("a\xEF\xBF\xBD")), "replacement\r\n");
+    EXPECT_EQ(ReadBytes(dir.File("a")), "cut\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Directory()), {}), 2);
+
+    const Text pair = dir.Path("a") + u"\xD83D\xDE00";  // U+1F600, a whole pair
+    SaveListBox(pair, MemoryListBox({u"saved"}));
+    EXPECT_EQ(ReadBytes(dir.File("a\xF0\x9F\x98\x80")), "saved\r\n");
+}
+
 TEST_F(ControlFiles, TenMegabyteListLoadsEveryLine)
 {
     std::string bytes;
@@ -188,6 +222,77 @@ TEST_F(ControlFiles, TenMegabyteListLoadsEveryLine)
     ASSERT_EQ(list.ListCount(), lines);
     EXPECT_EQ(list.List(0), u"item number 0");
     EXPECT_EQ(list.List(lines - 1), Utf8ToText("item number " + std::to_string(lines - 1)));
+}
+
+// The system's file system, reporting a chosen length for every file.
+struct ReportedLength : FileSystem {
+    explicit ReportedLength(off_t reported) : length(reported) {}
+    int Stat(const std::string& path, struct stat& info) override
+    {
+        const int result = FileSystem::Stat(path, info);
+        info.st_size = length;
+        return result;
+    }
+    off_t length;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST_F(ControlFiles, AFileTooLargeToHoldLoadsAsNothing)
+{
+    const std::string content = "[s]\r\nk=v\r\n";
+    WriteBytes(file, content);
+    // Longer than a text can be; and a petabyte, which the allocator refuses (AddressSanitizer
+    // stops the program on such a request instead).
+    std::vector<off_t> lengths = {std::numeric_limits<off_t>::max()};
+    if (!kAddressSanitizer)
+        lengths.push_back(off_t{1} << 50);
+    for (const off_t length : lengths) {
+        ReportedLength fs(length);
+        ScopedFileSystem scope(&fs);
+        MemoryTextBox box(u"before");
+        LoadTextBox(box, path);
+        EXPECT_EQ(box.GetText(), u"") << length;
+        MemoryListBox first({u"kept"});
+        MemoryListBox second;
+        LoadListBox(path, first);
+        MemoryComboBox combo;
+        LoadComboBox(path, combo);
+        EXPECT_EQ(combo.ListCount(), 0) << length;
+        LoadListPair(path, first, second);
+        EXPECT_EQ(first.Items(), Items{u"kept"}) << length;
+        EXPECT_EQ(second.ListCount(), 0) << length;
+        Text key = u"k";
+        EXPECT_EQ(ReadIni(u"s", key, path), u"") << length;
+        WriteIni(u"s", u"k", u"new", path);
+        EXPECT_EQ(ReadBytes(file), content) << length;
+    }
+}
+
+TEST_F(ControlFiles, MemoryRunningOutWhileItemsAreAddedEndsTheLoad)
+{
+    struct FullListBox : MemoryListBox {
+        void AddItem(const Text& item) override
+        {
+            if (ListCount() == 2)
+                throw std::bad_alloc();
+            MemoryListBox::AddItem(item);
+        }
+    };
+    WriteBytes(file, "a*1\r\nb*2\r\nc*3\r\n");
+    FullListBox list;
+    EXPECT_NO_THROW(LoadListBox(path, list));
+    EXPECT_EQ(list.Items(), (Items{u"a*1", u"b*2"}));
+    MemoryListBox first;
+    FullListBox second;
+    EXPECT_NO_THROW(LoadListPair(path, first, second));
+    EXPECT_EQ(second.Items(), (Items{u"1", u"2"}));
 }
 
 TEST_F(ControlFiles, BinaryJunkLoadsWithoutHarm)

@@ -94,12 +94,27 @@ TEST_F(FileAttributes, HiddenAndArchiveLiveInTheSambaAttribute)
         {"0x20", 32},
         {"0x4", 4},
         {"0x11", 0},  // read-only and directory come from the file itself
+        {"0x0", 0},
+        {"0xffffffff", 2 | 4 | 32},
+        // Neither this program nor Samba writes any of these: each counts as no attributes.
         {"junk", 0},
         {"0x2z", 0},
+        {"0X2", 0},
+        {" 0x2", 0},
+        {"0x 2", 0},
+        {"0x+2", 0},
+        {"0x-2", 0},
+        {"0x02", 0},
+        {"0xA", 0},
+        {"0x", 0},
+        {"0x2 ", 0},
+        {"0x100000002", 0},
+        {"0x1ffffffffffffffff", 0},
+        {std::string("\0x2", 4), 0},
     };
     for (const auto& c : cases) {
         ::setxattr(file.c_str(), kDosAttribute, c.value.data(), c.value.size(), 0);
-        EXPECT_EQ(GetFileAttr(path), c.attributes) << c.value;
+        EXPECT_EQ(GetFileAttr(path), c.attributes) << testing::PrintToString(c.value);
     }
 }
 

@@ -98,6 +98,33 @@ TEST_F(IniSettings, WritesReplaceOrAddAndKeepEveryOtherLine)
     EXPECT_EQ(Read(u"Second", u"kept"), u"yes");
 }
 
+TEST_F(IniSettings, WritingOneSettingNeverChangesAnother)
+{
+    // Files whose last line ends oddly: a lone CR, no line end, two CRs.
+    struct Case {
+        std::string content;
+        Text value;  // of the setting a/k, before and after the writes
+    };
+    const Case cases[] = {
+        {"[a]\r\nk=v\r", u"v"},
+        {"[a]\r\nk=v", u"v"},
+        {"[a]\nk=v\r\r", u"v\r"},
+        {"[a]\r\nk=v\r\n\r", u"v"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(file, c.content);
+        ASSERT_EQ(Read(u"a", u"k"), c.value) << testing::PrintToString(c.content);
+        WriteIni(u"b", u"x", u"1", path);
+        WriteIni(u"a", u"y", u"2", path);
+        EXPECT_EQ(Read(u"a", u"k"), c.value) << testing::PrintToString(c.content);
+        EXPECT_EQ(Read(u"b", u"x"), u"1") << testing::PrintToString(c.content);
+        EXPECT_EQ(Read(u"a", u"y"), u"2") << testing::PrintToString(c.content);
+    }
+    WriteBytes(file, "[a]\r\nk=v\r");
+    WriteIni(u"b", u"x", u"1", path);
+    EXPECT_EQ(ReadBytes(file), "[a]\r\nk=v\r\n[b]\r\nX=1\r\n");
+}
+
 TEST_F(IniSettings, HandWrittenBlanksAroundNamesAndValuesAreIgnored)
 {
     WriteBytes(file, "  [ Spaced ]  \r\n\t key \t=\t value with blanks \r\n");

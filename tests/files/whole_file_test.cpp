@@ -24,13 +24,30 @@ using test::WriteBytes;
 // The system's file system, with one step of a save failing.
 class FailingFileSystem : public FileSystem {
 public:
-    enum class Step { CreateTemp, WriteHalfway, Fsync, Close, Chmod, Rename };
+    enum class Step {
+        CreateTemp,
+        WriteHalfway,
+        Fsync,
+        Close,
+        Chmod,
+        Rename,
+        // Refusals, which send the save in place.
+        CreateTempRefused,
+        ChownRefused,
+        RenameRefused,
+        // Of the save in place.
+        Allocate,
+    };
     explicit FailingFileSystem(Step step) : step_(step) {}
 
     int Open(const std::string& path, int flags, mode_t mode) override
     {
-        if (step_ == Step::CreateTemp && (flags & O_CREAT))
-            return Fail(EACCES);
+        if (flags & O_CREAT) {
+            if (step_ == Step::CreateTemp)
+                return Fail(ENOSPC);
+            if (step_ == Step::CreateTempRefused)
+                return Fail(EACCES);
+        }
         return FileSystem::Open(path, flags, mode);
     }
     ssize_t Write(int fd, const void* data, size_t size) override
@@ -52,9 +69,19 @@ public:
     {
         return step_ == Step::Chmod ? Fail(EPERM) : FileSystem::Chmod(path, mode);
     }
+    int Chown(const std::string& path, uid_t owner, gid_t group) override
+    {
+        return step_ == Step::ChownRefused ? Fail(EPERM) : FileSystem::Chown(path, owner, group);
+    }
     int Rename(const std::string& from, const std::string& to) override
     {
-        return step_ == Step::Rename ? Fail(EACCES) : FileSystem::Rename(from, to);
+        if (step_ == Step::Rename)
+            return Fail(EIO);
+        return step_ == Step::RenameRefused ? Fail(EPERM) : FileSystem::Rename(from, to);
+    }
+    int Allocate(int fd, off_t length) override
+    {
+        return step_ == Step::Allocate ? Fail(ENOSPC) : FileSystem::Allocate(fd, length);
     }
 
 private:
@@ -70,6 +97,13 @@ private:
 using Step = FailingFileSystem::Step;
 constexpr Step kEverySaveStep[] = {Step::CreateTemp, Step::WriteHalfway, Step::Fsync,
                                    Step::Close,      Step::Chmod,        Step::Rename};
+
+ino_t Inode(const std::string& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+}
 
 std::vector<std::string> Names(const TempDir& dir)
 {
@@ -93,6 +127,73 @@ TEST(WholeFile, FailedStepLeavesTheOldFileAndNoTemporaryFile)
         EXPECT_EQ(ReadBytes(file), kOld) << int(step);
         EXPECT_EQ(Names(dir), std::vector<std::string>{"target.txt"}) << int(step);
     }
+}
+
+TEST(WholeFile, WhereTheReplacementIsRefusedTheFileIsWrittenInPlace)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    for (const Step step : {Step::CreateTempRefused, Step::ChownRefused, Step::RenameRefused}) {
+        WriteBytes(file, kOld);
+        ::chmod(file.c_str(), 0640);
+        const ino_t inode = Inode(file);
+        FailingFileSystem failing(step);
+        ScopedFileSystem scope(&failing);
+        for (const std::string& bytes : {std::string(100'000, 'n'), std::string("short")}) {
+            EXPECT_TRUE(SaveWholeFile(file, bytes)) << int(step);
+            EXPECT_EQ(ReadBytes(file), bytes) << int(step);
+        }
+        EXPECT_EQ(Inode(file), inode) << int(step);
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"target.txt"}) << int(step);
+    }
+}
+
+TEST(WholeFile, InPlaceAFullDiskLeavesTheFileUntouched)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    const std::string link = dir.File("other name.txt");
+    WriteBytes(file, kOld);
+    ::link(file.c_str(), link.c_str());
+    FailingFileSystem failing(Step::Allocate);
+    ScopedFileSystem scope(&failing);
+    EXPECT_FALSE(SaveWholeFile(file, std::string(100'000, 'n')));
+    EXPECT_EQ(ReadBytes(file), kOld);
+}
+
+TEST(WholeFile, AFileWithOtherHardLinksKeepsThem)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    const std::string link = dir.File("other name.txt");
+    WriteBytes(file, kOld);
+    ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(SaveWholeFile(link, "new"));
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(Inode(file), Inode(link));
+    EXPECT_EQ(Names(dir).size(), 2u);
+}
+
+TEST(WholeFile, AFileOfAnotherUserKeepsItsOwner)
+{
+    if (!test::IsRoot())
+        GTEST_SKIP() << "only the superuser can make a file of another user; the save in place "
+                        "that another user makes is shown through the file system seam in "
+                        "WhereTheReplacementIsRefusedTheFileIsWrittenInPlace";
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    WriteBytes(file, kOld);
+    constexpr uid_t kOwner = 4321;
+    constexpr gid_t kGroup = 4322;
+    ASSERT_EQ(::chown(file.c_str(), kOwner, kGroup), 0);
+    ::chmod(file.c_str(), 0604);
+    ASSERT_TRUE(SaveWholeFile(file, "new"));
+    EXPECT_EQ(ReadBytes(file), "new");
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    EXPECT_EQ(info.st_uid, kOwner);
+    EXPECT_EQ(info.st_gid, kGroup);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
 }
 
 TEST(WholeFile, EverySaveOfTheLibraryIsAllOrNothing)
@@ -135,6 +236,49 @@ TEST(WholeFile, ReplacementKeepsPermissionsAndSymbolicLinks)
     EXPECT_EQ(Names(dir).size(), 2u);
 }
 
+TEST(WholeFile, SavingThroughADanglingLinkCreatesTheFileItNames)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("sub"));
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> links;  // name, what it names
+        std::string saved;                                       // the name saved through
+        std::string created;
+    };
+    const Case cases[] = {
+        {{{"link", "missing.txt"}}, "link", "missing.txt"},
+        {{{"link", "sub/missing.txt"}}, "link", "sub/missing.txt"},
+        {{{"sub/link", "../missing.txt"}}, "sub/link", "missing.txt"},
+        {{{"link", dir.File("missing.txt")}}, "link", "missing.txt"},
+        {{{"first", "second"}, {"second", "sub/missing.txt"}}, "first", "sub/missing.txt"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, named] : c.links)
+            std::filesystem::create_symlink(named, dir.File(name));
+        EXPECT_TRUE(SaveWholeFile(dir.File(c.saved), "new")) << c.saved;
+        EXPECT_EQ(ReadBytes(dir.File(c.created)), "new") << c.saved;
+        for (const auto& [name, named] : c.links) {
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.File(name))) << name;
+            std::filesystem::remove(dir.File(name));
+        }
+        std::filesystem::remove(dir.File(c.created));
+    }
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("sub")));
+}
+
+TEST(WholeFile, LinksThatLeadNowhereAreLeftAlone)
+{
+    TempDir dir;
+    std::filesystem::create_symlink("loop", dir.File("loop"));
+    std::filesystem::create_symlink("no such dir/file.txt", dir.File("into nothing"));
+    for (const char* name : {"loop", "into nothing"}) {
+        EXPECT_FALSE(SaveWholeFile(dir.File(name), "new")) << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(name))) << name;
+    }
+    EXPECT_EQ(Names(dir).size(), 2u);
+}
+
 TEST(WholeFile, TargetsThatMustNotBeReplacedAreLeftAlone)
 {
     TempDir dir;
@@ -156,18 +300,21 @@ TEST(WholeFile, TargetsThatMustNotBeReplacedAreLeftAlone)
     EXPECT_EQ(Names(dir).size(), 3u);
 }
 
-TEST(WholeFile, ReadOnlyDirectoryKeepsTheOldFile)
+TEST(WholeFile, AWritableFileInAReadOnlyDirectoryIsSavedInPlace)
 {
     if (test::IsRoot())
         GTEST_SKIP() << "root may write into a directory without write permission; the refused "
-                        "creation is shown through the file system seam in "
-                        "FailedStepLeavesTheOldFileAndNoTemporaryFile";
+                        "temporary file is shown through the file system seam in "
+                        "WhereTheReplacementIsRefusedTheFileIsWrittenInPlace";
     TempDir dir;
     const std::string file = dir.File("target.txt");
     WriteBytes(file, kOld);
+    const ino_t inode = Inode(file);
     ::chmod(dir.Directory().c_str(), 0555);
-    EXPECT_FALSE(SaveWholeFile(file, "new"));
-    EXPECT_EQ(ReadBytes(file), kOld);
+    EXPECT_TRUE(SaveWholeFile(file, "new"));
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(Inode(file), inode);
+    EXPECT_FALSE(SaveWholeFile(dir.File("new.txt"), "new"));
 }
 
 TEST(WholeFile, ReadGivesTheWholeFileOrNothing)

@@ -21,6 +21,8 @@ ClientHarness::ClientHarness(std::optional<standin::World> world,
     if (world_)
         process_ = Windows().StartProcess(
             [this] { standIn_ = std::make_unique<standin::StandIn>(*world_); });
+    if (world_ && world_->Misbehaviours().refusesOpening)
+        Windows().RefuseOpening(process_);
 }
 
 void ClientHarness::SetLatency(double seconds)

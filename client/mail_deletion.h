@@ -1,0 +1,38 @@
+// Deleting mail from the mailbox's first page and from "Incoming/Saved Mail" as a user would:
+// select the item (LB_SETCURSEL), then click the window's delete icon, the mailbox's seventh
+// "_AOL_Icon" or the saved-mail window's fourth. The client removes the selected item and the items
+// behind it move up by one, so the walks test the same index again after each deletion. Senders
+// and subjects are read afresh through the mailbox readers at every test.
+//
+// A click the client ignores would make a walk test the same index for ever; so the walks read the
+// list's count around each click, and after kIgnoredDeleteClicks clicks in a row at one index that
+// remove nothing they stop, deleting nothing more (a duplicate search still restores the caption).
+#pragma once
+
+#include "base/form.h"
+#include "base/text.h"
+
+namespace velkor {
+
+constexpr int kIgnoredDeleteClicks = 3;
+
+// Deletes item index; an index outside the list, negative included, deletes nothing.
+void DeleteMailPage1(int index);
+void DeleteSavedMail(int index);
+
+// Deletes every item of the first page whose sender is (is not) screenName, letter case aside.
+// The bound of the walk is the count taken before it; an empty sender (also what an index past the
+// end of the shrinking list reads) ends it.
+void DeleteMailPage1From(const Text& screenName);
+void DeleteMailPage1NotFrom(const Text& screenName);
+
+// Deletes every item whose sender and subject are exactly those of an earlier item, comparing each
+// item with every later one. With showProgress the form's caption tells which pair is tested:
+//     first page   "Now checking #<i> for match with #<j>"
+//     saved mail   "Checking #<i> with #<j>"
+// and it is the caption from before the call afterwards. A list of fewer than two items is left as
+// it is, the caption untouched.
+void DeleteDuplicateMailPage1(Form& form, bool showProgress);
+void DeleteDuplicateSavedMail(Form& form, bool showProgress);
+
+}  // namespace velkor

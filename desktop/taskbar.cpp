@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QWidget>
-#include <xcb/xcb.h>
 
 namespace velkor {
 namespace {

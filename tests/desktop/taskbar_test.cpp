@@ -9,9 +9,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 #include <QPushButton>
 #include <QTest>
-#include <xcb/xcb.h>
 
 #include "desktop/frm_fader.h"
 #include "tests/desktop/qt_test_support.h"
@@ -29,15 +29,15 @@ std::vector<std::string> WindowStates(const QWidget& window)
         qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const char kState[] = "_NET_WM_STATE";
     const ReplyPointer<xcb_intern_atom_reply_t> state(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, sizeof kState - 1, kState), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kState - 1, kState),
+                              nullptr),
         &std::free);
     const ReplyPointer<xcb_get_property_reply_t> property(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0,
-                                                static_cast<xcb_window_t>(window.winId()),
-                                                state->atom, XCB_ATOM_ATOM, 0, 1024),
-                               nullptr),
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), state->atom,
+                             XCB_ATOM_ATOM, 0, 1024),
+            nullptr),
         &std::free);
     std::vector<std::string> names;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(property.get()));

@@ -10,6 +10,7 @@
 // match without regard to letter case or blanks, as the service matches them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +46,11 @@ public:
     World& WithMenuBar(std::vector<Menu> menus);
     World& WithToolbarMenu(int icon, std::vector<PopupEntry> entries);
     World& WithParentalControls(bool offered);
+    // The text of the answer to whether parental controls can be set, as its window shows it.
+    World& WithParentalControlsAnswer(std::string text);
+    World& WithMailPreferences(std::array<bool, kMailPreferenceBoxes> checked);
+    // The hidden top-level "#32768" the window system keeps before any menu opens.
+    World& WithHiddenMenuWindow();
     // An extra window the client has open, as described (for windows of no area of the client).
     World& WithWindow(WindowShape shape);
     // The client's misbehaviour on purpose (see Misbehaviour).
@@ -72,7 +78,8 @@ public:
     const std::vector<PopupEntry>& ToolbarMenu(int icon) const;
     // The command of that menu-bar or popup identifier, or nullptr.
     const Command* FindCommand(unsigned id) const;
-    bool ParentalControlsOffered() const { return parentalControls_; }
+    const std::string& ParentalControlsAnswer() const { return parentalControlsAnswer_; }
+    bool HoldsHiddenMenuWindow() const { return hiddenMenuWindow_; }
     bool InstantMessagesOn() const { return imsOn_; }
     bool MailPreference(int box) const;  // boxes 1 to 6
     const std::vector<WindowShape>& ExtraWindows() const { return extraWindows_; }
@@ -103,6 +110,7 @@ public:
     void NoteWindowClosed(std::string_view caption);
     // An icon that does nothing else was pressed in the window of that caption.
     void NoteIconPressed(std::string caption);
+    void NotePopupOpened(PopupOpened popup);
 
     // --- What happens from outside the user's client.
 
@@ -126,6 +134,7 @@ public:
     const std::vector<std::string>& OpenWindows() const { return openWindows_; }
     bool IsOpen(std::string_view caption) const;
     const std::vector<std::string>& IconsPressed() const { return iconsPressed_; }
+    const std::vector<PopupOpened>& PopupsOpened() const { return popupsOpened_; }
 
 private:
     Member& EnsureMember(std::string_view screenName);
@@ -145,7 +154,8 @@ private:
     std::vector<Refusal> refused_;
     std::vector<Menu> menuBar_;
     std::vector<std::vector<PopupEntry>> toolbarMenus_;  // by icon, from 1
-    bool parentalControls_ = true;
+    std::string parentalControlsAnswer_;
+    bool hiddenMenuWindow_ = false;
     bool imsOn_ = true;
     bool mailPreferences_[kMailPreferenceBoxes] = {};
     std::vector<WindowShape> extraWindows_;
@@ -161,6 +171,7 @@ private:
     std::vector<unsigned> commandsRun_;
     std::vector<std::string> openWindows_;
     std::vector<std::string> iconsPressed_;
+    std::vector<PopupOpened> popupsOpened_;
 };
 
 // Whether two screen names (or room names) are the same: letter case and blanks do not count.

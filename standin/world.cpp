@@ -14,6 +14,9 @@ constexpr std::string_view kImOn = "$IM_ON";
 constexpr std::string_view kImOff = "$IM_OFF";
 constexpr std::string_view kNameAfterCommand = ", ";
 constexpr char kUnsendableReason[] = "Not a valid screen name";
+constexpr char kCanSetParentalControls[] = "Set Parental Controls";
+constexpr char kCannotSetParentalControls[] =
+    "Parental Controls can only be set\r\nby the master screen name.";
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -117,7 +120,10 @@ const std::vector<PopupEntry> kNoEntries;
 
 bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
-World::World() : menuBar_(DefaultMenuBar()), toolbarMenus_(DefaultToolbarMenus())
+World::World()
+    : menuBar_(DefaultMenuBar()),
+      toolbarMenus_(DefaultToolbarMenus()),
+      parentalControlsAnswer_(kCanSetParentalControls)
 {
     Refusing("*", kUnsendableReason);
 }
@@ -210,7 +216,25 @@ World& World::WithToolbarMenu(int icon, std::vector<PopupEntry> entries)
 
 World& World::WithParentalControls(bool offered)
 {
-    parentalControls_ = offered;
+    return WithParentalControlsAnswer(offered ? kCanSetParentalControls
+                                              : kCannotSetParentalControls);
+}
+
+World& World::WithParentalControlsAnswer(std::string text)
+{
+    parentalControlsAnswer_ = std::move(text);
+    return *this;
+}
+
+World& World::WithMailPreferences(std::array<bool, kMailPreferenceBoxes> checked)
+{
+    std::ranges::copy(checked, mailPreferences_);
+    return *this;
+}
+
+World& World::WithHiddenMenuWindow()
+{
+    hiddenMenuWindow_ = true;
     return *this;
 }
 
@@ -482,6 +506,8 @@ bool World::IsIgnored(std::string_view screenName) const
     return std::ranges::any_of(ignored_,
                                [&](const std::string& name) { return SameName(name, screenName); });
 }
+
+void World::NotePopupOpened(PopupOpened popup) { popupsOpened_.push_back(popup); }
 
 bool World::IsOpen(std::string_view caption) const
 {

@@ -10,6 +10,7 @@
 // match without regard to letter case or blanks, as the service matches them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,11 @@ public:
     World& WithMenuBar(std::vector<Menu> menus);
     World& WithToolbarMenu(int icon, std::vector<PopupEntry> entries);
     World& WithParentalControls(bool offered);
+    // The text of the answer to whether parental controls can be set, as its window shows it.
+    World& WithParentalControlsAnswer(std::string text);
+    World& WithMailPreferences(std::array<bool, kMailPreferenceBoxes> checked);
+    // The hidden top-level "#32768" the window system keeps before any menu opens.
+    World& WithHiddenMenuWindow();
     // An extra window the client has open, as described (for windows of no area of the client).
     World& WithWindow(WindowShape shape);
     // The client's misbehaviour on purpose (see Misbehaviour).
@@ -78,7 +84,8 @@ public:
     const std::vector<PopupEntry>& ToolbarMenu(int icon) const;
     // The command of that menu-bar or popup identifier, or nullptr.
     const Command* FindCommand(unsigned id) const;
-    bool ParentalControlsOffered() const { return parentalControls_; }
+    const std::string& ParentalControlsAnswer() const { return parentalControlsAnswer_; }
+    bool HoldsHiddenMenuWindow() const { return hiddenMenuWindow_; }
     bool InstantMessagesOn() const { return imsOn_; }
     bool MailPreference(int box) const;  // boxes 1 to 6
     const std::vector<WindowShape>& ExtraWindows() const { return extraWindows_; }
@@ -111,6 +118,7 @@ public:
     void NoteIconPressed(std::string caption);
     // The user ticks or clears "Ignore Member" for the member.
     void SetIgnored(std::string_view screenName, bool ignored);
+    void NotePopupOpened(PopupOpened popup);
 
     // --- What happens from outside the user's client.
 
@@ -135,6 +143,7 @@ public:
     bool IsOpen(std::string_view caption) const;
     const std::vector<std::string>& IconsPressed() const { return iconsPressed_; }
     bool IsIgnored(std::string_view screenName) const;
+    const std::vector<PopupOpened>& PopupsOpened() const { return popupsOpened_; }
 
 private:
     Member& EnsureMember(std::string_view screenName);
@@ -155,7 +164,8 @@ private:
     std::vector<Refusal> refused_;
     std::vector<Menu> menuBar_;
     std::vector<std::vector<PopupEntry>> toolbarMenus_;  // by icon, from 1
-    bool parentalControls_ = true;
+    std::string parentalControlsAnswer_;
+    bool hiddenMenuWindow_ = false;
     bool imsOn_ = true;
     bool mailPreferences_[kMailPreferenceBoxes] = {};
     std::vector<WindowShape> extraWindows_;
@@ -172,6 +182,7 @@ private:
     std::vector<std::string> openWindows_;
     std::vector<std::string> iconsPressed_;
     std::vector<std::string> ignored_;
+    std::vector<PopupOpened> popupsOpened_;
 };
 
 // Whether two screen names (or room names) are the same: letter case and blanks do not count.

@@ -108,6 +108,15 @@ struct Menu {
     std::vector<PopupEntry> items;
 };
 
+// A toolbar icon's popup menu the client opened, and where the mouse pointer was meanwhile.
+struct PopupOpened {
+    int icon = 0;
+    int pointerX = 0;
+    int pointerY = 0;
+
+    bool operator==(const PopupOpened&) const = default;
+};
+
 enum class EnterResult { Entered, Full };
 
 // What the client does with a keyword typed into its keyword box.

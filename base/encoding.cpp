@@ -1,6 +1,7 @@
 #include "base/encoding.h"
 
 #include <array>
+#include <type_traits>
 
 namespace velkor {
 namespace {
@@ -63,6 +64,28 @@ void AppendUtf16(Text& out, char32_t cp)
     }
 }
 
+// The length of the run of ASCII characters that text starts with, found a block at a time: a
+// block is tested with one OR of its characters, which the optimiser runs wide.
+template <typename Char>
+size_t AsciiPrefix(std::basic_string_view<Char> text)
+{
+    using Unit = std::make_unsigned_t<Char>;
+    constexpr size_t kBlock = 16;
+    if (text.empty() || static_cast<Unit>(text[0]) >= 0x80)
+        return 0;
+    size_t n = 0;
+    for (; n + kBlock <= text.size(); n += kBlock) {
+        unsigned bits = 0;
+        for (size_t k = 0; k < kBlock; ++k)
+            bits |= static_cast<Unit>(text[n + k]);
+        if (bits >= 0x80)
+            break;
+    }
+    while (n < text.size() && static_cast<Unit>(text[n]) < 0x80)
+        ++n;
+    return n;
+}
+
 // Decodes one UTF-8 sequence at bytes[i]; advances i past what it consumed (at least one byte).
 char32_t DecodeUtf8(std::string_view bytes, size_t& i)
 {
@@ -120,14 +143,29 @@ Text Utf8ToText(std::string_view bytes)
 {
     Text out;
     out.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size();)
-        AppendUtf16(out, DecodeUtf8(bytes, i));
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t ascii = AsciiPrefix(bytes.substr(i));
+        const size_t old = out.size();
+        out.resize(old + ascii);
+        for (size_t k = 0; k < ascii; ++k)
+            out[old + k] = static_cast<unsigned char>(bytes[i + k]);
+        i += ascii;
+        if (i < bytes.size())
+            AppendUtf16(out, DecodeUtf8(bytes, i));
+    }
     return out;
 }
 
 char* WriteUtf8(TextView text, char* out)
 {
     for (size_t i = 0; i < text.size(); ++i) {
+        const size_t ascii = AsciiPrefix(text.substr(i));
+        for (size_t k = 0; k < ascii; ++k)
+            out[k] = static_cast<char>(text[i + k]);
+        out += ascii;
+        i += ascii;
+        if (i == text.size())
+            break;
         const char16_t c = text[i];
         if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             out = WriteCodePoint(

@@ -91,6 +91,10 @@ struct PieceRamps {
     }
 };
 
+// The most numbers a loop of Fill works out at once, which kFadeRunLength is a multiple of.
+constexpr std::size_t kFillWidth = 8;
+static_assert(kFadeRunLength % kFillWidth == 0);
+
 // Colours the n characters of a piece and hands them to sink a run at a time.
 template <typename Real>
 void ColorPiece(std::size_t n, RgbColor start, RgbColor end, FadeNumberSink& sink)
@@ -101,7 +105,9 @@ void ColorPiece(std::size_t n, RgbColor start, RgbColor end, FadeNumberSink& sin
     FadeColorNumber numbers[kFadeRunLength];
     for (std::size_t done = 0; done < n;) {
         const std::size_t count = std::min(kFadeRunLength, n - done);
-        const int runCount = static_cast<int>(count);
+        // Whole vectors of the widest loop only, so that a short piece runs no scalar tail: the
+        // colours past the run's end are worked out and left out.
+        const int runCount = static_cast<int>((count + kFillWidth - 1) / kFillWidth * kFillWidth);
         if (std::is_same_v<Real, float> && done + count <= kExactFloats)
             ramps.Fill(static_cast<float>(done + 1), runCount, numbers);
         else

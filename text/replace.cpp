@@ -21,11 +21,46 @@ const std::array<char16_t, 65536>& LowerTable()
     return kTable;
 }
 
+// Whether only the character itself folds to each folded character: for those a search can
+// compare the text's characters as they are.
+const std::array<bool, 65536>& FoldsOnlyFromItself()
+{
+    static const auto kTable = [] {
+        const auto& lower = LowerTable();
+        std::array<bool, 65536> only;
+        for (size_t c = 0; c < only.size(); ++c)
+            only[c] = lower[c] == c;
+        for (size_t c = 0; c < only.size(); ++c)
+            if (lower[c] != c)
+                only[lower[c]] = false;
+        return only;
+    }();
+    return kTable;
+}
+
+// The first position from `from` on where text holds c, or text.size(); a block of characters is
+// tested at a time, with comparisons the optimiser runs wide.
+size_t FindUnit(TextView text, char16_t c, size_t from)
+{
+    constexpr size_t kBlock = 16;
+    for (; from + kBlock <= text.size(); from += kBlock) {
+        bool any = false;
+        for (size_t k = 0; k < kBlock; ++k)
+            any |= text[from + k] == c;
+        if (any)
+            break;
+    }
+    while (from < text.size() && text[from] != c)
+        ++from;
+    return from;
+}
+
 // Calls onMatch with the start of every occurrence of pattern in text, overlapping ones included,
 // in increasing order. Knuth-Morris-Pratt keeps this one pass whatever the pattern: a naive search
-// rescans the text once per pattern character.
+// rescans the text once per pattern character. ExactFirst says that only the folded first
+// character of the pattern itself folds to it, so that a match is looked for by plain comparison.
 template <typename Fold, typename OnMatch>
-void ForEachMatch(TextView text, TextView pattern, Fold fold, OnMatch onMatch)
+void ForEachMatch(TextView text, TextView pattern, Fold fold, bool exactFirst, OnMatch onMatch)
 {
     Text folded(pattern);
     for (auto& c : folded)
@@ -40,6 +75,8 @@ void ForEachMatch(TextView text, TextView pattern, Fold fold, OnMatch onMatch)
         border[i] = k;
     }
     for (size_t i = 0, k = 0; i < text.size(); ++i) {
+        if (k == 0 && exactFirst && (i = FindUnit(text, folded[0], i)) == text.size())
+            return;
         const char16_t c = fold(text[i]);
         while (k > 0 && c != folded[k])
             k = border[k - 1];
@@ -56,7 +93,7 @@ std::vector<bool> MatchStarts(TextView text, TextView pattern)
 {
     std::vector<bool> starts(text.size(), false);
     ForEachMatch(
-        text, pattern, [](char16_t c) { return c; }, [&](size_t at) { starts[at] = true; });
+        text, pattern, [](char16_t c) { return c; }, true, [&](size_t at) { starts[at] = true; });
     return starts;
 }
 
@@ -70,7 +107,7 @@ Text ReplaceText(Text& text, TextView find, TextView replaceWith)
     size_t copied = 0;  // text[0, copied) is in out
     const auto& lower = LowerTable();
     const auto fold = [&lower](char16_t c) { return lower[c]; };
-    ForEachMatch(text, find, fold, [&](size_t at) {
+    ForEachMatch(text, find, fold, FoldsOnlyFromItself()[lower[find[0]]], [&](size_t at) {
         if (at < copied)  // overlaps the match just replaced
             return;
         out.append(text, copied, at - copied).append(replaceWith);
@@ -87,6 +124,11 @@ Text SwapText(Text& text, TextView first, TextView second)
 {
     if (first.empty() || second.empty())
         return text;
+    if (first.size() == 1 && second.size() == 1) {  // a character for a character, in place
+        for (char16_t& c : text)
+            c = c == first[0] ? second[0] : c == second[0] ? first[0] : c;
+        return text;
+    }
     if (first.size() < second.size())
         std::swap(first, second);
     const std::vector<bool> firstAt = MatchStarts(text, first);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "base/do_events.h"
-#include "text/lines.h"
 #include "text/replace.h"
 
 namespace velkor {
@@ -13,43 +11,80 @@ namespace {
 
 constexpr TextView kLineEnd = u"\r\n";
 
-// The lines of text as the line-wise operations see them: the lines of text followed by CR LF,
-// without the empty line which that CR LF adds. So a final line end of text leaves an empty last
-// line, and the empty text is one empty line.
-std::vector<Text> LinesOf(TextView text)
+// The line in a piece of text between CRs, which is the piece without its line feeds (the LF of a
+// CR LF opens the piece after it): a view of the piece where it has no other, else a copy in
+// scratch.
+TextView LineOfPiece(TextView piece, Text& scratch)
 {
-    Text framed(text);
-    framed += kLineEnd;
-    std::vector<Text> lines = SplitLines(framed);
-    lines.pop_back();
-    return lines;
+    if (piece.starts_with(u'\n'))
+        piece.remove_prefix(1);
+    if (piece.find(u'\n') == TextView::npos)
+        return piece;
+    scratch.assign(piece);
+    std::erase(scratch, u'\n');
+    return scratch;
 }
 
-// transform(line) for every line, joined by CR LF.
+// Calls onLine with every line of text as the line-wise operations see them: the pieces between
+// its CRs, without line feeds, so that a final line end leaves an empty last line and the empty
+// text is one empty line. First to last or, when reversed says so, last to first; each line is a
+// view valid for the call.
+template <typename OnLine>
+void ForEachLine(TextView text, bool reversed, OnLine onLine)
+{
+    Text scratch;
+    if (!reversed) {
+        for (std::size_t begin = 0;;) {
+            const std::size_t cr = text.find(u'\r', begin);
+            onLine(LineOfPiece(text.substr(begin, cr - begin), scratch));
+            if (cr == TextView::npos)
+                return;
+            begin = cr + 1;
+        }
+    }
+    for (std::size_t end = text.size();;) {
+        const std::size_t cr = end == 0 ? TextView::npos : text.rfind(u'\r', end - 1);
+        const std::size_t begin = cr == TextView::npos ? 0 : cr + 1;
+        onLine(LineOfPiece(text.substr(begin, end - begin), scratch));
+        if (cr == TextView::npos)
+            return;
+        end = cr;
+    }
+}
+
+// transform(line, out) for every line of text, in the order ForEachLine takes them, each appending
+// its line to out, the lines joined by CR LF.
 template <typename Transform>
-Text JoinLines(const std::vector<Text>& lines, Transform transform)
+Text JoinLines(TextView text, bool reversed, Transform transform)
 {
     Text out;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
+    out.reserve(text.size() + kLineEnd.size());
+    bool first = true;
+    ForEachLine(text, reversed, [&](TextView line) {
+        if (!first)
             out.append(kLineEnd);
-        out.append(transform(lines[i]));
-    }
+        first = false;
+        transform(line, out);
+    });
     return out;
 }
 
-// As JoinLines, letting pending events run before each line and once more for the empty line that
-// the frame of LinesOf leaves out: one run per line of text followed by CR LF.
+// As JoinLines, letting pending events run before each line and once more after the last: one run
+// per line of text followed by CR LF. The lines are taken from a copy
+// of text, which whatever the events do leaves as it is.
 template <typename Transform>
-Text JoinLinesLettingEventsRun(const std::vector<Text>& lines, Transform transform)
+Text JoinLinesLettingEventsRun(TextView text, bool reversed, Transform transform)
 {
-    Text out = JoinLines(lines, [&](const Text& line) {
+    const Text source(text);
+    Text out = JoinLines(source, reversed, [&](TextView line, Text& joined) {
         DoEvents();
-        return transform(line);
+        transform(line, joined);
     });
     DoEvents();
     return out;
 }
+
+void AppendLine(TextView line, Text& out) { out.append(line); }
 
 constexpr std::pair<TextView, TextView> kMirrorPairs[] = {
     {u"/", u"\\"},          {u"[", u"]"},           {u"{", u"}"},
@@ -90,11 +125,17 @@ Text DoubleLetters(TextView text)
     return out;
 }
 
-Text DoubleLettersByLine(TextView text) { return JoinLines(LinesOf(text), DoubleLetters); }
+Text DoubleLettersByLine(TextView text)
+{
+    return JoinLines(text, false,
+                     [](TextView line, Text& out) { out.append(DoubleLetters(line)); });
+}
 
 Text MirrorText(TextView text)
 {
-    Text out = JoinLines(LinesOf(text), ReverseText);
+    Text out = JoinLines(text, false, [](TextView line, Text& joined) {
+        joined.append(line.rbegin(), line.rend());
+    });
     for (const auto& [one, other] : kMirrorPairs)
         SwapText(out, one, other);
     return out;
@@ -104,9 +145,7 @@ Text UpsideDownText(Text& text)
 {
     if (text.empty())
         return text;
-    std::vector<Text> lines = LinesOf(text);
-    std::reverse(lines.begin(), lines.end());
-    Text out = JoinLinesLettingEventsRun(lines, [](const Text& line) { return line; });
+    Text out = JoinLinesLettingEventsRun(text, true, AppendLine);
     for (const UpsideDownStep& step : kUpsideDownSteps)
         step.apply(out, step.one, step.other);
     text = out;
@@ -115,14 +154,18 @@ Text UpsideDownText(Text& text)
 
 Text IndentLines(Text& text)
 {
-    text = JoinLinesLettingEventsRun(LinesOf(text), [](const Text& line) { return u' ' + line; });
+    text = JoinLinesLettingEventsRun(text, false, [](TextView line, Text& out) {
+        out += u' ';
+        out.append(line);
+    });
     return text;
 }
 
 Text UnindentLines(Text& text)
 {
-    text = JoinLines(LinesOf(text),
-                     [](const Text& line) { return line.empty() ? line : line.substr(1); });
+    text = JoinLines(text, false, [](TextView line, Text& out) {
+        out.append(line.empty() ? line : line.substr(1));
+    });
     return text;
 }
 

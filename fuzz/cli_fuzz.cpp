@@ -7,7 +7,8 @@
 //
 // Whatever happens: nothing escapes as an exception, the status is 0, 1 or 2, a failing status
 // comes with a message, every message is one line of printable text, a status of 0 means all the
-// output was written and all the input read, and what was written is valid UTF-8.
+// output was written and all the input read and that what was written is valid UTF-8, and no
+// line break in the output has a colour of its own.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -52,11 +53,11 @@ protected:
     }
     std::streamsize xsputn(const char* data, std::streamsize count) override
     {
-        const auto room = static_cast<std::streamsize>(limit_ - written_.size());
-        const std::streamsize taken = std::min(count, room);
-        written_.append(data, static_cast<std::size_t>(taken));
-        refused_ = refused_ || taken < count;
-        return taken;
+        const std::size_t wanted = static_cast<std::size_t>(count);
+        const std::size_t taken = std::min(wanted, limit_ - written_.size());
+        written_.append(data, taken);
+        refused_ = refused_ || taken < wanted;
+        return static_cast<std::streamsize>(taken);
     }
 
 private:
@@ -103,6 +104,47 @@ bool OneLineOfText(std::string_view message)
     return true;
 }
 
+// Whether text ends with "ESC[38;2;" + digits and semicolons + "m", a terminal colour.
+bool EndsWithAnsiColor(std::string_view text)
+{
+    constexpr std::string_view kIntroducer = "\x1b[38;2;";
+    const std::size_t escape = text.rfind('\x1b');
+    if (escape == std::string_view::npos || !text.ends_with('m'))
+        return false;
+    const std::string_view colour = text.substr(escape, text.size() - 1 - escape);
+    return colour.starts_with(kIntroducer) &&
+           colour.find_first_not_of("0123456789;", kIntroducer.size()) == std::string_view::npos;
+}
+
+// Whether text ends with the colour markup of a character: a chat HTML colour tag (and a wavy tag
+// after it), a terminal colour or a BBCode colour.
+bool EndsWithColor(std::string_view text)
+{
+    for (const std::string_view wavy : {"<sup>", "</sup>", "<sub>", "</sub>"}) {
+        if (text.ends_with(wavy)) {
+            text.remove_suffix(wavy.size());
+            break;
+        }
+    }
+    constexpr std::size_t kDigits = 6;
+    const auto endsWithTag = [&](std::string_view open, char close) {
+        return text.size() >= open.size() + kDigits + 1 && text.back() == close &&
+               text.substr(text.size() - open.size() - kDigits - 1).starts_with(open);
+    };
+    return endsWithTag("<Font Color=#", '>') || endsWithTag("[color=#", ']') ||
+           EndsWithAnsiColor(text);
+}
+
+// A line break never gets a colour of its own.
+bool ColoredLineBreak(std::string_view output)
+{
+    for (std::size_t lf = output.find('\n'); lf != std::string_view::npos;
+         lf = output.find('\n', lf + 1))
+        if (EndsWithColor(output.substr(0, lf)))
+            return true;
+    return false;
+}
+
 bool ValidUtf8(std::string_view bytes) { return TextToUtf8(Utf8ToText(bytes)) == bytes; }
 
 }  // namespace
@@ -137,6 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(status == kExitOk || !err.str().empty());
     if (outBuffer.Refused() || inBuffer.Failed())
         FUZZ_CHECK(status == kExitFailure);
+    FUZZ_CHECK(!ColoredLineBreak(outBuffer.Written()));
     if (status == kExitOk)
         FUZZ_CHECK(ValidUtf8(outBuffer.Written()));
     return 0;

@@ -11,7 +11,7 @@
 #include "base/encoding.h"
 #include "desktop/qt_text.h"
 #include "fade/html_preview.h"
-#include "sim/aol_client.h"
+#include "standin/world.h"
 
 namespace velkor {
 namespace {
@@ -53,20 +53,28 @@ void ShowWavyPlaces(QTextDocument& document, TextView html)
     }
 }
 
-QString RoomCaption(sim::AolClient& client)
+QString Title(const standin::World& world)
 {
-    const HWND room = client.ChatRoom();
-    return room ? ToQString(AnsiToText(client.Windows().WindowText(room)))
-                : QString("no chat room open");
+    const standin::Room* room = world.CurrentRoom();
+    return QString("%1 - chat room of %2 on the simulated chat client")
+        .arg(room ? ToQString(AnsiToText(room->name)) : QString("no chat room open"),
+             ToQString(AnsiToText(world.ScreenName())));
+}
+
+std::vector<Text> RoomLines(const standin::World& world)
+{
+    std::vector<Text> lines;
+    if (const standin::Room* room = world.CurrentRoom())
+        for (const standin::ChatLine& line : room->lines)
+            lines.push_back(AnsiToText(line.sender + ":\t" + line.text));
+    return lines;
 }
 
 }  // namespace
 
-ChatRoomView::ChatRoomView(sim::AolClient& client) : client_(client)
+ChatRoomView::ChatRoomView(const standin::World& world) : world_(world)
 {
     setObjectName("ChatRoomView");
-    setWindowTitle(QString("%1 - chat room of %2")
-                       .arg(RoomCaption(client), ToQString(AnsiToText(client.ScreenName()))));
     setGeometry(600, 167, 520, 360);
 
     transcript_ = new QTextEdit(this);
@@ -84,11 +92,14 @@ ChatRoomView::ChatRoomView(sim::AolClient& client) : client_(client)
 
 void ChatRoomView::ShowNewLines()
 {
-    if (client_.TranscriptVersion() == shownVersion_)
+    if (world_.Version() == shownVersion_)
         return;
-    shownVersion_ = client_.TranscriptVersion();
-    const std::vector<Text> lines = client_.ChatLines();
-    if (lines.size() < shownLines_) {  // the room started afresh
+    shownVersion_ = world_.Version();
+    const std::vector<Text> lines = RoomLines(world_);
+    const QString title = Title(world_);
+    if (title != windowTitle() ||
+        lines.size() < shownLines_) {  // another room, or one started afresh
+        setWindowTitle(title);
         transcript_->clear();
         shownLines_ = 0;
     }

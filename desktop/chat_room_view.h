@@ -1,6 +1,7 @@
-// The chat-room viewer: a window that shows the open chat room of the simulated client as the
-// room would show it, each line rendered in its colours and fonts through HtmlToRichText, with
-// the wavy tags' superscript and subscript shown as such. New lines appear as they arrive.
+// The chat-room viewer: a window that shows the room the simulated client's user is in as the room
+// would show it, each line rendered in its colours and fonts through HtmlToRichText, with the wavy
+// tags' superscript and subscript shown as such. New lines appear as they arrive. It reads the
+// stand-in client's world, not its windows, so that it sends the client no messages of its own.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@
 #include "base/text.h"
 #include "desktop/qt_rich_text_box.h"
 
-namespace velkor::sim {
-class AolClient;
+namespace velkor::standin {
+class World;
 }
 
 namespace velkor {
@@ -21,13 +22,13 @@ class ChatRoomView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChatRoomView(sim::AolClient& client);
+    explicit ChatRoomView(const standin::World& world);
 
 private:
     void ShowNewLines();
     void AppendLine(const Text& line);
 
-    sim::AolClient& client_;
+    const standin::World& world_;
     QTextEdit* transcript_;
     // Each line is rendered here first, then copied to the end of the transcript.
     QTextEdit lineEdit_;

@@ -1,15 +1,25 @@
-// The desktop program: the fader window on the simulated chat client, signed on with one chat
-// room open, and a second window that shows that room.
+// The desktop program: the fader window on the simulated window system, with the stand-in chat
+// client running in a process of its own (signed on, in a room with a few talkative members), and
+// a second window that shows that room.
 #include <cstdio>
+#include <memory>
 
 #include <QApplication>
 
 #include "base/do_events.h"
 #include "desktop/chat_room_view.h"
+#include "desktop/desktop_world.h"
 #include "desktop/display_check.h"
 #include "desktop/frm_fader.h"
-#include "sim/aol_client.h"
 #include "sim/backend.h"
+#include "standin/standin.h"
+
+namespace {
+
+// How long the client takes to handle what is posted to it.
+constexpr double kClientLatencySeconds = 0.005;
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -21,12 +31,18 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);  // the fader window ends the program when it unloads
 
     velkor::sim::Backend backend;
-    velkor::sim::AolClient client(backend.Windows(), velkor::sim::SignedOnClient("Newcomer"));
+    velkor::standin::World world = velkor::DesktopWorld();
+    std::unique_ptr<velkor::standin::StandIn> client;
+    const velkor::DWORD process = backend.Windows().StartProcess(
+        [&] { client = std::make_unique<velkor::standin::StandIn>(world); });
+    backend.Windows().SetLatency(process, kClientLatencySeconds);
     const velkor::ScopedEventPump pump(backend.Pump([] { QCoreApplication::processEvents(); }));
 
-    velkor::ChatRoomView room(client);
+    velkor::ChatRoomView room(world);
     room.show();
     velkor::FrmFaDeR window;
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    backend.Windows().RunAsProcess(process, [&] { client.reset(); });
+    return result;
 }

@@ -19,6 +19,9 @@ public:
     virtual double SecondsSinceMidnight() = 0;
     // Lets about that many seconds pass (the waits nap at most a millisecond at a time).
     virtual void Sleep(double seconds) = 0;
+    // Accounts for work that took that long (a call of the simulated window system): a simulated
+    // clock moves on by it; the real clock has moved on its own, so by default nothing happens.
+    virtual void Spend(double seconds) { (void)seconds; }
 };
 
 // The machine's local time; Sleep really sleeps.

@@ -21,6 +21,9 @@ using SIZE_T = std::size_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+using LONG_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using ATOM = std::uint16_t;
 
 using LPSTR = char*;
 using LPCSTR = const char*;
@@ -30,13 +33,63 @@ using LPCVOID = const void*;
 struct HWND__;
 struct HMENU__;
 struct HANDLE__;
+struct HINSTANCE__;
+struct HICON__;
+struct HCURSOR__;
+struct HBRUSH__;
 using HWND = HWND__*;
 using HMENU = HMENU__*;
 using HANDLE = HANDLE__*;
+using HINSTANCE = HINSTANCE__*;
+using HICON = HICON__*;
+using HCURSOR = HCURSOR__*;
+using HBRUSH = HBRUSH__*;
 
 struct POINT {
     LONG x = 0;
     LONG y = 0;
+};
+
+struct RECT {
+    LONG left = 0;
+    LONG top = 0;
+    LONG right = 0;
+    LONG bottom = 0;
+};
+
+// A window procedure. A real backend calls it from the platform's own procedure of the class, so
+// it needs no calling-convention mark here.
+using WNDPROC = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A window class, as RegisterClassA takes it.
+struct WNDCLASSA {
+    UINT style = 0;
+    WNDPROC lpfnWndProc = nullptr;
+    int cbClsExtra = 0;
+    int cbWndExtra = 0;
+    HINSTANCE hInstance = nullptr;
+    HICON hIcon = nullptr;
+    HCURSOR hCursor = nullptr;
+    HBRUSH hbrBackground = nullptr;
+    LPCSTR lpszMenuName = nullptr;
+    LPCSTR lpszClassName = nullptr;
+};
+
+// What WM_NCCREATE and WM_CREATE carry in lParam: CreateWindowExA's arguments; lpCreateParams is
+// its last argument (a program's per-window state, typically).
+struct CREATESTRUCTA {
+    LPVOID lpCreateParams = nullptr;
+    HINSTANCE hInstance = nullptr;
+    HMENU hMenu = nullptr;
+    HWND hwndParent = nullptr;
+    int cy = 0;
+    int cx = 0;
+    int y = 0;
+    int x = 0;
+    LONG style = 0;
+    LPCSTR lpszName = nullptr;
+    LPCSTR lpszClass = nullptr;
+    DWORD dwExStyle = 0;
 };
 
 }  // namespace velkor

@@ -5,7 +5,7 @@
 namespace velkor::sim {
 namespace {
 
-WindowSystem*& Installed()
+WindowSystem*& Current()
 {
     static WindowSystem* windows = nullptr;
     return windows;
@@ -15,24 +15,25 @@ WindowSystem*& Installed()
 
 WindowSystem* InstallWindowSystem(WindowSystem* windows)
 {
-    return std::exchange(Installed(), windows);
+    return std::exchange(Current(), windows);
 }
 
 EventPump Backend::Pump(std::function<void()> programEvents)
 {
     return [this, events = std::move(programEvents)] {
-        windows_.RunClientTurn();
-        windows_.RunProgramMessages();
+        windows_.EventPass();
         if (events)
             events();
     };
 }
 
-WindowSystem* Turn()
+WindowSystem* Installed() { return Current(); }
+
+WindowSystem* Enter()
 {
-    WindowSystem* windows = Installed();
+    WindowSystem* windows = Current();
     if (windows)
-        windows->RunClientTurn();
+        windows->ProgramCall();
     return windows;
 }
 

@@ -2,16 +2,18 @@
 // of platform/user32.h and platform/kernel32.h act on its window system. It is the backend that
 // velkor::platform_backend links when VELKOR_PLATFORM is sim (the default).
 //
-// Turn-taking: the chat client is another process and moves only on its turns. It takes one at the
-// start of every platform function the program calls, and at every DoEvents once the pump is
-// installed. The pump runs, in order: the client's turn, the program's own posted messages, then
-// the program's own pending events (Qt's processEvents in the desktop program, a small event queue
-// in tests).
+// Time and turns (see window_system.h): every platform call of the program costs a little time on
+// the installed clock and gives the other processes (the chat client) their turn; so does every
+// DoEvents once the pump is installed. The pump runs, in order: the client's turn, the program's
+// own posted messages, then the program's own pending events (Qt's processEvents in the desktop
+// program, a small event queue in tests). The calls a client makes from its window procedures act
+// for that client and cost nothing.
 //
-// Typical start of the desktop program on the default client:
+// A client program written against platform/ is started as a process of its own:
 //
 //     sim::Backend backend;
-//     sim::AolClient client(backend.Windows(), sim::SignedOnClient("Velkor"));
+//     const DWORD client = backend.Windows().StartProcess([&] { StartClient(world); });
+//     backend.Windows().SetLatency(client, 0.005);
 //     ScopedEventPump pump(backend.Pump([] { QCoreApplication::processEvents(); }));
 #pragma once
 
@@ -35,9 +37,8 @@ public:
 
     WindowSystem& Windows() { return windows_; }
 
-    // The event pump of this backend: the client's turn, the program's posted messages, then
-    // programEvents (which may be empty). Installed (with ScopedEventPump) for no longer than the
-    // backend lives.
+    // The event pump of this backend: an event pass of the window system, then programEvents
+    // (which may be empty). Installed (with ScopedEventPump) for no longer than the backend lives.
     EventPump Pump(std::function<void()> programEvents = {});
 
 private:
@@ -45,8 +46,11 @@ private:
     ScopedWindowSystem installed_{&windows_};
 };
 
-// The current window system after giving the client its turn, or nullptr: how every platform
-// function begins.
-WindowSystem* Turn();
+// The current window system, or nullptr.
+WindowSystem* Installed();
+
+// The current window system after the program's call has cost its time and the client has taken
+// its turn (WindowSystem::ProgramCall), or nullptr: how most platform functions begin.
+WindowSystem* Enter();
 
 }  // namespace velkor::sim

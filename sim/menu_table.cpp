@@ -16,6 +16,15 @@ HMENU MenuTable::Create(const std::vector<MenuEntry>& entries)
     return menu;
 }
 
+bool MenuTable::Append(HMENU menu, std::string text, UINT id, HMENU submenu)
+{
+    const auto it = menus_.find(menu);
+    if (it == menus_.end() || (submenu && !Exists(submenu)))
+        return false;
+    it->second.push_back({std::move(text), submenu ? 0 : id, submenu});
+    return true;
+}
+
 const MenuTable::Item* MenuTable::ItemAt(HMENU menu, int position) const
 {
     const auto it = menus_.find(menu);

@@ -1,6 +1,6 @@
 // The menus of the simulated window system: a menu bar or a popup menu is a list of items, each
-// with its text and command identifier or a submenu. Menus are made once from a description and
-// live as long as the window system.
+// with its text and command identifier or a submenu. Menus are made from a description at once or
+// item by item (CreateMenu, AppendMenuA), and live as long as the window system.
 #pragma once
 
 #include <map>
@@ -24,6 +24,8 @@ constexpr UINT kNoMenuItem = 0xFFFFFFFF;
 class MenuTable {
 public:
     HMENU Create(const std::vector<MenuEntry>& entries);
+    // Appends a command (submenu 0) or a submenu; false for no menu or a submenu that is none.
+    bool Append(HMENU menu, std::string text, UINT id, HMENU submenu);
 
     bool Exists(HMENU menu) const { return menus_.count(menu) != 0; }
     int ItemCount(HMENU menu) const;                // -1 for no menu

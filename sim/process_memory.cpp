@@ -30,17 +30,42 @@ auto BlockIn(Blocks& blocks, Address address, std::uint64_t size, Address* offse
 
 }  // namespace
 
+bool ProcessMemory::IsFree(std::uint64_t start, std::uint64_t end) const
+{
+    // Within a page of another block is taken too, so that no read runs from one block into the
+    // next.
+    for (const auto& [address, bytes] : blocks_)
+        if (start < address + bytes.size() + kBlockAlignment && address < end + kBlockAlignment)
+            return false;
+    return true;
+}
+
 Address ProcessMemory::Allocate(std::uint32_t size)
 {
-    const Address address = next_;
-    const std::uint64_t end = std::uint64_t{address} + size;
-    const std::uint64_t next = (end / kBlockAlignment + 2) * kBlockAlignment;
-    if (next > 0xFFFFFFFFu)
-        throw std::length_error("simulated process memory is full");
-    blocks_.emplace(address, std::vector<std::uint8_t>(size, 0));
-    next_ = static_cast<Address>(next);
-    return address;
+    for (;;) {
+        const Address address = next_;
+        const std::uint64_t end = std::uint64_t{address} + size;
+        const std::uint64_t next = (end / kBlockAlignment + 2) * kBlockAlignment;
+        if (next > 0xFFFFFFFFu)
+            throw std::length_error("simulated process memory is full");
+        next_ = static_cast<Address>(next);
+        if (IsFree(address, end)) {
+            blocks_.emplace(address, std::vector<std::uint8_t>(size, 0));
+            return address;
+        }
+    }
 }
+
+bool ProcessMemory::AllocateAt(Address address, std::uint32_t size)
+{
+    const std::uint64_t end = std::uint64_t{address} + size;
+    if (address == 0 || end > 0xFFFFFFFFu || !IsFree(address, end))
+        return false;
+    blocks_.emplace(address, std::vector<std::uint8_t>(size, 0));
+    return true;
+}
+
+bool ProcessMemory::Free(Address address) { return blocks_.erase(address) != 0; }
 
 bool ProcessMemory::Write(Address address, std::span<const std::uint8_t> bytes)
 {

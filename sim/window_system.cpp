@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/clock.h"
 #include "platform/win_constants.h"
 
 namespace velkor::sim {
@@ -18,11 +19,11 @@ std::string AsciiLower(std::string_view name)
     return out;
 }
 
-bool Matches(const std::string& className, const std::string& text, LPCSTR wantedClass,
+bool Matches(const std::string& className, const std::string& caption, LPCSTR wantedClass,
              LPCSTR wantedCaption)
 {
     return (!wantedClass || SameClassName(className, wantedClass)) &&
-           (!wantedCaption || text == wantedCaption);
+           (!wantedCaption || SameClassName(caption, wantedCaption));
 }
 
 // Messages whose lParam points at a text or a buffer of the sender.
@@ -32,6 +33,9 @@ bool CarriesPointer(UINT message)
 }
 
 const std::vector<HWND> kNoWindows;
+
+// Every simulated program is loaded where a Win32 program's image goes.
+const HINSTANCE kInstance = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000});
 
 }  // namespace
 
@@ -53,8 +57,12 @@ size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 WindowSystem::WindowSystem(ScreenSize screen)
     : screen_(screen), cursor_{screen.width / 2, screen.height / 2}
 {
+    processes_[kSystemProcess];
     processes_[kProgramProcess];
+    RegisterSystemClasses();
 }
+
+double WindowSystem::Now() const { return CurrentClock().SecondsSinceMidnight(); }
 
 DWORD WindowSystem::CreateProcess()
 {
@@ -62,6 +70,21 @@ DWORD WindowSystem::CreateProcess()
     nextProcess_ += 4;
     processes_[process];
     return process;
+}
+
+DWORD WindowSystem::StartProcess(const std::function<void()>& entry)
+{
+    const DWORD process = CreateProcess();
+    RunAsProcess(process, entry);
+    return process;
+}
+
+void WindowSystem::RunAsProcess(DWORD process, const std::function<void()>& action)
+{
+    if (!ProcessExists(process))
+        throw std::invalid_argument("no such simulated process");
+    AsProcess as(*this, process);
+    action();
 }
 
 ProcessMemory& WindowSystem::Memory(DWORD process)
@@ -72,32 +95,61 @@ ProcessMemory& WindowSystem::Memory(DWORD process)
     return it->second.memory;
 }
 
-void WindowSystem::SetLatency(DWORD process, int turns)
+void WindowSystem::SetLatency(DWORD process, double seconds)
 {
     const auto it = processes_.find(process);
     if (it != processes_.end())
-        it->second.latency = std::max(0, turns);
+        it->second.latency = std::max(0.0, seconds);
 }
 
 void WindowSystem::EndProcess(DWORD process)
 {
     const auto it = processes_.find(process);
-    if (it == processes_.end() || process == kProgramProcess)
+    if (it == processes_.end() || process == kProgramProcess || process == kSystemProcess)
         return;
     const std::vector<HWND> topLevel = topLevel_;
     for (HWND window : topLevel)
         if (ProcessOf(window) == process)
             DestroyWindow(window);
     it->second.queue.clear();
-    std::erase_if(classes_, [&](const auto& entry) { return entry.second.process == process; });
+    it->second.timers.clear();
+    it->second.classes.clear();
 }
 
-bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, WindowProc proc)
+HWND WindowSystem::HoldHiddenMenuWindow()
 {
-    return classes_
-        .emplace(AsciiLower(className),
-                 WindowClass{process, std::make_shared<const WindowProc>(std::move(proc))})
-        .second;
+    const WindowClass* cls = ClassFor(kSystemProcess, "#32768");
+    return Create(*cls, 0, "#32768", "", WS_POPUP, {}, nullptr, nullptr, kSystemProcess, nullptr);
+}
+
+bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, WindowProc proc,
+                                  LONG_PTR procValue)
+{
+    const auto it = processes_.find(process);
+    if (it == processes_.end() || !proc)
+        return false;
+    auto shared = std::make_shared<const WindowProc>(std::move(proc));
+    if (!procValue) {
+        procValue = nextProcValue_;
+        nextProcValue_ += 16;
+        procValues_[procValue] = shared;
+    }
+    return it->second.classes.emplace(AsciiLower(className), WindowClass{shared, procValue}).second;
+}
+
+const WindowSystem::WindowClass* WindowSystem::ClassFor(DWORD process,
+                                                        const std::string& className) const
+{
+    const std::string name = AsciiLower(className);
+    for (DWORD owner : {process, kSystemProcess}) {
+        const auto p = processes_.find(owner);
+        if (p == processes_.end())
+            continue;
+        const auto c = p->second.classes.find(name);
+        if (c != p->second.classes.end())
+            return &c->second;
+    }
+    return nullptr;
 }
 
 const WindowSystem::Window* WindowSystem::Find(HWND window) const
@@ -112,28 +164,86 @@ WindowSystem::Window* WindowSystem::Find(HWND window)
     return it == windows_.end() ? nullptr : &it->second;
 }
 
-HWND WindowSystem::CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                                   int y, int width, int height, HWND parent, HMENU menu,
-                                   DWORD process)
+std::vector<HWND>& WindowSystem::Siblings(const Window& window)
 {
-    const auto cls = className ? classes_.find(AsciiLower(className)) : classes_.end();
-    if (cls == classes_.end() || (parent && !IsWindow(parent)) || !ProcessExists(process))
+    return window.parent ? Find(window.parent)->children : topLevel_;
+}
+
+bool WindowSystem::IsMdiChild(const Window& window) const
+{
+    const Window* parent = Find(window.parent);
+    return parent && SameClassName(parent->className, "MDIClient");
+}
+
+HWND WindowSystem::CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+                                   int x, int y, int width, int height, HWND parent, HMENU menu,
+                                   DWORD process, LPVOID param)
+{
+    const WindowClass* cls = className ? ClassFor(process, className) : nullptr;
+    if (!cls || (parent && !IsWindow(parent)) || !ProcessExists(process))
         return nullptr;
+    return Create(*cls, exStyle, className, windowName, style, {x, y, width, height}, parent, menu,
+                  process, param);
+}
+
+HWND WindowSystem::Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR className,
+                          LPCSTR windowName, DWORD style, const Placement& placement, HWND parent,
+                          HMENU menu, DWORD process, LPVOID param)
+{
     const HWND handle = reinterpret_cast<HWND>(nextWindow_);
     nextWindow_ += 4;
     Window window;
     window.className = className;
-    window.text = windowName ? windowName : "";
-    window.parent = parent;
+    if (style & WS_CHILD)
+        window.parent = parent;
+    else
+        window.owner = parent;
     window.style = style;
     window.process = process;
-    window.menu = parent ? nullptr : menu;
-    window.placement = {x, y, width, height};
-    window.proc = cls->second.proc;
-    windows_.emplace(handle, std::move(window));
-    (parent ? Find(parent)->children : topLevel_).push_back(handle);
-    Send(handle, WM_CREATE, 0, 0);
-    return handle;
+    window.menu = window.parent || menus_.Exists(menu) ? menu : nullptr;
+    window.placement = placement;
+    window.proc = windowClass.proc;
+    window.procValue = windowClass.procValue;
+    auto& added = windows_.emplace(handle, std::move(window)).first->second;
+    auto& siblings = Siblings(added);
+    if (!added.parent || IsMdiChild(added))
+        siblings.insert(siblings.begin(), handle);
+    else
+        siblings.push_back(handle);
+
+    CREATESTRUCTA create;
+    create.lpCreateParams = param;
+    create.hInstance = kInstance;
+    create.hMenu = menu;
+    create.hwndParent = parent;
+    create.cx = placement.width;
+    create.cy = placement.height;
+    create.x = placement.x;
+    create.y = placement.y;
+    create.style = static_cast<LONG>(style);
+    create.lpszName = windowName ? windowName : "";
+    create.lpszClass = className;
+    create.dwExStyle = exStyle;
+    const auto lParam = reinterpret_cast<LPARAM>(&create);
+    if (!Send(handle, WM_NCCREATE, 0, lParam)) {
+        Remove(handle);
+        return nullptr;
+    }
+    if (IsWindow(handle) && Send(handle, WM_CREATE, 0, lParam) == -1)
+        DestroyWindow(handle);
+    return IsWindow(handle) ? handle : nullptr;
+}
+
+void WindowSystem::Remove(HWND window)
+{
+    Window* w = Find(window);
+    if (!w)
+        return;
+    auto& siblings = Siblings(*w);
+    siblings.erase(std::find(siblings.begin(), siblings.end(), window));
+    std::erase_if(processes_.at(w->process).timers,
+                  [&](const Timer& t) { return t.window == window; });
+    windows_.erase(window);
 }
 
 bool WindowSystem::DestroyWindow(HWND window)
@@ -143,12 +253,11 @@ bool WindowSystem::DestroyWindow(HWND window)
     Send(window, WM_DESTROY, 0, 0);
     while (IsWindow(window) && !Find(window)->children.empty())
         DestroyWindow(Find(window)->children.back());
-    Window* w = Find(window);
-    if (!w)
-        return true;  // its WM_DESTROY handler destroyed it already
-    auto& siblings = w->parent ? Find(w->parent)->children : topLevel_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), window));
-    windows_.erase(window);
+    const std::vector<HWND> topLevel = topLevel_;  // the windows it owns go with it
+    for (HWND other : topLevel)
+        if (const Window* w = Find(other); w && w->owner == window)
+            DestroyWindow(other);
+    Remove(window);  // nothing when its WM_DESTROY handler destroyed it already
     return true;
 }
 
@@ -158,13 +267,19 @@ LRESULT WindowSystem::DefWindowProcA(HWND window, UINT message, WPARAM wParam, L
     if (!w)
         return 0;
     switch (message) {
+    case WM_NCCREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        w->caption = create && create->lpszName ? create->lpszName : "";
+        return 1;
+    }
     case WM_SETTEXT:
-        w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        w->caption = lParam ? reinterpret_cast<const char*>(lParam) : "";
         return 1;
     case WM_GETTEXT:
-        return static_cast<LRESULT>(CopyToBuffer(w->text, reinterpret_cast<char*>(lParam), wParam));
+        return static_cast<LRESULT>(
+            CopyToBuffer(w->caption, reinterpret_cast<char*>(lParam), wParam));
     case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(w->text.size());
+        return static_cast<LRESULT>(w->caption.size());
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;
@@ -173,10 +288,21 @@ LRESULT WindowSystem::DefWindowProcA(HWND window, UINT message, WPARAM wParam, L
     }
 }
 
+LRESULT WindowSystem::CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam,
+                                      LPARAM lParam)
+{
+    const auto own = procValues_.find(reinterpret_cast<LONG_PTR>(proc));
+    if (own != procValues_.end()) {
+        const auto function = own->second;
+        return (*function)(window, message, wParam, lParam);
+    }
+    return proc ? proc(window, message, wParam, lParam) : 0;
+}
+
 HWND WindowSystem::GetParent(HWND window) const
 {
     const Window* w = Find(window);
-    return w ? w->parent : nullptr;
+    return !w ? nullptr : w->parent ? w->parent : w->owner;
 }
 
 const std::vector<HWND>& WindowSystem::Children(HWND window) const
@@ -193,16 +319,16 @@ std::string WindowSystem::ClassName(HWND window) const
     return w ? w->className : std::string();
 }
 
-std::string WindowSystem::WindowText(HWND window) const
+std::string WindowSystem::Caption(HWND window) const
 {
     const Window* w = Find(window);
-    return w ? w->text : std::string();
+    return w ? w->caption : std::string();
 }
 
-void WindowSystem::SetWindowText(HWND window, std::string text)
+void WindowSystem::SetCaption(HWND window, std::string caption)
 {
     if (Window* w = Find(window))
-        w->text = std::move(text);
+        w->caption = std::move(caption);
 }
 
 DWORD WindowSystem::ProcessOf(HWND window) const
@@ -215,7 +341,7 @@ HWND WindowSystem::FindTopLevel(LPCSTR className, LPCSTR caption) const
 {
     for (HWND h : topLevel_) {
         const Window& w = *Find(h);
-        if (Matches(w.className, w.text, className, caption))
+        if (Matches(w.className, w.caption, className, caption))
             return h;
     }
     return nullptr;
@@ -235,10 +361,109 @@ HWND WindowSystem::FindChild(HWND parent, HWND childAfter, LPCSTR className, LPC
     }
     for (; it != p->children.end(); ++it) {
         const Window& w = *Find(*it);
-        if (Matches(w.className, w.text, className, caption))
+        if (Matches(w.className, w.caption, className, caption))
             return *it;
     }
     return nullptr;
+}
+
+void WindowSystem::BringToFront(HWND window)
+{
+    const Window* w = Find(window);
+    if (!w)
+        return;
+    auto& siblings = Siblings(*w);
+    std::rotate(siblings.begin(), std::find(siblings.begin(), siblings.end(), window),
+                std::find(siblings.begin(), siblings.end(), window) + 1);
+}
+
+LONG_PTR WindowSystem::GetWindowLongPtrA(HWND window, int index) const
+{
+    const Window* w = Find(window);
+    if (!w)
+        return 0;
+    switch (index) {
+    case GWLP_USERDATA:
+        return w->userData;
+    case GWLP_WNDPROC:
+        return w->procValue;
+    case GWLP_ID:
+        return w->parent ? reinterpret_cast<LONG_PTR>(w->menu) : 0;
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(w->style);
+    default:
+        return 0;
+    }
+}
+
+LONG_PTR WindowSystem::SetWindowLongPtrA(HWND window, int index, LONG_PTR value)
+{
+    Window* w = Find(window);
+    if (!w || w->process != current_)
+        return 0;
+    const LONG_PTR previous = GetWindowLongPtrA(window, index);
+    switch (index) {
+    case GWLP_USERDATA:
+        w->userData = value;
+        break;
+    case GWLP_WNDPROC: {
+        const auto own = procValues_.find(value);
+        if (own != procValues_.end()) {
+            w->proc = own->second;
+        } else if (value) {
+            const auto proc = reinterpret_cast<WNDPROC>(value);
+            w->proc = std::make_shared<const WindowProc>(proc);
+        } else {
+            return 0;
+        }
+        w->procValue = value;
+        break;
+    }
+    case GWLP_ID:
+        if (w->parent)
+            w->menu = reinterpret_cast<HMENU>(value);
+        break;
+    case GWL_STYLE:
+        w->style = static_cast<DWORD>(value);
+        break;
+    default:
+        return 0;
+    }
+    return previous;
+}
+
+int WindowSystem::GetWindowTextLengthA(HWND window)
+{
+    const Window* w = Find(window);
+    if (!w)
+        return 0;
+    if (w->process == current_)
+        return static_cast<int>(Send(window, WM_GETTEXTLENGTH, 0, 0));
+    return static_cast<int>(w->caption.size());
+}
+
+int WindowSystem::GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
+{
+    const Window* w = Find(window);
+    if (!w || maxCount <= 0 || !buffer)
+        return 0;
+    if (w->process == current_)
+        return static_cast<int>(Send(window, WM_GETTEXT, static_cast<WPARAM>(maxCount),
+                                     reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(CopyToBuffer(w->caption, buffer, static_cast<size_t>(maxCount)));
+}
+
+bool WindowSystem::SetWindowTextA(HWND window, LPCSTR text)
+{
+    Window* w = Find(window);
+    if (!w)
+        return false;
+    if (w->process == current_)
+        return Send(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) != 0;
+    if (w->parent)
+        return false;  // a control of another process keeps its caption
+    w->caption = text ? text : "";
+    return true;
 }
 
 bool WindowSystem::IsVisible(HWND window) const
@@ -276,6 +501,8 @@ BOOL WindowSystem::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int
         w->placement.x = x, w->placement.y = y;
     if (!(flags & SWP_NOSIZE))
         w->placement.width = cx, w->placement.height = cy;
+    if (!(flags & SWP_NOZORDER) && (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST))
+        BringToFront(window);
     return 1;
 }
 
@@ -297,13 +524,8 @@ LRESULT WindowSystem::Send(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     if (!w)
         return 0;
     const auto proc = w->proc;  // the window may be destroyed while its procedure runs
+    AsProcess as(*this, w->process);
     return (*proc)(window, message, wParam, lParam);
-}
-
-void WindowSystem::Enqueue(Process& process, Queued queued)
-{
-    queued.dueTurn = turn_ + 1 + process.latency;
-    process.queue.push_back(std::move(queued));
 }
 
 bool WindowSystem::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -311,7 +533,7 @@ bool WindowSystem::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     const Window* w = Find(window);
     if (!w)
         return false;
-    Enqueue(processes_.at(w->process), {window, message, wParam, lParam, {}, 0});
+    processes_.at(w->process).queue.push_back({window, message, wParam, lParam, {}, Now()});
     return true;
 }
 
@@ -320,74 +542,148 @@ bool WindowSystem::PostTask(DWORD process, std::function<void()> task)
     const auto it = processes_.find(process);
     if (it == processes_.end() || !task)
         return false;
-    Enqueue(it->second, {nullptr, 0, 0, 0, std::move(task), 0});
+    it->second.queue.push_back({nullptr, 0, 0, 0, std::move(task), Now()});
     return true;
 }
 
-void WindowSystem::Deliver(const Queued& queued)
+void WindowSystem::Deliver(DWORD process, const Queued& queued)
 {
-    if (queued.task)
+    if (queued.task) {
+        AsProcess as(*this, process);
         queued.task();
-    else
+    } else {
         Send(queued.window, queued.message, queued.wParam, queued.lParam);
+    }
 }
 
-void WindowSystem::HandleDue(Process& process)
+bool WindowSystem::NeedsNow(const Process& process)
 {
-    // Only what is due now: messages posted while these are handled wait for a later turn.
+    return !process.queue.empty() || !process.timers.empty();
+}
+
+void WindowSystem::HandleDue(DWORD id, Process& process, double now)
+{
+    // Only what is due now: what is posted while these are handled waits for a later turn.
     std::deque<Queued> due;
-    while (!process.queue.empty() && process.queue.front().dueTurn <= turn_) {
-        due.push_back(process.queue.front());
+    while (!process.queue.empty() &&
+           ElapsedSeconds(process.queue.front().postedAt, now) >= process.latency) {
+        due.push_back(std::move(process.queue.front()));
         process.queue.pop_front();
     }
     for (const Queued& q : due)
-        Deliver(q);
+        Deliver(id, q);
+
+    std::vector<std::pair<HWND, UINT_PTR>> fired;
+    for (Timer& timer : process.timers) {
+        if (ElapsedSeconds(timer.lastAt, now) >= timer.interval) {
+            timer.lastAt = now;
+            fired.emplace_back(timer.window, timer.id);
+        }
+    }
+    for (const auto& [window, timerId] : fired) {
+        const bool stillSet = std::ranges::any_of(
+            process.timers,
+            [&, w = window, id = timerId](const Timer& t) { return t.window == w && t.id == id; });
+        if (stillSet)
+            Send(window, WM_TIMER, timerId, 0);
+    }
 }
 
 void WindowSystem::RunClientTurn()
 {
     if (inTurn_)
         return;
+    // The clock is read only when some process has something waiting.
+    const bool waiting = std::ranges::any_of(processes_, [](const auto& entry) {
+        return entry.first != kProgramProcess && NeedsNow(entry.second);
+    });
+    if (!waiting)
+        return;
     inTurn_ = true;
-    ++turn_;
+    const double now = Now();
     for (auto& [id, process] : processes_)
         if (id != kProgramProcess)
-            HandleDue(process);
+            HandleDue(id, process, now);
     inTurn_ = false;
 }
 
 void WindowSystem::RunProgramMessages()
 {
     Process& program = processes_.at(kProgramProcess);
-    std::deque<Queued> pending;
-    pending.swap(program.queue);
-    for (const Queued& q : pending)
-        Deliver(q);
+    if (NeedsNow(program))
+        HandleDue(kProgramProcess, program, Now());
 }
 
-LRESULT WindowSystem::ProgramSend(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void WindowSystem::ProgramCall()
+{
+    if (!CallerIsProgram())
+        return;
+    CurrentClock().Spend(kCallSeconds);
+    RunClientTurn();
+}
+
+void WindowSystem::EventPass()
+{
+    if (!CallerIsProgram())
+        return;
+    CurrentClock().Spend(kEventPassSeconds);
+    RunClientTurn();
+    RunProgramMessages();
+}
+
+LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Window* w = Find(window);
-    if (!w)
-        return 0;
-    MessageRecord entry{window, w->className, w->text, message, wParam, lParam, {}, Delivery::Sent};
-    if (CarriesPointer(message)) {
-        entry.lParam = 0;
-        if (message == WM_SETTEXT && lParam)
-            entry.text = reinterpret_cast<const char*>(lParam);
+    if (w && CallerIsProgram()) {
+        MessageRecord entry{window, w->className, w->caption, message,
+                            wParam, lParam,       {},         Delivery::Sent};
+        if (CarriesPointer(message)) {
+            entry.lParam = 0;
+            if (message == WM_SETTEXT && lParam)
+                entry.text = reinterpret_cast<const char*>(lParam);
+        }
+        record_.push_back(std::move(entry));
     }
-    record_.push_back(std::move(entry));
-    return Send(window, message, wParam, lParam);
+    const LRESULT answer = w ? Send(window, message, wParam, lParam) : 0;
+    ProgramCall();  // the sent message comes before what the client had queued
+    return answer;
 }
 
-BOOL WindowSystem::ProgramPost(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+BOOL WindowSystem::PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ProgramCall();
     const Window* w = Find(window);
     if (!w || CarriesPointer(message))
         return 0;
-    record_.push_back(
-        {window, w->className, w->text, message, wParam, lParam, {}, Delivery::Posted});
+    if (CallerIsProgram())
+        record_.push_back(
+            {window, w->className, w->caption, message, wParam, lParam, {}, Delivery::Posted});
     return Post(window, message, wParam, lParam) ? 1 : 0;
+}
+
+UINT_PTR WindowSystem::SetTimer(HWND window, UINT_PTR id, UINT elapseMilliseconds)
+{
+    const Window* w = Find(window);
+    if (!w || id == 0)
+        return 0;
+    auto& timers = processes_.at(w->process).timers;
+    const double interval = std::max(elapseMilliseconds, 1u) / 1000.0;
+    const auto it = std::ranges::find_if(
+        timers, [&](const Timer& t) { return t.window == window && t.id == id; });
+    if (it != timers.end())
+        *it = {window, id, interval, Now()};
+    else
+        timers.push_back({window, id, interval, Now()});
+    return id;
+}
+
+bool WindowSystem::KillTimer(HWND window, UINT_PTR id)
+{
+    const Window* w = Find(window);
+    if (!w)
+        return false;
+    return std::erase_if(processes_.at(w->process).timers,
+                         [&](const Timer& t) { return t.window == window && t.id == id; }) != 0;
 }
 
 void WindowSystem::SetCursor(int x, int y)
@@ -399,7 +695,7 @@ void WindowSystem::SetCursor(int x, int y)
 HMENU WindowSystem::GetMenu(HWND window) const
 {
     const Window* w = Find(window);
-    return w ? w->menu : nullptr;
+    return w && !w->parent ? w->menu : nullptr;
 }
 
 bool WindowSystem::SetMenu(HWND window, HMENU menu)
@@ -411,22 +707,36 @@ bool WindowSystem::SetMenu(HWND window, HMENU menu)
     return true;
 }
 
-HANDLE WindowSystem::OpenProcessHandle(DWORD process)
+HANDLE WindowSystem::OpenProcessHandle(DWORD process, DWORD access)
 {
     if (!ProcessExists(process))
         return nullptr;
     const HANDLE handle = reinterpret_cast<HANDLE>(nextHandle_);
     nextHandle_ += 4;
-    handles_[handle] = process;
+    handles_[handle] = {process, access};
     return handle;
 }
 
-DWORD WindowSystem::ProcessOfHandle(HANDLE handle) const
+DWORD WindowSystem::ProcessOfHandle(HANDLE handle, DWORD neededAccess) const
 {
+    if (handle == CurrentProcessHandle())
+        return current_;
     const auto it = handles_.find(handle);
-    return it == handles_.end() ? 0 : it->second;
+    if (it == handles_.end() || (it->second.access & neededAccess) != neededAccess)
+        return 0;
+    return it->second.process;
 }
 
 bool WindowSystem::CloseProcessHandle(HANDLE handle) { return handles_.erase(handle) != 0; }
+
+HANDLE WindowSystem::CurrentProcessHandle()
+{
+    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));
+}
+
+HINSTANCE WindowSystem::InstanceOf(DWORD process) const
+{
+    return ProcessExists(process) ? kInstance : nullptr;
+}
 
 }  // namespace velkor::sim

@@ -1,18 +1,27 @@
 // The simulated window system: a desktop of windows owned by simulated processes, the backend
 // that platform/'s functions run on (see backend.h).
 //
-// Windows are made as a Win32 program makes them: a class is registered with its window
-// procedure, and CreateWindowExA makes a window of it under a parent. Class names match without
-// regard to letter case, captions exactly; children keep their creation order.
+// Windows are made as a Win32 program makes them: a process registers a class with its window
+// procedure, and CreateWindowExA makes a window of it under a parent. Besides the classes of the
+// processes there are the system classes ("MDIClient", "Button", "Static", "Edit", "#32770",
+// "#32768"; see platform/user32.h). Class names and captions match whole and without regard to
+// letter case. Top-level windows and the children of an "MDIClient" come newest or last activated
+// first; other children keep their creation order.
 //
-// The program is one process (kProgramProcess); the chat client is another. A sent message runs
-// the target's procedure before Send returns. A posted message waits in its owner's queue: the
-// other processes handle their queues on their turn (RunClientTurn), the program its own in
-// RunProgramMessages. A process's latency of k turns makes it handle a posted message only k turns
-// later than it would, so that a test can prove a wait really waits.
+// Processes and time. The program is one process (kProgramProcess); the chat client is another.
+// A window procedure, a timer or a process's queued work runs as its process: every platform call
+// made meanwhile acts for that process (CurrentProcess). A sent message runs the target's
+// procedure before the send returns. A posted message waits in its owner's queue until the owner's
+// latency has passed on the clock since it was posted; then the owner handles it on its next turn.
+// The other processes take a turn whenever the program enters the window system: at each platform
+// call (after the call's own message for SendMessageA, so a sent message is handled before the
+// messages queued before it; before the call otherwise) and at each event pass. Each program call
+// costs kCallSeconds and each event pass kEventPassSeconds on the installed clock (Clock::Spend),
+// so no wait can spin without time passing. Nothing of this happens for the calls a client makes
+// while it runs.
 //
-// Messages the program sends or posts (ProgramSend, ProgramPost: what SendMessageA and
-// PostMessageA call) are recorded; what the processes do among themselves (Send, Post) is not.
+// Messages the program sends or posts (SendMessageA, PostMessageA from the program) are recorded;
+// what the processes do among themselves is not.
 #pragma once
 
 #include <deque>
@@ -29,7 +38,7 @@
 
 namespace velkor::sim {
 
-// Whether two class names name the same class: letter case does not count.
+// Whether two class names (or captions) name the same: letter case does not count.
 bool SameClassName(std::string_view a, std::string_view b);
 
 // Copies text into a caller's buffer of capacity bytes and ends it with a NUL, as the platform
@@ -70,45 +79,77 @@ struct ScreenSize {
 
 class WindowSystem {
 public:
+    static constexpr DWORD kSystemProcess = 4;
     static constexpr DWORD kProgramProcess = 0x1000;
+    // What the program's work costs on the clock.
+    static constexpr double kCallSeconds = 20e-6;
+    static constexpr double kEventPassSeconds = 1e-3;
 
     explicit WindowSystem(ScreenSize screen = {});
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
 
-    // Processes: the program's exists from the start; each other one has its memory and queue.
+    // Processes: the program's exists from the start; each other one has its memory, its queue,
+    // its classes and its timers.
     DWORD CreateProcess();
+    // Makes a process and runs entry as it (a program's start: it registers its classes and makes
+    // its windows); gives the process.
+    DWORD StartProcess(const std::function<void()>& entry);
+    // Runs action now as process (which must exist).
+    void RunAsProcess(DWORD process, const std::function<void()>& action);
+    DWORD CurrentProcess() const { return current_; }
     bool ProcessExists(DWORD process) const { return processes_.count(process) != 0; }
     ProcessMemory& Memory(DWORD process);
-    void SetLatency(DWORD process, int turns);
-    // Destroys the process's windows, drops its queue and its classes; its memory stays readable
-    // through handles already open.
+    // The seconds the process takes to handle what is posted to it; 0 by default.
+    void SetLatency(DWORD process, double seconds);
+    // Destroys the process's windows, drops its queue, its timers and its classes; its memory
+    // stays readable through handles already open.
     void EndProcess(DWORD process);
 
-    // False when a class of that name (any letter case) exists already.
-    bool RegisterClassA(const std::string& className, DWORD process, WindowProc proc);
+    // A hidden top-level "#32768" of the system, there before any menu opens, as Windows keeps one.
+    HWND HoldHiddenMenuWindow();
 
-    // Makes a window of a registered class (0 for an unknown class or a parent that does not
-    // exist), then sends it WM_CREATE. WS_VISIBLE in style makes it visible; with parent 0 it is a
-    // top-level window.
+    // Registers a class for process; false when the process has one of that name (any letter
+    // case) already. procValue is what GWLP_WNDPROC gives for its windows (0: a value of the
+    // window system's own that CallWindowProc understands).
+    bool RegisterClassA(const std::string& className, DWORD process, WindowProc proc,
+                        LONG_PTR procValue = 0);
+
+    // Makes a window of a class of process or of the system, owned by process (0 for an unknown
+    // class, a parent that does not exist or a creation its procedure refuses). Only with WS_CHILD
+    // is it a child of parent; without, it is a top-level window that parent owns. See
+    // platform/user32.h for the messages it sends and where the window comes among its siblings.
     HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                         int y, int width, int height, HWND parent, HMENU menu, DWORD process);
+                         int y, int width, int height, HWND parent, HMENU menu, DWORD process,
+                         LPVOID param = nullptr);
     // Sends WM_DESTROY to the window, destroys its children, and removes it.
     bool DestroyWindow(HWND window);
-    // What a window procedure passes on: WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH on the
-    // window's text, WM_CLOSE destroys the window; anything else answers 0.
+    // The default handling (see platform/user32.h).
     LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool IsWindow(HWND window) const { return windows_.count(window) != 0; }
-    HWND GetParent(HWND window) const;
-    const std::vector<HWND>& Children(HWND window) const;  // top-level windows for 0
+    HWND GetParent(HWND window) const;  // a child's parent, or a top-level window's owner
+    const std::vector<HWND>& Children(HWND window) const;  // top-level windows for 0; walk order
     std::string ClassName(HWND window) const;
-    std::string WindowText(HWND window) const;
-    void SetWindowText(HWND window, std::string text);
+    // The caption the window system keeps (what another process's GetWindowTextA reads).
+    std::string Caption(HWND window) const;
+    void SetCaption(HWND window, std::string caption);
     DWORD ProcessOf(HWND window) const;
     HWND FindTopLevel(LPCSTR className, LPCSTR caption) const;
     // Finds nothing under parent 0 (see platform/user32.h).
     HWND FindChild(HWND parent, HWND childAfter, LPCSTR className, LPCSTR caption) const;
+    // Brings the window to the front of its siblings.
+    void BringToFront(HWND window);
+
+    // GetWindowLongPtrA, SetWindowLongPtrA (see platform/user32.h); 0 for no window or index.
+    LONG_PTR GetWindowLongPtrA(HWND window, int index) const;
+    LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+
+    // GetWindowTextLengthA, GetWindowTextA, SetWindowTextA for the calling process.
+    int GetWindowTextLengthA(HWND window);
+    int GetWindowTextA(HWND window, LPSTR buffer, int maxCount);
+    bool SetWindowTextA(HWND window, LPCSTR text);
 
     // Visibility, placement and the topmost band.
     bool IsVisible(HWND window) const;  // the window and all its ancestors
@@ -117,25 +158,36 @@ public:
     Placement PlacementOf(HWND window) const;
     bool IsTopmost(HWND window) const;
 
-    // Messages within and between the processes, not recorded.
+    // Messages within and between the processes, not recorded and costing nothing.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Queues work for the process itself, handled in order with its posted messages (what a
     // program does with a message posted to its own thread).
     bool PostTask(DWORD process, std::function<void()> task);
 
-    // Every process but the program handles the posted messages that are due; messages posted
-    // meanwhile wait for a later turn. A turn begun inside another does nothing.
+    // What SendMessageA and PostMessageA do for the calling process: from the program they are
+    // recorded and cost their time (see above). A message for no window is neither recorded nor
+    // delivered. A message whose lParam carries a text or a buffer cannot be posted (its memory
+    // would be gone by the time it is handled).
+    LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    const std::vector<MessageRecord>& Record() const { return record_; }
+    void ClearRecord() { record_.clear(); }
+
+    // The program enters the window system: its call costs kCallSeconds, then the other processes
+    // take their turn. Nothing happens for a call a client makes.
+    void ProgramCall();
+    // One event pass of the program (DoEvents): it costs kEventPassSeconds, the other processes
+    // take their turn, then the program handles its own posted messages and timers.
+    void EventPass();
+    // Every process but the program handles the posted messages and timers that are due; those
+    // posted meanwhile wait for a later turn. A turn begun inside another does nothing.
     void RunClientTurn();
     void RunProgramMessages();
 
-    // What SendMessageA and PostMessageA do: record, then send or queue. A message for no window
-    // is neither recorded nor delivered. A message whose lParam carries a text or a buffer cannot
-    // be posted (its memory would be gone by the time it is handled).
-    LRESULT ProgramSend(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    BOOL ProgramPost(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    const std::vector<MessageRecord>& Record() const { return record_; }
-    void ClearRecord() { record_.clear(); }
+    // SetTimer, KillTimer (see platform/user32.h).
+    UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMilliseconds);
+    bool KillTimer(HWND window, UINT_PTR id);
 
     ScreenSize Screen() const { return screen_; }
     POINT Cursor() const { return cursor_; }
@@ -144,24 +196,38 @@ public:
     MenuTable& Menus() { return menus_; }
     HMENU GetMenu(HWND window) const;
     bool SetMenu(HWND window, HMENU menu);
+    // TrackPopupMenu for the calling process (see platform/user32.h): the popup menu's window.
+    HWND TrackPopupMenu(HMENU menu, HWND owner);
 
-    // Handles of opened processes (OpenProcess, CloseHandle).
-    HANDLE OpenProcessHandle(DWORD process);
-    DWORD ProcessOfHandle(HANDLE handle) const;  // 0 for no open handle
+    // Handles of opened processes (OpenProcess, CloseHandle) and what they may do.
+    HANDLE OpenProcessHandle(DWORD process, DWORD access);
+    DWORD ProcessOfHandle(HANDLE handle, DWORD neededAccess) const;  // 0 for no such handle
     bool CloseProcessHandle(HANDLE handle);
+    // The pseudo-handle of the calling process (GetCurrentProcess).
+    static HANDLE CurrentProcessHandle();
+    HINSTANCE InstanceOf(DWORD process) const;
 
 private:
     struct Window {
         std::string className;
-        std::string text;
+        std::string caption;
         HWND parent = nullptr;
+        HWND owner = nullptr;  // a top-level window made with a parent but without WS_CHILD
         std::vector<HWND> children;
         DWORD style = 0;
         DWORD process = 0;
-        HMENU menu = nullptr;
+        HMENU menu = nullptr;  // a top-level window's menu bar; a child's control identifier
         bool topmost = false;
         Placement placement;
         std::shared_ptr<const WindowProc> proc;
+        LONG_PTR procValue = 0;
+        LONG_PTR userData = 0;
+        // The system classes' own state.
+        std::string content;  // "Edit"
+        bool armed = false;   // "Button": a button-down or a space key-down was seen on it
+        bool checked = false;
+        std::vector<std::pair<HMENU, int>> menuPath;  // "#32768": open menus, highlighted items
+        HWND menuOwner = nullptr;
     };
     struct Queued {
         HWND window;
@@ -169,37 +235,82 @@ private:
         WPARAM wParam;
         LPARAM lParam;
         std::function<void()> task;  // instead of the message, when set
-        long dueTurn;
+        double postedAt;
+    };
+    struct Timer {
+        HWND window;
+        UINT_PTR id;
+        double interval;
+        double lastAt;
+    };
+    struct WindowClass {
+        std::shared_ptr<const WindowProc> proc;
+        LONG_PTR procValue;
     };
     struct Process {
         ProcessMemory memory;
         std::deque<Queued> queue;
-        int latency = 0;
+        std::vector<Timer> timers;
+        std::map<std::string, WindowClass> classes;  // by lower-case name
+        double latency = 0;
     };
-    struct WindowClass {
+    struct OpenHandle {
         DWORD process;
-        std::shared_ptr<const WindowProc> proc;
+        DWORD access;
+    };
+    // Runs its scope as process, then puts back the process that ran before.
+    class AsProcess {
+    public:
+        AsProcess(WindowSystem& windows, DWORD process)
+            : windows_(windows), previous_(windows.current_)
+        {
+            windows.current_ = process;
+        }
+        ~AsProcess() { windows_.current_ = previous_; }
+        AsProcess(const AsProcess&) = delete;
+        AsProcess& operator=(const AsProcess&) = delete;
+
+    private:
+        WindowSystem& windows_;
+        DWORD previous_;
     };
 
     const Window* Find(HWND window) const;
     Window* Find(HWND window);
-    void Enqueue(Process& process, Queued queued);
-    void Deliver(const Queued& queued);
-    void HandleDue(Process& process);
+    const WindowClass* ClassFor(DWORD process, const std::string& className) const;
+    HWND Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR className, LPCSTR windowName,
+                DWORD style, const Placement& placement, HWND parent, HMENU menu, DWORD process,
+                LPVOID param);
+    void Remove(HWND window);
+    double Now() const;
+    bool CallerIsProgram() const { return current_ == kProgramProcess && !inTurn_; }
+    static bool NeedsNow(const Process& process);
+    void HandleDue(DWORD id, Process& process, double now);
+    void Deliver(DWORD process, const Queued& queued);
+    std::vector<HWND>& Siblings(const Window& window);
+    bool IsMdiChild(const Window& window) const;
+
+    void RegisterSystemClasses();
+    LRESULT MdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT PopupMenuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void MovePopup(HWND window, WPARAM key);
 
     ScreenSize screen_;
     POINT cursor_;
     std::map<HWND, Window> windows_;
     std::vector<HWND> topLevel_;
-    std::map<std::string, WindowClass> classes_;  // by lower-case name
     std::map<DWORD, Process> processes_;
-    std::map<HANDLE, DWORD> handles_;
+    std::map<LONG_PTR, std::shared_ptr<const WindowProc>> procValues_;  // the window system's own
+    std::map<HANDLE, OpenHandle> handles_;
     MenuTable menus_;
     std::vector<MessageRecord> record_;
     std::uintptr_t nextWindow_ = 0x00010010;
     std::uintptr_t nextHandle_ = 0x0100;
+    LONG_PTR nextProcValue_ = 0x7FFE0000;
     DWORD nextProcess_ = kProgramProcess + 0x1000;
-    long turn_ = 0;
+    DWORD current_ = kProgramProcess;
     bool inTurn_ = false;
 };
 

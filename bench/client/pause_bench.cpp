@@ -1,16 +1,17 @@
-// How much of a core a Pause of 1 second uses on the real clock, with the simulated client signed
+// How much of a core a Pause of 1 second uses on the real clock, with the stand-in client signed
 // on and taking its turn at every DoEvents, as in the desktop program. The counter core_percent is
-// the process's CPU time over the wall time of the pause; it should stay well under 10%.
+// the process's CPU time over the wall time of the pause; it should stay under 3%.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
 
+#include <memory>
 #include "base/do_events.h"
 #include "client/pause.h"
-#include "sim/aol_client.h"
+
 #include "sim/backend.h"
-#include "sim/client_layout.h"
+#include "standin/standin.h"
 
 namespace velkor {
 namespace {
@@ -25,7 +26,11 @@ double ProcessCpuSeconds()
 void PauseOneSecond(benchmark::State& state)
 {
     sim::Backend backend;
-    sim::AolClient client(backend.Windows(), sim::SignedOnClient("Velkor"));
+    standin::World world =
+        standin::World().SignedOnAs("Velkor").InRoom("Town Square", {"Guest1", "Guest2"});
+    std::unique_ptr<standin::StandIn> client;
+    const DWORD process =
+        backend.Windows().StartProcess([&] { client = std::make_unique<standin::StandIn>(world); });
     const ScopedEventPump pump(backend.Pump());
     double cpu = 0;
     double wall = 0;
@@ -37,6 +42,7 @@ void PauseOneSecond(benchmark::State& state)
         cpu += ProcessCpuSeconds() - cpuStart;
     }
     state.counters["core_percent"] = 100 * cpu / wall;
+    backend.Windows().RunAsProcess(process, [&] { client.reset(); });
 }
 
 BENCHMARK(PauseOneSecond)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

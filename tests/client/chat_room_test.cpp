@@ -4,20 +4,21 @@
 
 #include "platform/user32.h"
 #include "platform/win_constants.h"
-#include "sim/client_layout.h"
 #include "tests/support/client_harness.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
 namespace {
 
-using sim::AolChild;
-using sim::Control;
 using sim::Delivery;
+using standin::WindowShape;
+using standin::World;
 using test::ClientHarness;
+using test::DefaultWorld;
 using test::LoggedMessage;
 using test::MessageLog;
 using test::MessagesTo;
+using test::RunAtEveryLatency;
 
 HWND MdiChild(const char* caption)
 {
@@ -26,74 +27,109 @@ HWND MdiChild(const char* caption)
     return FindWindowExA(mdi, nullptr, "AOL Child", caption);
 }
 
+// A window of className holding one control of each of the classes.
+WindowShape Holding(std::string className, std::string caption,
+                    const std::vector<std::string>& classes)
+{
+    WindowShape shape{std::move(className), std::move(caption), {}, {}};
+    for (const std::string& child : classes)
+        shape.children.push_back({child, "", {}, {}});
+    return shape;
+}
+
 TEST(FindChatRoom, TakesTheFirstChildHoldingAllFourControlClasses)
 {
-    const sim::ClientLayout layout =
-        sim::Layout("Velkor", {sim::MainWindow({
-                                  AolChild("Almost", {Control("RICHCNTL"), Control("_AOL_Listbox"),
-                                                      Control("_AOL_Icon")}),
-                                  AolChild("Lobby", {Control("_AOL_Static"), Control("_aol_icon"),
-                                                     Control("_AOL_Listbox"), Control("richcntl")}),
-                                  sim::ChatRoom("Later room", {"Guest1"}),
-                              })});
-    ClientHarness harness(layout);
-    EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
+    // The MDI client's children in its order: Almost, Lobby, then the room the user is in.
+    const World world =
+        DefaultWorld()
+            .WithWindow(Holding("AOL Child", "Almost", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon"}))
+            .WithWindow(Holding("AOL Child", "Lobby",
+                                {"_AOL_Static", "_aol_icon", "_AOL_Listbox", "richcntl"}));
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
+            return harness.WindowTree();
+        },
+        world);
 }
 
 TEST(FindChatRoom, GivesZeroWithoutClientMdiAreaOrRoom)
 {
-    const sim::ClientLayout layouts[] = {
-        sim::ClientLayout{},
-        sim::Layout("Velkor", {sim::Window("AOL Frame25", "", {sim::ChatRoom("Lobby", {})})}),
-        sim::Layout("Velkor", {sim::MainWindow({sim::WelcomeWindow("Velkor")})}),
+    const std::optional<World> worlds[] = {
+        std::nullopt,
+        World().SignedOnAs("Velkor"),
+        // a newer main window that holds its room without an MDI client
+        World().SignedOnAs("Velkor").WithWindow(
+            {"AOL Frame25",
+             "America Online",
+             {Holding("AOL Child", "Lobby",
+                      {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})},
+             {}}),
     };
-    for (const sim::ClientLayout& layout : layouts) {
-        ClientHarness harness(layout);
-        EXPECT_EQ(FindChatRoom(), nullptr);
-    }
+    for (const std::optional<World>& world : worlds)
+        RunAtEveryLatency(
+            [](ClientHarness& harness) {
+                EXPECT_EQ(FindChatRoom(), nullptr);
+                return harness.WindowTree();
+            },
+            world);
 }
 
 TEST(SendChatText, SetsTheInputBoxTextThenPressesEnter)
 {
-    ClientHarness harness(sim::SignedOnClient("Velkor", "Lobby", {"Guest1"}));
-    harness.Windows().ClearRecord();
-    SendChatText(u"<Font Color=#FF0000>h");
-    const HWND room = FindChatRoom();
-    const HWND input =
-        FindWindowExA(room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            harness.Windows().ClearRecord();
+            SendChatText(u"<Font Color=#FF0000>h");
+            // Both messages are sent: the line is in the room when the operation returns.
+            EXPECT_EQ(harness.World().LinesSaidBy("Velkor"),
+                      std::vector<std::string>{"<Font Color=#FF0000>h"});
+            const HWND room = FindChatRoom();
+            const HWND input = FindWindowExA(
+                room, FindWindowExA(room, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
 
-    const std::vector<LoggedMessage> expected = {
-        {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
-        {"RICHCNTL", WM_CHAR, 13, 0, "", Delivery::Sent},
-    };
-    EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
-    EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
-    EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\t<Font Color=#FF0000>h");
-    EXPECT_EQ(harness.Windows().WindowText(input), "");
+            const std::vector<LoggedMessage> expected = {
+                {"RICHCNTL", WM_SETTEXT, 0, 0, "<Font Color=#FF0000>h", Delivery::Sent},
+                {"RICHCNTL", WM_CHAR, 13, 0, "", Delivery::Sent},
+            };
+            EXPECT_EQ(MessagesTo(harness.Windows(), input), expected);
+            EXPECT_EQ(MessageLog(harness.Windows()), expected);  // nothing else reached the client
+            EXPECT_EQ(harness.TextOf(input), "");                // the client emptied its input box
+            return harness.WindowTree();
+        },
+        World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"}));
 }
 
 TEST(SendChatText, SendsTheOrnamentsAsSingleAnsiBytes)
 {
-    ClientHarness harness(sim::SignedOnClient("Velkor"));
-    SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
-    ASSERT_FALSE(harness.Windows().Record().empty());
-    EXPECT_EQ(harness.Windows().Record().front().text, "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
-    EXPECT_EQ(harness.Client().ChatLines().back(),
-              u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            SendChatText(u"\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+            EXPECT_FALSE(harness.Windows().Record().empty());
+            if (!harness.Windows().Record().empty()) {
+                EXPECT_EQ(harness.Windows().Record().front().text,
+                          "\x85\xA8\xB7 Velkor \xB7\xA8\x85");
+            }
+            EXPECT_EQ(harness.ChatLines().back(),
+                      u"Velkor:\t\u2026\u00A8\u00B7 Velkor \u00B7\u00A8\u2026");
+            return harness.WindowTree();
+        },
+        DefaultWorld());
 }
 
 TEST(SendChatText, RoomWithoutASecondRichTextBoxReceivesNothing)
 {
-    const sim::ClientLayout layout = sim::Layout(
-        "Velkor",
-        {sim::MainWindow({AolChild("Lobby", {Control("RICHCNTL"), Control("_AOL_Listbox"),
-                                             Control("_AOL_Icon"), Control("_AOL_Static")})})});
-    ClientHarness harness(layout);
-    SendChatText(u"hello");
-    EXPECT_TRUE(MessageLog(harness.Windows()).empty());
-    EXPECT_EQ(harness.Client().TranscriptVersion(), 0u);
+    const World world = World().SignedOnAs("Velkor").WithWindow(
+        Holding("AOL Child", "Lobby", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}));
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            SendChatText(u"hello");
+            EXPECT_TRUE(MessageLog(harness.Windows()).empty());
+            return harness.WindowTree();
+        },
+        world);
 
-    ClientHarness noClient{sim::ClientLayout{}};
+    ClientHarness noClient{std::nullopt};
     SendChatText(u"hello");
     EXPECT_TRUE(MessageLog(noClient.Windows()).empty());
 }

@@ -13,6 +13,7 @@ using sim::Delivery;
 using test::ClientHarness;
 using test::LoggedMessage;
 using test::MessagesTo;
+using test::RunAtEveryLatency;
 
 // A window of the program itself, as the desktop program registers its forms.
 HWND CreateProgramWindow(sim::WindowSystem& windows)
@@ -34,20 +35,25 @@ MemoryForm FormAt(double left, double top, double width, double screenWidth = 15
 
 TEST(FormWindows, DragAndTopmostActOnTheFormsWindow)
 {
-    ClientHarness harness;
-    const HWND window = CreateProgramWindow(harness.Windows());
-    MemoryForm form = FormAt(0, 0, 4800, 15360, window);
-    DragForm(form);
-    EXPECT_EQ(MessagesTo(harness.Windows(), window),
-              (std::vector<LoggedMessage>{
-                  {"ThunderFormDC", WM_SYSCOMMAND, 0xF012, 0, "", Delivery::Sent}}));
-    const sim::Placement placement{40, 30, 320, 240};
-    StayOnTop(form);
-    EXPECT_TRUE(harness.Windows().IsTopmost(window));
-    EXPECT_EQ(harness.Windows().PlacementOf(window), placement);  // neither moved nor resized
-    NotOnTop(form);
-    EXPECT_FALSE(harness.Windows().IsTopmost(window));
-    EXPECT_EQ(harness.Windows().PlacementOf(window), placement);
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            const HWND window = CreateProgramWindow(harness.Windows());
+            MemoryForm form = FormAt(0, 0, 4800, 15360, window);
+            DragForm(form);
+            EXPECT_EQ(MessagesTo(harness.Windows(), window),
+                      (std::vector<LoggedMessage>{
+                          {"ThunderFormDC", WM_SYSCOMMAND, 0xF012, 0, "", Delivery::Sent}}));
+            const sim::Placement placement{40, 30, 320, 240};
+            StayOnTop(form);
+            EXPECT_TRUE(harness.Windows().IsTopmost(window));
+            EXPECT_EQ(harness.Windows().PlacementOf(window),
+                      placement);  // neither moved nor resized
+            NotOnTop(form);
+            EXPECT_FALSE(harness.Windows().IsTopmost(window));
+            EXPECT_EQ(harness.Windows().PlacementOf(window), placement);
+            return harness.WindowTree();
+        },
+        test::DefaultWorld());
 }
 
 TEST(FormWindows, SlidesStepBy300TwipsUntilOutOfSight)
@@ -70,25 +76,30 @@ TEST(FormWindows, SlidesStepBy300TwipsUntilOutOfSight)
     };
     for (const Case& c : cases) {
         int events = 0;
-        ClientHarness harness(sim::SignedOnClient("Velkor"), [&] { ++events; });
-        MemoryForm form(c.start);
-        switch (c.direction) {
-        case Down:
-            SlideFormDown(form);
-            break;
-        case Up:
-            SlideFormUp(form);
-            break;
-        case Left:
-            SlideFormLeft(form);
-            break;
-        case Right:
-            SlideFormRight(form);
-            break;
-        }
-        EXPECT_DOUBLE_EQ(form.GetLeft(), c.endLeft) << c.direction;
-        EXPECT_DOUBLE_EQ(form.GetTop(), c.endTop) << c.direction;
-        EXPECT_EQ(events, c.events) << c.direction;
+        RunAtEveryLatency(
+            [&](ClientHarness& harness) {
+                events = 0;
+                MemoryForm form(c.start);
+                switch (c.direction) {
+                case Down:
+                    SlideFormDown(form);
+                    break;
+                case Up:
+                    SlideFormUp(form);
+                    break;
+                case Left:
+                    SlideFormLeft(form);
+                    break;
+                case Right:
+                    SlideFormRight(form);
+                    break;
+                }
+                EXPECT_DOUBLE_EQ(form.GetLeft(), c.endLeft) << c.direction;
+                EXPECT_DOUBLE_EQ(form.GetTop(), c.endTop) << c.direction;
+                EXPECT_EQ(events, c.events) << c.direction;
+                return harness.WindowTree();
+            },
+            test::DefaultWorld(), std::function<void()>([&] { ++events; }));
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include "client/chat_room.h"
 #include "platform/clock.h"
+#include "platform/user32.h"
+#include "platform/wait.h"
+#include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
 
 namespace velkor {
@@ -31,11 +34,17 @@ TEST(Pause, EndsAtTheFirstReadingAtLeastTheSecondsAfterItsStart)
         {kSecondsPerDay - 0.4, 1, 0.6},  // across midnight
         {kSecondsPerDay - 1, 1, 0},
     };
+    // Readings come an event pass and a nap apart, so the end is the first one at or after c.end.
+    const double pass = sim::WindowSystem::kEventPassSeconds + kLongestNapSeconds;
     for (const Case& c : cases) {
         ClientHarness harness;
         harness.TestClock().Set(c.start);
         Pause(c.seconds);
-        EXPECT_NEAR(harness.TestClock().Now(), c.end, 2e-6) << c.start << " + " << c.seconds;
+        const double end = harness.TestClock().Now();
+        EXPECT_GE(ElapsedSeconds(c.start, end), c.seconds) << c.start << " + " << c.seconds;
+        EXPECT_LT(ElapsedSeconds(c.start, harness.TestClock().PreviousReading()), c.seconds)
+            << c.start;
+        EXPECT_NEAR(ElapsedSeconds(c.end, end), 0, pass) << c.start << " + " << c.seconds;
     }
 }
 
@@ -77,17 +86,39 @@ TEST(Pause, OfZeroOrLessReadsTheClockOnceAndHandlesNoEvents)
 
 TEST(Pause, RunsTheProgramsEventsWhileItWaits)
 {
-    ClientHarness harness;
-    double ranAt = -1;
-    harness.Events().Post([&] {
-        ranAt = harness.TestClock().Now();
-        SendChatText(u"sent from a click inside the pause");
+    test::RunAtEveryLatency([](ClientHarness& harness) {
+        double ranAt = -1;
+        harness.Events().Post([&] {
+            ranAt = harness.TestClock().Now();
+            SendChatText(u"sent from a click inside the pause");
+        });
+        harness.TestClock().Set(100);
+        Pause(2);
+        EXPECT_NEAR(ranAt, 100,
+                    sim::WindowSystem::kEventPassSeconds + 1e-9);  // in the first event pass
+        EXPECT_EQ(harness.ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
+        EXPECT_GE(harness.TestClock().Now(), 102);
+        EXPECT_LT(harness.TestClock().PreviousReading(), 102);
+        return harness.WindowTree();
     });
-    harness.TestClock().Set(100);
-    Pause(2);
-    EXPECT_DOUBLE_EQ(ranAt, 100);
-    EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\tsent from a click inside the pause");
-    EXPECT_NEAR(harness.TestClock().Now(), 102, 1e-9);
+}
+
+TEST(Pause, LetsTheClientHandleWhatWasPostedOnceItsLatencyHasPassed)
+{
+    for (double latency : test::kClientLatencies) {
+        ClientHarness harness;
+        harness.SetLatency(latency);
+        const HWND mdi =
+            FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+        const HWND welcome = FindWindowExA(mdi, nullptr, "AOL Child", "Welcome, Velkor!");
+        PostMessageA(welcome, WM_CLOSE, 0, 0);
+        if (latency > 0) {
+            Pause(latency / 2);
+            EXPECT_TRUE(harness.Windows().IsWindow(welcome)) << latency;
+        }
+        Pause(latency / 2 + 0.01);
+        EXPECT_FALSE(harness.Windows().IsWindow(welcome)) << latency;
+    }
 }
 
 }  // namespace

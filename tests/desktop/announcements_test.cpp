@@ -30,7 +30,7 @@ Text Said(const Text& line) { return u"Velkor:\t" + line; }
 
 class AnnouncementTest : public ::testing::Test {
 protected:
-    std::vector<Text> Lines() { return harness.Client().ChatLines(); }
+    std::vector<Text> Lines() { return harness.ChatLines(); }
     double Now() { return harness.TestClock().Now(); }
 
     QApplication& app = TestApp();
@@ -98,7 +98,7 @@ TEST(AnnouncementPauses, TheTimerTicksWhileTheLoadPauses)
     auto& Text2 = Find<QPlainTextEdit>(window, "Text2");
     QObject::connect(&Text2, &QPlainTextEdit::textChanged, [&] {
         if (linesAtFirstTick < 0) {
-            linesAtFirstTick = static_cast<int>(harness.Client().ChatLines().size());
+            linesAtFirstTick = static_cast<int>(harness.ChatLines().size());
             shownAtFirstTick = window.isVisible();
         }
     });

@@ -41,16 +41,18 @@ protected:
 
     QApplication& app = TestApp();
     QtClientHarness harness;
-    ChatRoomView view{harness.Client()};
+    ChatRoomView view{harness.World()};
 };
 
 TEST_F(ChatRoomViewTest, ShowsEachLineInItsColoursWithTheWavyTagsRaisedAndLowered)
 {
     view.show();
     SendChatText(FadeThreeColors(255, 0, 0, 0, 255, 0, 0, 0, 255, u"Hello", true));
-    harness.Client().AppendChatLine("Guest1", "<b>plain");
+    harness.FromOutside([](standin::World& world) { world.MemberSays("Guest1", "<b>plain"); });
     ASSERT_TRUE(ShowsLines(2));
 
+    EXPECT_TRUE(view.windowTitle().startsWith(
+        "Town Square - chat room of Velkor on the simulated chat client"));
     EXPECT_EQ(Transcript().findBlockByNumber(0).text(), "Velkor:\tHello");
     EXPECT_EQ(Transcript().findBlockByNumber(1).text(), "Guest1:\tplain");
     const int name = 8;  // "Velkor:\t" and "Guest1:\t", in black as untagged text is

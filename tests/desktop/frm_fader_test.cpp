@@ -52,7 +52,7 @@ public:
     // Waits (a second at most) for the next tick of Timer1, which has run when the spy hears it.
     void Tick() { ASSERT_TRUE(QSignalSpy(&Get<QTimer>("Timer1"), &QTimer::timeout).wait(1000)); }
     QString Text2() { return Get<QPlainTextEdit>("Text2").toPlainText(); }
-    std::vector<Text> Lines() { return harness.Client().ChatLines(); }
+    std::vector<Text> Lines() { return harness.ChatLines(); }
 
     QApplication& app = TestApp();
     QtClientHarness harness;

@@ -20,9 +20,9 @@ QApplication& TestApp();
 // the tests; DoEvents gives the client its turn, then processes Qt's pending events.
 class QtClientHarness : public test::ClientHarness {
 public:
-    QtClientHarness() : ClientHarness(sim::SignedOnClient("Velkor"), ProcessQtEvents) {}
+    QtClientHarness() : ClientHarness(test::DefaultWorld(), ProcessQtEvents) {}
     explicit QtClientHarness(std::function<void()> programEvents)
-        : ClientHarness(sim::SignedOnClient("Velkor"), std::move(programEvents))
+        : ClientHarness(test::DefaultWorld(), std::move(programEvents))
     {
     }
 

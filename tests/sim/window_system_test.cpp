@@ -13,27 +13,30 @@
 #include "platform/user32.h"
 #include "platform/wait.h"
 #include "platform/win_constants.h"
-#include "sim/client_layout.h"
 #include "tests/support/client_harness.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
 namespace {
 
-using sim::AolChild;
-using sim::Control;
 using sim::Delivery;
 using test::ClientHarness;
 using test::LoggedMessage;
 using test::MessagesTo;
 
-sim::ClientLayout TwoChildren()
+standin::WindowShape BuddyListShape()
 {
-    return sim::Layout(
-        "Velkor", {sim::MainWindow(
-                      {sim::WelcomeWindow("Velkor"),
-                       AolChild("Buddy List", {Control("_AOL_Checkbox"), Control("RICHCNTL", "one"),
-                                               Control("RICHCNTL", "two")})})});
+    return {
+        "AOL Child",
+        "Buddy List",
+        {{"_AOL_Checkbox", "", {}, {}}, {"RICHCNTL", "one", {}, {}}, {"RICHCNTL", "two", {}, {}}},
+        {}};
+}
+
+// The Welcome window, then the "Buddy List" with a check box and two text boxes.
+standin::World TwoChildren()
+{
+    return standin::World().SignedOnAs("Velkor").WithWindow(BuddyListShape());
 }
 
 HWND Main() { return FindWindowA("AOL Frame25", nullptr); }
@@ -47,7 +50,7 @@ std::string Caption(HWND window)
     return buffer.data();
 }
 
-TEST(WindowSystem, FindsClassesInAnyCaseAndCaptionsOnlyWhole)
+TEST(WindowSystem, FindsClassesAndWholeCaptionsInAnyCase)
 {
     ClientHarness harness(TwoChildren());
     const HWND welcome = FindWindowExA(Mdi(), nullptr, "AOL Child", "Welcome, Velkor!");
@@ -58,13 +61,10 @@ TEST(WindowSystem, FindsClassesInAnyCaseAndCaptionsOnlyWhole)
         HWND expected;
     };
     const Case cases[] = {
-        {"AOL Child", "Welcome, Velkor!", welcome},
-        {"aol child", "Welcome, Velkor!", welcome},
-        {"AOL CHILD", nullptr, welcome},
-        {nullptr, "Welcome, Velkor!", welcome},
-        {"AOL Child", "Welcome, Velkor", nullptr},
-        {"AOL Child", "welcome, velkor!", nullptr},
-        {"AOL Child", "Welcome, Velkor! ", nullptr},
+        {"AOL Child", "Welcome, Velkor!", welcome}, {"aol child", "Welcome, Velkor!", welcome},
+        {"AOL CHILD", nullptr, BuddyList()},  // the newest first
+        {nullptr, "Welcome, Velkor!", welcome},     {"AOL Child", "Welcome, Velkor", nullptr},
+        {"AOL Child", "welcome, VELKOR!", welcome}, {"AOL Child", "Welcome, Velkor! ", nullptr},
         {"AOL Child2", nullptr, nullptr},
     };
     for (const Case& c : cases)
@@ -88,8 +88,8 @@ TEST(WindowSystem, WalksToTheNthChildInCreationOrder)
     EXPECT_EQ(FindWindowExA(toolbar, icon, "_AOL_Icon", nullptr), nullptr);  // no 13th
 
     const HWND first = FindWindowExA(BuddyList(), nullptr, "RICHCNTL", nullptr);
-    EXPECT_EQ(Caption(first), "one");
-    EXPECT_EQ(Caption(FindWindowExA(BuddyList(), first, "RICHCNTL", nullptr)), "two");
+    EXPECT_EQ(harness.TextOf(first), "one");
+    EXPECT_EQ(harness.TextOf(FindWindowExA(BuddyList(), first, "RICHCNTL", nullptr)), "two");
     // A child-after that is no child of the parent finds nothing.
     EXPECT_EQ(FindWindowExA(BuddyList(), icon, "RICHCNTL", nullptr), nullptr);
 }
@@ -104,20 +104,21 @@ TEST(WindowSystem, ParentZeroAndMissingWindowsFindNothing)
     EXPECT_EQ(GetWindowTextLengthA(nullptr), 0);
     EXPECT_TRUE(harness.Windows().Record().empty());  // messages to no window are not recorded
 
-    ClientHarness notRunning{sim::ClientLayout{}};
+    ClientHarness notRunning{std::nullopt};
     EXPECT_EQ(FindWindowA("AOL Frame25", nullptr), nullptr);
 }
 
-TEST(WindowSystem, HandlesSentMessagesAtOnceAndPostedOnesOnTheClientsTurn)
+TEST(WindowSystem, HandlesSentMessagesBeforeThePostedOnesQueuedEarlier)
 {
     ClientHarness harness(TwoChildren());
     const HWND box = FindWindowExA(BuddyList(), nullptr, "_AOL_Checkbox", nullptr);
     PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
     PostMessageA(box, WM_LBUTTONUP, 0, 0);  // the client took the button-down at this call's start
-    EXPECT_FALSE(harness.Client().IsChecked(box));
-    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), 1);  // the button-up came first in this call
+    EXPECT_FALSE(harness.IsChecked(box));
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), 0);  // answered before the queued button-up
+    EXPECT_TRUE(harness.IsChecked(box));                 // which came right after
     SendMessageA(box, BM_SETCHECK, 0, 0);
-    EXPECT_FALSE(harness.Client().IsChecked(box));
+    EXPECT_FALSE(harness.IsChecked(box));
 
     const std::vector<LoggedMessage> expected = {
         {"_AOL_Checkbox", WM_LBUTTONDOWN, 0, 0, "", Delivery::Posted},
@@ -143,11 +144,11 @@ TEST(WindowSystem, DoEventsGivesTheClientItsTurnThenRunsTheProgramsMessagesAndEv
     ASSERT_TRUE(windows.IsWindow(form));  // the client's turns leave the program's queue alone
     PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
     PostMessageA(box, WM_LBUTTONUP, 0, 0);  // still queued: the next turn handles it
-    ASSERT_FALSE(harness.Client().IsChecked(box));
+    ASSERT_FALSE(harness.IsChecked(box));
     bool checked = false;
     bool formClosed = false;
     harness.Events().Post([&] {
-        checked = harness.Client().IsChecked(box);
+        checked = harness.IsChecked(box);
         formClosed = !windows.IsWindow(form);
     });
     DoEvents();
@@ -155,19 +156,35 @@ TEST(WindowSystem, DoEventsGivesTheClientItsTurnThenRunsTheProgramsMessagesAndEv
     EXPECT_TRUE(formClosed);
 }
 
-TEST(WindowSystem, LatencyDelaysPostedMessagesByThatManyTurns)
+TEST(WindowSystem, LatencyDelaysPostedMessagesByThatTimeOnTheClock)
 {
-    for (int latency : {0, 1, 4}) {
+    for (double latency : {0.0, 0.0001, 0.05}) {
         ClientHarness harness(TwoChildren());
-        harness.Client().SetLatency(latency);
+        harness.Windows().SetLatency(harness.ClientProcess(), latency);
         const HWND box = FindWindowExA(BuddyList(), nullptr, "_AOL_Checkbox", nullptr);
+        const double postedAt = harness.TestClock().Now();
         PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
         PostMessageA(box, WM_LBUTTONUP, 0, 0);
+        // Every call lets time pass, so even a loop of lookups without events sees the click.
         int calls = 0;
         while (SendMessageA(box, BM_GETCHECK, 0, 0) == 0)
-            ASSERT_LT(++calls, 20);
-        EXPECT_EQ(calls, latency) << "latency " << latency;
+            ASSERT_LT(++calls, 10000);
+        const double seenAfter = harness.TestClock().Now() - postedAt;
+        EXPECT_GE(seenAfter, latency + sim::WindowSystem::kCallSeconds) << "latency " << latency;
+        EXPECT_LE(seenAfter, latency + 4 * sim::WindowSystem::kCallSeconds + 1e-9)
+            << "latency " << latency;
     }
+}
+
+TEST(WindowSystem, EveryCallAndEventPassCostsTime)
+{
+    ClientHarness harness(TwoChildren());
+    const double start = harness.TestClock().Now();
+    FindWindowA("AOL Frame25", nullptr);
+    EXPECT_NEAR(harness.TestClock().Now() - start, sim::WindowSystem::kCallSeconds, 1e-9);
+    DoEvents();
+    EXPECT_NEAR(harness.TestClock().Now() - start,
+                sim::WindowSystem::kCallSeconds + sim::WindowSystem::kEventPassSeconds, 1e-9);
 }
 
 TEST(WindowSystem, TextsCannotBePostedButAreSentAndRecorded)
@@ -193,14 +210,14 @@ TEST(WindowSystem, TextsCannotBePostedButAreSentAndRecorded)
 TEST(WindowSystem, ReadsClientMemoryOnlyInsideItsBlocks)
 {
     ClientHarness harness(TwoChildren());
-    sim::ProcessMemory& memory = harness.Windows().Memory(harness.Client().Process());
+    sim::ProcessMemory& memory = harness.Windows().Memory(harness.ClientProcess());
     const sim::Address block = memory.Allocate(8);
     const std::uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     ASSERT_TRUE(memory.Write(block, bytes));
 
     DWORD process = 0;
     EXPECT_NE(GetWindowThreadProcessId(BuddyList(), &process), 0u);
-    EXPECT_EQ(process, harness.Client().Process());
+    EXPECT_EQ(process, harness.ClientProcess());
     EXPECT_EQ(OpenProcess(STANDARD_RIGHTS_REQUIRED, 0, process), nullptr);  // no read right
     const HANDLE handle = OpenProcess(STANDARD_RIGHTS_REQUIRED | PROCESS_VM_READ, 0, process);
     ASSERT_NE(handle, nullptr);
@@ -281,11 +298,9 @@ TEST(WindowSystem, ShowsAndHidesWindowsWithTheirChildren)
 
 TEST(WindowSystem, AnswersMenuQueriesFromTheMenuBar)
 {
-    sim::ClientLayout layout = TwoChildren();
-    layout.menuBar = {
-        {"&File", 0, {{"&New", 101, {}}, {"&Open...", 102, {}}}},
-        {"&Mail", 0, {{"Read &Mail", 201, {}}, {"More", 0, {{"Check Mail", 202, {}}}}}}};
-    ClientHarness harness(layout);
+    ClientHarness harness(TwoChildren().WithMenuBar(
+        {{"&File", {{{"&New", 101}, {}}, {{"&Open...", 102}, {}}}},
+         {"&Mail", {{{"Read &Mail", 201}, {}}, {{"More", 0}, {{{"Check Mail", 202}, {}}}}}}}));
     const HMENU bar = GetMenu(Main());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(GetMenuItemCount(bar), 2);
@@ -304,6 +319,290 @@ TEST(WindowSystem, AnswersMenuQueriesFromTheMenuBar)
     EXPECT_EQ(GetMenuStringA(mail, 0, buffer.data(), 5, MF_BYPOSITION), 4);
     EXPECT_STREQ(buffer.data(), "Read");
     EXPECT_EQ(GetMenuStringA(bar, 999, buffer.data(), 100, MF_BYCOMMAND), 0);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(WindowSystem, KeepsCaptionsApartFromWhatControlsHold)
+{
+    standin::WindowShape buddyList = BuddyListShape();
+    buddyList.children.push_back({"_AOL_Static", "label", {}, {}});
+    ClientHarness harness(standin::World().SignedOnAs("Velkor").WithWindow(buddyList));
+    const HWND box = FindWindowExA(BuddyList(), nullptr, "RICHCNTL", nullptr);
+    EXPECT_EQ(Caption(box), "");  // another process's text box: no caption
+    EXPECT_EQ(GetWindowTextLengthA(box), 0);
+    std::array<char, 8> buffer{};
+    EXPECT_EQ(SendMessageA(box, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())),
+              3);
+    EXPECT_STREQ(buffer.data(), "one");
+
+    const HWND label = FindWindowExA(BuddyList(), nullptr, "_AOL_Static", nullptr);
+    EXPECT_EQ(Caption(label), "label");  // a static's text is its caption
+    SendMessageA(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("new"));
+    EXPECT_EQ(Caption(label), "new");
+    EXPECT_EQ(FindWindowExA(BuddyList(), nullptr, "_aol_static", "NEW"), label);
+}
+
+// A small Win32 program of its own, run as a simulated process: its state hangs on its windows.
+struct Program {
+    HWND frame = nullptr;
+    HWND mdi = nullptr;
+    std::vector<UINT> commands;
+    std::vector<std::string> events;
+    int timerTicks = 0;
+    bool refuseClose = true;
+};
+
+Program* StateOf(HWND window)
+{
+    return reinterpret_cast<Program*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+LRESULT FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    Program* program = StateOf(window);
+    switch (message) {
+    case WM_COMMAND:
+        program->commands.push_back(static_cast<UINT>(wParam));
+        return 0;
+    case WM_TIMER:
+        ++program->timerTicks;
+        return 0;
+    case WM_CLOSE:  // asks first: the first close only opens a question
+        if (program->refuseClose) {
+            program->refuseClose = false;
+            program->events.push_back("asked");
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MDIACTIVATE && reinterpret_cast<HWND>(lParam) == window) {
+        std::array<char, 32> caption{};
+        GetWindowTextA(window, caption.data(), static_cast<int>(caption.size()));
+        StateOf(GetParent(GetParent(window)))
+            ->events.push_back(std::string("activated ") + caption.data());
+    }
+    return DefMDIChildProcA(window, message, wParam, lParam);
+}
+
+WNDPROC previousBoxProc = nullptr;
+
+LRESULT BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        Program* program = StateOf(window);
+        program->events.push_back(LOWORD(wParam) == IDOK ? "OK" : "other");
+        DestroyWindow(window);
+        return 0;
+    }
+    return CallWindowProcA(previousBoxProc, window, message, wParam, lParam);
+}
+
+void StartProgram(Program& program)
+{
+    for (auto [name, proc] : {std::pair{"Frame", &FrameProc}, std::pair{"Child", &ChildProc}}) {
+        WNDCLASSA windowClass;
+        windowClass.lpfnWndProc = proc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = name;
+        ASSERT_NE(RegisterClassA(&windowClass), 0);
+    }
+    program.frame =
+        CreateWindowExA(0, "Frame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
+                        nullptr, nullptr, GetModuleHandleA(nullptr), &program);
+    program.mdi = CreateWindowExA(0, "MDIClient", "", WS_CHILD | WS_VISIBLE, 0, 0, 640, 480,
+                                  program.frame, nullptr, GetModuleHandleA(nullptr), nullptr);
+    for (const char* caption : {"First", "Second", "Third"})
+        CreateWindowExA(WS_EX_MDICHILD, "Child", caption, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,
+                        program.mdi, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+std::vector<std::string> ChildCaptions(HWND mdi)
+{
+    std::vector<std::string> captions;
+    for (HWND child = FindWindowExA(mdi, nullptr, nullptr, nullptr); child;
+         child = FindWindowExA(mdi, child, nullptr, nullptr))
+        captions.push_back(Caption(child));
+    return captions;
+}
+
+TEST(WindowSystem, HostsAWin32ProgramAsAProcessOfItsOwn)
+{
+    ClientHarness harness(std::nullopt);
+    sim::WindowSystem& windows = harness.Windows();
+    Program program;
+    const DWORD process = windows.StartProcess([&] { StartProgram(program); });
+    ASSERT_TRUE(program.frame);
+    EXPECT_EQ(windows.ProcessOf(program.frame), process);
+    EXPECT_EQ(FindWindowA("frame", "FRAME"), program.frame);
+    EXPECT_EQ(RegisterClassA(nullptr), 0);
+    WNDCLASSA again;
+    again.lpfnWndProc = &FrameProc;
+    again.lpszClassName = "Frame";
+    windows.RunAsProcess(process, [&] { EXPECT_EQ(RegisterClassA(&again), 0); });
+    EXPECT_NE(RegisterClassA(&again), 0);  // classes are each process's own
+
+    // MDI children newest first; WM_MDIACTIVATE brings one to the front.
+    EXPECT_EQ(ChildCaptions(program.mdi), (std::vector<std::string>{"Third", "Second", "First"}));
+    const HWND first = FindWindowExA(program.mdi, nullptr, "Child", "First");
+    SendMessageA(program.mdi, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(first), 0);
+    EXPECT_EQ(ChildCaptions(program.mdi), (std::vector<std::string>{"First", "Third", "Second"}));
+    EXPECT_EQ(program.events, (std::vector<std::string>{"activated First"}));
+
+    // A newer top-level window comes first; SetWindowPos brings one back to the front.
+    HWND other = nullptr;
+    windows.RunAsProcess(process, [&] {
+        other = CreateWindowExA(0, "Frame", "Other", WS_VISIBLE, 0, 0, 1, 1, nullptr, nullptr,
+                                nullptr, &program);
+    });
+    EXPECT_EQ(FindWindowA("Frame", nullptr), other);
+    SetWindowPos(program.frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(FindWindowA("Frame", nullptr), program.frame);
+
+    // WM_CLOSE goes to the procedure, which asks first and closes the second time.
+    PostMessageA(program.frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(
+        WaitUntil([&] { return !program.events.empty() && program.events.back() == "asked"; }));
+    EXPECT_TRUE(IsWindow(program.frame));
+    PostMessageA(program.frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(program.frame); }));
+    EXPECT_FALSE(IsWindow(first));  // its children went with it
+}
+
+TEST(WindowSystem, RunsAProgramsTimersMenusAndMessageBoxes)
+{
+    ClientHarness harness(std::nullopt);
+    sim::WindowSystem& windows = harness.Windows();
+    Program program;
+    HWND box = nullptr;
+    const DWORD process = windows.StartProcess([&] {
+        StartProgram(program);
+        SetTimer(program.frame, 7, 100, nullptr);
+        // A message box as the program builds it: icon, button, then the text.
+        box = CreateWindowExA(0, "#32770", "America Online", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
+                              program.frame, nullptr, nullptr, nullptr);
+        CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, 32, 32, box,
+                        nullptr, nullptr, nullptr);
+        CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, box,
+                        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(IDOK)), nullptr,
+                        nullptr);
+        CreateWindowExA(0, "Static", "Nobody is here.", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, box,
+                        nullptr, nullptr, nullptr);
+        SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&program));
+        previousBoxProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BoxProc)));
+    });
+    windows.SetLatency(process, 0.01);
+
+    // The timer ticks on the clock, every 100 ms.
+    const double start = harness.TestClock().Now();
+    while (harness.TestClock().Now() - start < 1.05)
+        DoEvents();
+    EXPECT_EQ(program.timerTicks, 10);
+
+    // The box: found by class and caption; the text is the second "Static"; space presses OK.
+    ASSERT_EQ(FindWindowA("#32770", "America Online"), box);
+    const HWND text =
+        FindWindowExA(box, FindWindowExA(box, nullptr, "Static", nullptr), "Static", nullptr);
+    EXPECT_EQ(Caption(text), "Nobody is here.");
+    const HWND ok = FindWindowExA(box, nullptr, "Button", "ok");
+    PostMessageA(ok, WM_KEYDOWN, VK_SPACE, 0);
+    PostMessageA(ok, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_TRUE(IsWindow(box));  // not before the latency has passed
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    EXPECT_EQ(program.events, (std::vector<std::string>{"OK"}));
+
+    // A popup menu opens in a visible "#32768" of the program and is driven by posted keys.
+    windows.RunAsProcess(process, [&] {
+        const HMENU more = CreatePopupMenu();
+        AppendMenuA(more, MF_STRING, 31, "Deep");
+        const HMENU menu = CreatePopupMenu();
+        AppendMenuA(menu, MF_STRING, 11, "One");
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(more), "More");
+        TrackPopupMenu(menu, TPM_LEFTALIGN, 0, 0, 0, program.frame, nullptr);
+    });
+    const HWND popup = FindWindowA("#32768", nullptr);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(IsWindowVisible(popup), 1);
+    for (WPARAM key : {VK_UP, VK_RIGHT, VK_RETURN}) {
+        PostMessageA(popup, WM_KEYDOWN, key, 0);
+        PostMessageA(popup, WM_KEYUP, key, 0);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return !program.commands.empty(); }));
+    EXPECT_EQ(program.commands, (std::vector<UINT>{31}));
+    EXPECT_FALSE(IsWindow(popup));
+}
+
+TEST(WindowSystem, CanHoldAHiddenMenuWindowBeforeAnyMenuOpens)
+{
+    ClientHarness harness(std::nullopt);
+    const HWND hidden = harness.Windows().HoldHiddenMenuWindow();
+    EXPECT_EQ(FindWindowA("#32768", nullptr), hidden);
+    EXPECT_EQ(IsWindowVisible(hidden), 0);
+    Program program;
+    harness.Windows().StartProcess([&] {
+        StartProgram(program);
+        const HMENU menu = CreatePopupMenu();
+        AppendMenuA(menu, MF_STRING, 1, "One");
+        TrackPopupMenu(menu, TPM_LEFTALIGN, 0, 0, 0, program.frame, nullptr);
+    });
+    const HWND popup = FindWindowA("#32768", nullptr);
+    EXPECT_NE(popup, hidden);  // the open menu comes first
+    EXPECT_EQ(IsWindowVisible(popup), 1);
+}
+
+TEST(WindowSystem, AProgramWritesItsRecordsIntoItsOwnMemory)
+{
+    ClientHarness harness(std::nullopt);
+    const std::uint32_t record[2] = {0x11223344, 0x20000010};
+    void* fixed = nullptr;
+    void* anywhere = nullptr;
+    BOOL wrote = 0;
+    const DWORD process = harness.Windows().StartProcess([&] {
+        fixed = VirtualAlloc(reinterpret_cast<void*>(std::uintptr_t{0x20000000}), 64,
+                             MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        anywhere = VirtualAlloc(nullptr, 16, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        EXPECT_EQ(VirtualAlloc(fixed, 8, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE),
+                  nullptr);  // taken
+        SIZE_T written = 0;
+        wrote = WriteProcessMemory(GetCurrentProcess(), static_cast<char*>(fixed) + 8, record,
+                                   sizeof record, &written);
+        EXPECT_EQ(written, sizeof record);
+        EXPECT_EQ(GetCurrentProcessId(), harness.Windows().CurrentProcess());
+    });
+    EXPECT_EQ(fixed, reinterpret_cast<void*>(std::uintptr_t{0x20000000}));
+    EXPECT_NE(anywhere, nullptr);
+    EXPECT_EQ(wrote, 1);
+
+    const HANDLE reader = OpenProcess(PROCESS_VM_READ, 0, process);
+    std::uint32_t read[2] = {};
+    EXPECT_EQ(ReadProcessMemory(reader, static_cast<char*>(fixed) + 8, read, sizeof read, nullptr),
+              1);
+    EXPECT_EQ(read[0], record[0]);
+    EXPECT_EQ(read[1], record[1]);
+    EXPECT_EQ(WriteProcessMemory(reader, fixed, record, sizeof record, nullptr),
+              0);  // no write right
+    harness.Windows().RunAsProcess(process,
+                                   [&] { EXPECT_EQ(VirtualFree(fixed, 0, MEM_RELEASE), 1); });
+    EXPECT_EQ(ReadProcessMemory(reader, fixed, read, 4, nullptr), 0);  // freed: leads nowhere
+    CloseHandle(reader);
 }
 
 }  // namespace

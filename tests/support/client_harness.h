@@ -1,21 +1,39 @@
 // Everything a test of the automation needs, installed for the life of one object: the simulated
-// backend, a client started from a layout ("a client with a chat room with these people"), a fake
-// clock, a bound on every wait, and the program's own event queue behind DoEvents.
+// backend, the stand-in client started in a process of its own on a world the test describes, a
+// fake clock, a bound on every wait, and the program's own event queue behind DoEvents.
 //
-//     ClientHarness harness(sim::SignedOnClient("Velkor", "Lobby", {"Guest1"}));
+//     ClientHarness harness(standin::World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"}));
 //     SendChatText(u"hi");
-//     EXPECT_EQ(harness.Client().ChatLines().back(), u"Velkor:\thi");
+//     EXPECT_EQ(harness.World().LinesSaidBy("Velkor"), std::vector<std::string>{"hi"});
 //
 // A test of the desktop program passes its toolkit's event processing as programEvents instead of
-// the queue. An empty layout (sim::ClientLayout{}) is a client that is not running.
+// the queue. Without a world (std::nullopt) no client is running.
+//
+// Every automation test runs its scenario at each of the client latencies, and each run must end
+// in the same client state:
+//
+//     RunAtEveryLatency([](ClientHarness& harness) {
+//         PostClose(SomeWindow());
+//         WaitUntil([] { return !SomeWindow(); });
+//         return harness.WindowTree();
+//     }, world);
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/do_events.h"
+#include "base/text.h"
 #include "platform/wait.h"
-#include "sim/aol_client.h"
 #include "sim/backend.h"
+#include "standin/standin.h"
+#include "standin/world.h"
 #include "tests/support/event_queue.h"
 #include "tests/support/fake_clock.h"
 
@@ -25,15 +43,42 @@ namespace velkor::test {
 // that never does: the fake clock runs it through in moments.
 constexpr double kTestWaitLimitSeconds = 30;
 
+// The seconds the client takes to handle what is posted to it: none; a few event passes, shorter
+// than any pause of the program; longer than the program's longest pause (2 seconds).
+constexpr double kClientLatencies[] = {0, 0.005, 2.5};
+
+// Signed on as "Velkor" in "Town Square" with "Guest1" and "Guest2".
+standin::World DefaultWorld();
+
 class ClientHarness {
 public:
-    explicit ClientHarness(sim::ClientLayout layout = sim::SignedOnClient("Velkor"),
+    explicit ClientHarness(std::optional<standin::World> world = DefaultWorld(),
                            std::function<void()> programEvents = {});
+    ~ClientHarness();
+    ClientHarness(const ClientHarness&) = delete;
+    ClientHarness& operator=(const ClientHarness&) = delete;
 
     sim::WindowSystem& Windows() { return backend_.Windows(); }
-    sim::AolClient& Client() { return client_; }
+    // The client's world: what it shows, and what happened. Only while a client runs.
+    standin::World& World() { return *world_; }
+    DWORD ClientProcess() const { return process_; }
+    // Changes the world from outside the client (a member says a line, an IM arrives), as the
+    // client's process; the client shows the change at once.
+    void FromOutside(const std::function<void(standin::World&)>& change);
+    // The lines of the user's room as its transcript shows them: sender, ":", a tab, the text.
+    std::vector<Text> ChatLines() const;
+    // What a control of the client holds and whether a check box is checked, as the client itself
+    // reads them (nothing is recorded, no time passes, no turn is taken).
+    std::string TextOf(HWND control);
+    bool IsChecked(HWND checkBox);
+
     FakeClock& TestClock() { return clock_; }
     EventQueue& Events() { return events_; }
+    void SetLatency(double seconds);
+
+    // The state of every window, a line each in walk order, indented by depth: class, caption,
+    // visibility, and what the window answers to WM_GETTEXT and BM_GETCHECK.
+    std::vector<std::string> WindowTree();
 
 private:
     FakeClock clock_;
@@ -41,8 +86,31 @@ private:
     ScopedWaitLimit waitLimit_{kTestWaitLimitSeconds};
     EventQueue events_;
     sim::Backend backend_;
-    sim::AolClient client_;
+    std::optional<standin::World> world_;
+    std::unique_ptr<standin::StandIn> standIn_;
+    DWORD process_ = 0;
     ScopedEventPump pump_;
 };
+
+// Runs scenario (ClientHarness& -> the state it ends in) once at each of kClientLatencies, on a
+// harness made afresh from harnessArguments; expects every run to end in the state of the first,
+// and gives that state. Failures inside a run name its latency.
+template <class Scenario, class... HarnessArguments>
+auto RunAtEveryLatency(Scenario&& scenario, const HarnessArguments&... harnessArguments)
+{
+    using State = decltype(scenario(std::declval<ClientHarness&>()));
+    std::optional<State> first;
+    for (double latency : kClientLatencies) {
+        SCOPED_TRACE(::testing::Message() << "client latency " << latency << " s");
+        ClientHarness harness(harnessArguments...);
+        harness.SetLatency(latency);
+        State state = scenario(harness);
+        if (!first)
+            first = std::move(state);
+        else
+            EXPECT_EQ(state, *first);
+    }
+    return *first;
+}
 
 }  // namespace velkor::test

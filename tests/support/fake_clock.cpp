@@ -31,6 +31,8 @@ double FakeClock::SecondsSinceMidnight()
 {
     ++readings_;
     const double now = Now();
+    previous_ = last_;
+    last_ = now;
     micros_ = (micros_ + step_) % kMicrosPerDay;
     return now;
 }

@@ -1,0 +1,54 @@
+// The stand-in's windows by area, each area in its own file: what opens them and what they do.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+#include "standin/world_parts.h"
+
+namespace velkor::standin {
+
+class StandIn;
+
+// chat_windows.cpp: the Welcome window and the chat room (transcript, input box, people list).
+void OpenWelcomeWindow(StandIn& app);
+// Opens the chat room of the world's current room, or shows a changed room in the open one.
+void ShowChatRoom(StandIn& app);
+
+// member_windows.cpp: the member window a double click on a people-list entry opens.
+void OpenMemberWindow(StandIn& app, const std::string& screenName);
+
+// keywords_menus.cpp: the toolbar with its keyword box, the menu bar, popup menus and commands.
+void MakeToolbar(StandIn& app, HWND mainWindow);
+HMENU MakeMenuBar(const std::vector<Menu>& menus);
+void RunCommand(StandIn& app, unsigned id);
+void GoKeyword(StandIn& app, const std::string& keyword);
+void Open(StandIn& app, Opens window);
+
+// message_box.cpp: the client's message box "America Online" ("#32770"): an icon, the buttons,
+// the text. A button closes it and tells onAnswer its caption; with the world's boxes that stay,
+// it stays.
+HWND ShowMessageBox(StandIn& app, const std::string& text,
+                    const std::vector<std::string>& buttons = {"OK"},
+                    std::function<void(const std::string& button)> onAnswer = {});
+
+// im_windows.cpp: "Send Instant Message" and the conversation windows.
+void OpenSendInstantMessage(StandIn& app, const std::string& to);
+void ShowConversations(StandIn& app);
+
+// mail_windows.cpp: Write Mail, the mailbox and "Incoming/Saved Mail".
+void OpenWriteMail(StandIn& app);
+void OpenMailbox(StandIn& app);
+void OpenSavedMail(StandIn& app);
+
+// preference_windows.cpp: the profile windows, Preferences and Parental Controls.
+void OpenProfileRequest(StandIn& app);
+void OpenPreferences(StandIn& app);
+void OpenParentalControls(StandIn& app);
+
+// A window of no particular area, made as the world describes it (see WindowShape).
+HWND MakeShape(StandIn& app, const WindowShape& shape, HWND parent);
+
+}  // namespace velkor::standin

@@ -1,0 +1,122 @@
+// The chat area: the Welcome window and the chat room. The room's "AOL Child" holds, in this
+// order, the transcript ("RICHCNTL"), the input box (a second "RICHCNTL"; Enter says its line),
+// the people list ("_AOL_Listbox": its item data are the addresses of the people's records in the
+// client's memory, its item texts are empty, as an owner-drawn list's are; a double click opens
+// the selected member's window), two icons, the people count ("_AOL_Static"), and the font and
+// size boxes.
+#include <memory>
+
+#include "platform/user32.h"
+#include "platform/win_constants.h"
+#include "standin/areas.h"
+#include "standin/controls.h"
+#include "standin/people_records.h"
+#include "standin/standin.h"
+
+namespace velkor::standin {
+namespace {
+
+constexpr char kLineBreak[] = "\r\n";
+
+std::string PeopleCount(size_t count) { return std::to_string(count) + " people here"; }
+
+class ChatRoomFrame : public Frame {
+public:
+    explicit ChatRoomFrame(StandIn& app)
+        : Frame(app, DefaultHandling::MdiChild),
+          records_(app.GetWorld().Misbehaviours().recordsPointAnywhere)
+    {
+    }
+
+    void Build(HWND room)
+    {
+        StandIn& app = App();
+        transcript_ = app.Make("RICHCNTL", "", room, std::make_unique<TextBox>(app));
+        app.Make("RICHCNTL", "", room, std::make_unique<TextBox>(app, "", [&app](TextBox& input) {
+                     if (app.GetWorld().Say(input.Text())) {
+                         input.SetText("");
+                         app.Refresh();
+                     }
+                 }));
+        people_ = app.Make(
+            "_AOL_Listbox", "", room,
+            std::make_unique<ListBox>(app, std::vector<ListItem>{}, [this](int index) {
+                if (index >= 0 && static_cast<size_t>(index) < shownPeople_.size())
+                    App().Answer([&app = App(), name = shownPeople_[static_cast<size_t>(index)]] {
+                        OpenMemberWindow(app, name);
+                    });
+            }));
+        for (int icon = 0; icon < 2; ++icon)
+            app.Make("_AOL_Icon", "", room, std::make_unique<Icon>(app, [] {}));
+        count_ = app.Make("_AOL_Static", PeopleCount(0), room);
+        app.Make("Edit", "", app.Make("_AOL_Combobox", "", room));
+        app.Make("_AOL_FontCombo", "", room);
+    }
+
+    void Show(HWND room, const Room& shown)
+    {
+        StandIn& app = App();
+        if (shown.name != shownName_) {
+            shownName_ = shown.name;
+            SetWindowTextA(room, shown.name.c_str());
+            shownLines_ = 0;
+            if (auto* transcript = app.StateOf<TextBox>(transcript_))
+                transcript->SetText("");
+        }
+        if (auto* transcript = app.StateOf<TextBox>(transcript_)) {
+            std::string text = transcript->Text();
+            for (; shownLines_ < shown.lines.size(); ++shownLines_) {
+                if (!text.empty())
+                    text += kLineBreak;
+                text += shown.lines[shownLines_].sender + ":\t" + shown.lines[shownLines_].text;
+            }
+            transcript->SetText(std::move(text));
+        }
+        if (shown.people != shownPeople_) {
+            shownPeople_ = shown.people;
+            std::vector<ListItem> items;
+            for (const std::string& name : shownPeople_)
+                items.push_back({"", records_.For(name)});
+            if (auto* people = app.StateOf<ListBox>(people_))
+                people->SetItems(std::move(items));
+            SetWindowTextA(count_, PeopleCount(shownPeople_.size()).c_str());
+        }
+    }
+
+private:
+    PeopleRecords records_;
+    HWND transcript_ = nullptr;
+    HWND people_ = nullptr;
+    HWND count_ = nullptr;
+    std::string shownName_;
+    size_t shownLines_ = 0;
+    std::vector<std::string> shownPeople_;
+};
+
+}  // namespace
+
+void OpenWelcomeWindow(StandIn& app)
+{
+    const HWND welcome = app.OpenMdiChild("Welcome, " + app.GetWorld().ScreenName() + "!");
+    app.Make("_AOL_Icon", "", welcome, std::make_unique<Icon>(app, [] {}));
+    app.Make("_AOL_Static", "You have mail", welcome);
+}
+
+void ShowChatRoom(StandIn& app)
+{
+    const Room* room = app.GetWorld().CurrentRoom();
+    if (!room)
+        return;
+    if (!app.chatRoom) {
+        auto frame = std::make_unique<ChatRoomFrame>(app);
+        ChatRoomFrame& state = *frame;
+        app.chatRoom = app.OpenMdiChild(room->name, std::move(frame));
+        if (!app.chatRoom)
+            return;
+        state.Build(app.chatRoom);
+    }
+    if (auto* frame = app.StateOf<ChatRoomFrame>(app.chatRoom))
+        frame->Show(app.chatRoom, *room);
+}
+
+}  // namespace velkor::standin

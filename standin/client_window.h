@@ -1,0 +1,45 @@
+// The stand-in's windows as a Win32 program keeps them: every class it registers has the one
+// window procedure WindowProcedure, which finds the window's state (a ClientWindow) through
+// GWLP_USERDATA and lets it handle the message. A window without state gets the default handling.
+//
+// A state outlives its window's WM_DESTROY until the outermost message handling ends, so that a
+// procedure that destroys its own window (a button that closes its box) returns safely.
+#pragma once
+
+#include "platform/win_types.h"
+
+namespace velkor::standin {
+
+class StandIn;
+
+// How a window passes on what it does not handle.
+enum class DefaultHandling { Plain, MdiChild, Subclassed };
+
+class ClientWindow {
+public:
+    explicit ClientWindow(StandIn& app, DefaultHandling defaults = DefaultHandling::Plain)
+        : app_(app), defaults_(defaults)
+    {
+    }
+    virtual ~ClientWindow() = default;
+    ClientWindow(const ClientWindow&) = delete;
+    ClientWindow& operator=(const ClientWindow&) = delete;
+
+    StandIn& App() const { return app_; }
+    virtual LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // A subclassed window passes on to the procedure it had before.
+    void SetPrevious(WNDPROC previous) { previous_ = previous; }
+
+protected:
+    LRESULT Default(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    StandIn& app_;
+    DefaultHandling defaults_;
+    WNDPROC previous_ = nullptr;
+};
+
+// The procedure of every class the stand-in registers, and of the windows it subclasses.
+LRESULT WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace velkor::standin

@@ -1,0 +1,158 @@
+// The keywords and menus area: the toolbar ("AOL Toolbar" > "_AOL_Toolbar": twelve "_AOL_Icon",
+// then the keyword box, an "Edit" in an "_AOL_Combobox"), the menu bar, the popup menus of the
+// toolbar's icons (the world's data), and the commands they run.
+#include <map>
+#include <memory>
+
+#include "platform/user32.h"
+#include "platform/win_constants.h"
+#include "standin/areas.h"
+#include "standin/controls.h"
+#include "standin/standin.h"
+
+namespace velkor::standin {
+namespace {
+
+constexpr int kToolbarIcons = 12;
+constexpr int kWriteMailIcon = 2;
+constexpr char kRoomFull[] = "The room you requested is full.";
+
+HMENU MakePopup(const std::vector<PopupEntry>& entries)
+{
+    const HMENU menu = CreatePopupMenu();
+    for (const PopupEntry& entry : entries) {
+        if (entry.submenu.empty())
+            AppendMenuA(menu, MF_STRING, entry.command.id, entry.command.text.c_str());
+        else
+            AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(MakePopup(entry.submenu)),
+                        entry.command.text.c_str());
+    }
+    return menu;
+}
+
+// The "_AOL_Toolbar": what its icons do, and their popup menus, made once each.
+class Toolbar : public ClientWindow {
+public:
+    using ClientWindow::ClientWindow;
+
+    void Pressed(int icon)
+    {
+        StandIn& app = App();
+        if (icon == kWriteMailIcon) {
+            app.Answer([&app] { OpenWriteMail(app); });
+            return;
+        }
+        const auto& entries = app.GetWorld().ToolbarMenu(icon);
+        if (entries.empty())
+            return;
+        app.Answer([this, icon, &entries] {
+            HMENU& popup = popups_[icon];
+            if (!popup)
+                popup = MakePopup(entries);
+            TrackPopupMenu(popup, TPM_LEFTALIGN, 0, 0, 0, App().MainWindow(), nullptr);
+        });
+    }
+
+private:
+    std::map<int, HMENU> popups_;
+};
+
+// The keyword box: the system's "Edit", of which the stand-in takes Enter.
+class KeywordBox : public ClientWindow {
+public:
+    explicit KeywordBox(StandIn& app) : ClientWindow(app, DefaultHandling::Subclassed) {}
+
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_CHAR || wParam != '\r')
+            return Default(window, message, wParam, lParam);
+        std::string keyword(static_cast<size_t>(Default(window, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+        keyword.resize(static_cast<size_t>(
+            Default(window, WM_GETTEXT, keyword.size(), reinterpret_cast<LPARAM>(keyword.data()))));
+        App().Answer([&app = App(), keyword] { GoKeyword(app, keyword); });
+        return 0;
+    }
+};
+
+}  // namespace
+
+void MakeToolbar(StandIn& app, HWND mainWindow)
+{
+    auto state = std::make_unique<Toolbar>(app);
+    Toolbar& toolbar = *state;
+    const HWND bar =
+        app.Make("_AOL_Toolbar", "", app.Make("AOL Toolbar", "", mainWindow), std::move(state));
+    for (int icon = 1; icon <= kToolbarIcons; ++icon)
+        app.Make("_AOL_Icon", "", bar,
+                 std::make_unique<Icon>(app, [&toolbar, icon] { toolbar.Pressed(icon); }));
+    app.Subclass(app.Make("Edit", "", app.Make("_AOL_Combobox", "", bar)),
+                 std::make_unique<KeywordBox>(app));
+}
+
+HMENU MakeMenuBar(const std::vector<Menu>& menus)
+{
+    const HMENU bar = CreateMenu();
+    for (const Menu& menu : menus)
+        AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(MakePopup(menu.items)),
+                    menu.text.c_str());
+    return bar;
+}
+
+void RunCommand(StandIn& app, unsigned id)
+{
+    World& world = app.GetWorld();
+    world.RunCommand(id);
+    const Command* command = world.FindCommand(id);
+    if (!command)
+        return;
+    app.Answer([&app, opens = command->opens] { Open(app, opens); });
+}
+
+void GoKeyword(StandIn& app, const std::string& keyword)
+{
+    const KeywordResult result = app.GetWorld().GoKeyword(keyword);
+    switch (result.kind) {
+    case KeywordResult::EnteredRoom:
+        app.Refresh();
+        break;
+    case KeywordResult::RoomFull:
+        ShowMessageBox(app, kRoomFull);
+        break;
+    case KeywordResult::SendInstantMessage:
+        OpenSendInstantMessage(app, result.name);
+        break;
+    case KeywordResult::ParentalControls:
+        OpenParentalControls(app);
+        break;
+    case KeywordResult::Visited:
+        break;
+    }
+}
+
+void Open(StandIn& app, Opens window)
+{
+    switch (window) {
+    case Opens::WriteMail:
+        OpenWriteMail(app);
+        break;
+    case Opens::Mailbox:
+        OpenMailbox(app);
+        break;
+    case Opens::SavedMail:
+        OpenSavedMail(app);
+        break;
+    case Opens::Preferences:
+        OpenPreferences(app);
+        break;
+    case Opens::ProfileRequest:
+        OpenProfileRequest(app);
+        break;
+    case Opens::ParentalControls:
+        OpenParentalControls(app);
+        break;
+    case Opens::Nothing:
+        break;
+    }
+}
+
+}  // namespace velkor::standin

@@ -1,0 +1,28 @@
+// The people list's records in the client's own memory, where the automation reads them across
+// processes: an entry whose item data is its address A, holding at A + 24 the address P of a name
+// block, which holds the screen name at P + 6 in at most 16 bytes, ended by a NUL when shorter.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/win_types.h"
+
+namespace velkor::standin {
+
+class PeopleRecords {
+public:
+    // With pointAnywhere the item data lead nowhere in the client's memory.
+    explicit PeopleRecords(bool pointAnywhere) : pointAnywhere_(pointAnywhere) {}
+
+    // The item data of screenName's entry; its record is written once, on first use.
+    LPARAM For(const std::string& screenName);
+
+private:
+    LPARAM Write(const std::string& screenName);
+
+    bool pointAnywhere_;
+    std::map<std::string, LPARAM> written_;
+};
+
+}  // namespace velkor::standin

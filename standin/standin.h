@@ -1,0 +1,92 @@
+// The stand-in chat client: a Win32 program that shows a World in the window layout of the chat
+// client the automation drives, and acts on the world when its windows are used. Made in the
+// client's own process; its windows live until it is destroyed.
+//
+// Its main window "AOL Frame25" holds the menu bar, the toolbar ("AOL Toolbar" > "_AOL_Toolbar":
+// twelve "_AOL_Icon" and the keyword box) and the "MDIClient" with the client's "AOL Child"
+// windows: the Welcome window, the chat room, and whatever the user opens. The windows of each
+// area are made in the area's own file (see areas.h).
+//
+// Later work goes through timers on the main window: the members' chatter, and windows that open
+// or close late on purpose. What changes in the world from outside the client (a member's line,
+// an incoming instant message) reaches the windows through Refresh, called as the client's process.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+#include "standin/client_window.h"
+#include "standin/world.h"
+
+namespace velkor::standin {
+
+class StandIn {
+public:
+    explicit StandIn(World& world);
+    ~StandIn();
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    World& GetWorld() { return world_; }
+    HWND MainWindow() const { return main_; }
+    HWND MdiClient() const { return mdiClient_; }
+
+    // Makes a window of className (a class of the stand-in or of the system) under parent (0: top
+    // level) with state as its ClientWindow (none: the default handling).
+    HWND Make(const char* className, const std::string& caption, HWND parent,
+              std::unique_ptr<ClientWindow> state = nullptr, DWORD style = 0);
+    // An "AOL Child" of the MDI client, in front of the others.
+    HWND OpenMdiChild(const std::string& caption, std::unique_ptr<ClientWindow> state = nullptr);
+    // Gives a window of the system's classes a state of the stand-in's, through its procedure.
+    void Subclass(HWND window, std::unique_ptr<ClientWindow> state);
+    // The state of a window of the stand-in, as T, or nullptr.
+    template <typename T>
+    T* StateOf(HWND window)
+    {
+        const auto it = states_.find(window);
+        return it == states_.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+    }
+
+    // Does what the user asked for as the world's misbehaviour allows: now, late, or never.
+    void Answer(std::function<void()> action);
+    // Runs action on a timer, that many seconds from now.
+    void Later(double seconds, std::function<void()> action);
+    // Shows what changed in the world: the room, its lines and people, new conversations.
+    void Refresh();
+
+    // The area windows the refresh keeps up to date, and those the client opens once only, by
+    // name (an IM conversation by its member); 0 or missing when not open.
+    HWND chatRoom = nullptr;
+    std::map<std::string, HWND> openOnce;
+
+    // What WindowProcedure calls around each message it hands to a state.
+    void BeginMessage() { ++depth_; }
+    void EndMessage();
+    void Retire(HWND window);
+
+    // The main window's timers and commands.
+    void OnTimer(UINT_PTR id);
+
+private:
+    void RegisterClasses();
+    void OpenWorldWindows();
+    void ChatterOnce();
+
+    World& world_;
+    HWND main_ = nullptr;
+    HWND mdiClient_ = nullptr;
+    std::vector<HWND> topLevel_;  // every top-level window it made, open or not
+    std::map<HWND, std::unique_ptr<ClientWindow>> states_;
+    std::vector<std::unique_ptr<ClientWindow>> retired_;
+    std::map<UINT_PTR, std::function<void()>> timers_;
+    UINT_PTR nextTimer_;
+    int depth_ = 0;
+    bool started_ = false;
+    size_t nextChatter_ = 0;
+};
+
+}  // namespace velkor::standin

@@ -25,4 +25,28 @@ BOOL ReadProcessMemory(HANDLE process, LPCVOID baseAddress, LPVOID buffer, SIZE_
 
 BOOL CloseHandle(HANDLE handle) { return ::CloseHandle(Real(handle)); }
 
+DWORD GetCurrentProcessId() { return ::GetCurrentProcessId(); }
+
+HANDLE GetCurrentProcess() { return Ours(::GetCurrentProcess()); }
+
+LPVOID VirtualAlloc(LPVOID address, SIZE_T size, DWORD allocationType, DWORD protect)
+{
+    return ::VirtualAlloc(address, size, allocationType, protect);
+}
+
+BOOL VirtualFree(LPVOID address, SIZE_T size, DWORD freeType)
+{
+    return ::VirtualFree(address, size, freeType);
+}
+
+BOOL WriteProcessMemory(HANDLE process, LPVOID baseAddress, LPCVOID buffer, SIZE_T size,
+                        SIZE_T* bytesWritten)
+{
+    ::SIZE_T written = 0;
+    const BOOL done = ::WriteProcessMemory(Real(process), baseAddress, buffer, size, &written);
+    if (bytesWritten)
+        *bytesWritten = written;
+    return done;
+}
+
 }  // namespace velkor

@@ -2,12 +2,58 @@
 // two guards the automation relies on.
 #include "platform/user32.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "win32/edge.h"
 
 namespace velkor {
+namespace {
 
 using win32::Ours;
 using win32::Real;
+
+bool OfAnotherProcess(::HWND window)
+{
+    ::DWORD process = 0;
+    return ::GetWindowThreadProcessId(window, &process) && process != ::GetCurrentProcessId();
+}
+
+// Whether LB_GETTEXT gives the item's text (not its data, as an owner-drawn list without strings
+// does).
+bool HasItemTexts(::HWND list)
+{
+    const ::LONG_PTR style = win32::WindowLong(list, GWL_STYLE);
+    return !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (style & LBS_HASSTRINGS);
+}
+
+// LB_GETTEXT for a list of another process. Sent with the A function, Wine hands back the item's
+// UTF-16 characters unconverted; asked for them as UTF-16, it converts as Windows does. The text
+// becomes ANSI here, cut to the caller's buffer of LB_GETTEXTLEN + 1 bytes.
+LRESULT ListItemTextOfAnotherProcess(::HWND list, ::WPARAM item, char* buffer)
+{
+    const ::LRESULT capacity = ::SendMessageA(list, LB_GETTEXTLEN, item, 0);
+    const ::LRESULT length = ::SendMessageW(list, LB_GETTEXTLEN, item, 0);
+    if (capacity < 0 || length < 0)
+        return LB_ERR;
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const ::LRESULT copied =
+        ::SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<::LPARAM>(text.data()));
+    if (copied < 0)
+        return copied;
+    text.resize(static_cast<size_t>(std::min(copied, length)));
+    std::string ansi(text.size() * 2, '\0');
+    ansi.resize(static_cast<size_t>(
+        ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(),
+                              static_cast<int>(ansi.size()), nullptr, nullptr)));
+    ansi.resize(std::min(ansi.size(), static_cast<size_t>(capacity)));
+    std::memcpy(buffer, ansi.data(), ansi.size());
+    buffer[ansi.size()] = '\0';
+    return static_cast<LRESULT>(ansi.size());
+}
+
+}  // namespace
 
 HWND FindWindowA(LPCSTR className, LPCSTR windowName)
 {
@@ -26,6 +72,9 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!window)
         return 0;
+    if (message == LB_GETTEXT && lParam && OfAnotherProcess(Real(window)) &&
+        HasItemTexts(Real(window)))
+        return ListItemTextOfAnotherProcess(Real(window), wParam, reinterpret_cast<char*>(lParam));
     return ::SendMessageA(Real(window), message, wParam, lParam);
 }
 

@@ -22,14 +22,14 @@ class PingWindow {
 public:
     PingWindow()
     {
-        WNDCLASSA windowClass{};
+        ::WNDCLASSA windowClass{};
         windowClass.lpfnWndProc = Procedure;
         windowClass.hInstance = ::GetModuleHandleA(nullptr);
         windowClass.lpszClassName = "Velkor Ping";
         ::RegisterClassA(&windowClass);
-        window_ = ::CreateWindowExA(0, "Velkor Ping", "Ping", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                    windowClass.hInstance, nullptr);
-        ::SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        window_ = ::CreateWindowExA(0, "Velkor Ping", "Ping", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                    nullptr, windowClass.hInstance, nullptr);
+        win32::SetWindowLong(window_, GWLP_USERDATA, reinterpret_cast<::LONG_PTR>(this));
     }
     ~PingWindow() { ::DestroyWindow(window_); }
     PingWindow(const PingWindow&) = delete;
@@ -39,10 +39,11 @@ public:
     int Pings() const { return pings_; }
 
 private:
-    static ::LRESULT CALLBACK Procedure(::HWND window, ::UINT message, ::WPARAM wParam, ::LPARAM lParam)
+    static ::LRESULT CALLBACK Procedure(::HWND window, ::UINT message, ::WPARAM wParam,
+                                        ::LPARAM lParam)
     {
         if (message == kPing) {
-            reinterpret_cast<PingWindow*>(::GetWindowLongPtrA(window, GWLP_USERDATA))->pings_++;
+            reinterpret_cast<PingWindow*>(win32::WindowLong(window, GWLP_USERDATA))->pings_++;
             return 7;
         }
         return ::DefWindowProcA(window, message, wParam, lParam);

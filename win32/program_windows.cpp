@@ -108,7 +108,8 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass)
 }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param)
 {
     return Ours(::CreateWindowExA(exStyle, className, windowName, style, x, y, width, height,
                                   Real(parent), Real(menu), Real(instance),
@@ -200,7 +201,8 @@ BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text)
 
 BOOL SetMenu(HWND window, HMENU menu) { return ::SetMenu(Real(window), Real(menu)); }
 
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect)
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                    const RECT* rect)
 {
     return ::TrackPopupMenu(Real(menu), flags, x, y, reserved, Real(owner),
                             reinterpret_cast<const ::RECT*>(rect));

@@ -23,6 +23,13 @@ public:
     }
     std::vector<std::string> IconsPressed() override { return process_.Ask({"icons-pressed"}); }
     std::vector<std::string> OpenWindows() override { return process_.Ask({"open-windows"}); }
+    std::vector<unsigned> CommandsRun() override
+    {
+        std::vector<unsigned> ids;
+        for (const std::string& id : process_.Ask({"commands-run"}))
+            ids.push_back(static_cast<unsigned>(std::stoul(id)));
+        return ids;
+    }
     std::vector<Text> ChatLines() override
     {
         std::vector<Text> lines;

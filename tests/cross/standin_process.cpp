@@ -41,8 +41,9 @@ std::string ProgramPath()
     windowClass.hInstance = ::GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kAnswersClass;
     ::RegisterClassA(&windowClass);  // once per process; later calls find it registered
-    const ::HWND window = ::CreateWindowExA(0, kAnswersClass, "", 0, 0, 0, 0, 0, win32::MessageOnlyParent(),
-                                           nullptr, windowClass.hInstance, nullptr);
+    const ::HWND window =
+        ::CreateWindowExA(0, kAnswersClass, "", 0, 0, 0, 0, 0, win32::MessageOnlyParent(), nullptr,
+                          windowClass.hInstance, nullptr);
     win32::SetWindowLong(window, GWLP_USERDATA, reinterpret_cast<::LONG_PTR>(answer));
     return window;
 }
@@ -55,8 +56,8 @@ StandInProcess::StandInProcess(const std::string& world)
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &startup, &started))
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &started))
         return;
     ::CloseHandle(started.hThread);
     process_ = Ours(started.hProcess);
@@ -64,7 +65,8 @@ StandInProcess::StandInProcess(const std::string& world)
     answers_ = Ours(OpenAnswers(&answer_));
     const ::DWORD start = ::GetTickCount();
     while (::GetTickCount() - start < kStartMilliseconds) {
-        const ::HWND link = ::FindWindowExA(win32::MessageOnlyParent(), nullptr, kWorldLinkClass, nullptr);
+        const ::HWND link =
+            ::FindWindowExA(win32::MessageOnlyParent(), nullptr, kWorldLinkClass, nullptr);
         ::DWORD owner = 0;
         if (link && ::GetWindowThreadProcessId(link, &owner) && owner == processId_) {
             link_ = Ours(link);

@@ -24,7 +24,8 @@ standin::StandIn* standInOfLink = nullptr;
 
 std::string ControlText(::HWND control)
 {
-    std::string text(static_cast<size_t>(::SendMessageA(control, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+    std::string text(static_cast<size_t>(::SendMessageA(control, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                     '\0');
     text.resize(static_cast<size_t>(
         ::SendMessageA(control, WM_GETTEXT, text.size(), reinterpret_cast<::LPARAM>(text.data()))));
     return text;
@@ -34,13 +35,21 @@ std::vector<std::string> Answer(standin::StandIn& standIn, const std::vector<std
 {
     standin::World& world = standIn.GetWorld();
     const std::string verb = question.empty() ? "" : question[0];
-    const auto argument = [&](size_t i) { return i < question.size() ? question[i] : std::string(); };
+    const auto argument = [&](size_t i) {
+        return i < question.size() ? question[i] : std::string();
+    };
     if (verb == "lines-said-by")
         return world.LinesSaidBy(argument(1));
     if (verb == "icons-pressed")
         return world.IconsPressed();
     if (verb == "open-windows")
         return world.OpenWindows();
+    if (verb == "commands-run") {
+        std::vector<std::string> ids;
+        for (unsigned id : world.CommandsRun())
+            ids.push_back(std::to_string(id));
+        return ids;
+    }
     if (verb == "chat-lines") {
         std::vector<std::string> lines;
         if (const standin::Room* room = world.CurrentRoom())
@@ -51,7 +60,8 @@ std::vector<std::string> Answer(standin::StandIn& standIn, const std::vector<std
     if (verb == "text-of")
         return {ControlText(HandleFrom(argument(1)))};
     if (verb == "is-checked")
-        return {::SendMessageA(HandleFrom(argument(1)), BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0"};
+        return {::SendMessageA(HandleFrom(argument(1)), BM_GETCHECK, 0, 0) == BST_CHECKED ? "1"
+                                                                                          : "0"};
     if (verb == "member-says") {
         world.MemberSays(argument(1), argument(2));
         standIn.Refresh();
@@ -68,11 +78,11 @@ std::vector<std::string> Answer(standin::StandIn& standIn, const std::vector<std
         return ::DefWindowProcA(window, message, wParam, lParam);
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     const std::string question(static_cast<const char*>(data->lpData), data->cbData);
-    std::string answer =
-        JoinFields(Answer(*standInOfLink, SplitFields(question, kQuestionSeparator)), kAnswerSeparator);
+    std::string answer = JoinFields(
+        Answer(*standInOfLink, SplitFields(question, kQuestionSeparator)), kAnswerSeparator);
     COPYDATASTRUCT reply{0, static_cast<::DWORD>(answer.size()), answer.data()};
-    ::SendMessageA(reinterpret_cast<::HWND>(wParam), WM_COPYDATA, reinterpret_cast<::WPARAM>(window),
-                   reinterpret_cast<::LPARAM>(&reply));
+    ::SendMessageA(reinterpret_cast<::HWND>(wParam), WM_COPYDATA,
+                   reinterpret_cast<::WPARAM>(window), reinterpret_cast<::LPARAM>(&reply));
     return TRUE;
 }
 
@@ -83,13 +93,14 @@ std::vector<std::string> Answer(standin::StandIn& standIn, const std::vector<std
     windowClass.hInstance = ::GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kWorldLinkClass;
     ::RegisterClassA(&windowClass);
-    return ::CreateWindowExA(0, kWorldLinkClass, "", 0, 0, 0, 0, 0, win32::MessageOnlyParent(), nullptr,
-                             windowClass.hInstance, nullptr);
+    return ::CreateWindowExA(0, kWorldLinkClass, "", 0, 0, 0, 0, 0, win32::MessageOnlyParent(),
+                             nullptr, windowClass.hInstance, nullptr);
 }
 
 int Run(int argc, char** argv)
 {
-    const std::string_view worldName = argc == 3 && std::string_view(argv[1]) == "--world" ? argv[2] : "";
+    const std::string_view worldName =
+        argc == 3 && std::string_view(argv[1]) == "--world" ? argv[2] : "";
     std::optional<standin::World> world = ScenarioWorld(worldName);
     if (!world) {
         std::fprintf(stderr, "usage: velkor-standin --world NAME (a world of the scenarios)\n");

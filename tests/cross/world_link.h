@@ -8,6 +8,7 @@
 //   chat-lines            the lines of the user's room: sender, ":", a tab, the text
 //   icons-pressed         the captions of the windows whose icons were pressed
 //   open-windows          the captions of the client's open windows
+//   commands-run          the identifiers of the menu commands run
 //   text-of HWND          what the control holds (WM_GETTEXT as the client itself reads it)
 //   is-checked HWND       "1" when the check box is checked, else "0"
 //   member-says NAME TEXT a member says a line in the user's room; the client shows it

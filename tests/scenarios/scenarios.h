@@ -21,6 +21,7 @@ public:
     virtual std::vector<std::string> LinesSaidBy(const std::string& screenName) = 0;
     virtual std::vector<std::string> IconsPressed() = 0;
     virtual std::vector<std::string> OpenWindows() = 0;
+    virtual std::vector<unsigned> CommandsRun() = 0;
     // The lines of the user's room: sender, ":", a tab, the text.
     virtual std::vector<Text> ChatLines() = 0;
     virtual std::string TextOf(HWND control) = 0;

@@ -18,6 +18,7 @@ public:
     }
     std::vector<std::string> IconsPressed() override { return harness_.World().IconsPressed(); }
     std::vector<std::string> OpenWindows() override { return harness_.World().OpenWindows(); }
+    std::vector<unsigned> CommandsRun() override { return harness_.World().CommandsRun(); }
     std::vector<Text> ChatLines() override { return harness_.ChatLines(); }
     std::string TextOf(HWND control) override { return harness_.TextOf(control); }
     bool IsChecked(HWND checkBox) override { return harness_.IsChecked(checkBox); }

@@ -48,10 +48,28 @@ std::string ProgramPath()
     return window;
 }
 
+// Ends a stand-in program left running by an earlier test that was cut short, so that lookups
+// find only the one this test starts.
+void EndEarlierStandIns()
+{
+    while (const ::HWND link =
+               ::FindWindowExA(win32::MessageOnlyParent(), nullptr, kWorldLinkClass, nullptr)) {
+        ::DWORD owner = 0;
+        ::GetWindowThreadProcessId(link, &owner);
+        const ::HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, owner);
+        if (!process)
+            return;
+        ::TerminateProcess(process, 1);
+        ::WaitForSingleObject(process, kEndMilliseconds);
+        ::CloseHandle(process);
+    }
+}
+
 }  // namespace
 
 StandInProcess::StandInProcess(const std::string& world)
 {
+    EndEarlierStandIns();
     std::string commandLine = "\"" + ProgramPath() + "\" --world " + world;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -78,6 +78,8 @@ const NamedWorld kWorlds[] = {
               {{"_AOL_Icon", "", {}, {}}, {"_AOL_Checkbox", "", {}, {}}},
               {}});
      }},
+    // People records that point where the client has no memory.
+    {"records-anywhere", [] { return TownSquare().WithRecordsPointingAnywhere(); }},
     // A full room beside the user's, and a toolbar icon (the third) with a popup menu.
     {"full-room",
      [] {

@@ -70,8 +70,9 @@ TEST(FormWindowsOnWindows, DragAndTopmostActOnTheFormsWindow)
     NotOnTop(form);
     EXPECT_FALSE(IsTopmost(window));
     const ::RECT after = PlacementOf(window);  // neither moved nor resized
-    EXPECT_EQ(std::vector<::LONG>({after.left, after.top, after.right, after.bottom}),
-              std::vector<::LONG>({placement.left, placement.top, placement.right, placement.bottom}));
+    EXPECT_EQ(
+        std::vector<::LONG>({after.left, after.top, after.right, after.bottom}),
+        std::vector<::LONG>({placement.left, placement.top, placement.right, placement.bottom}));
     DestroyWindow(window);
 }
 

@@ -43,6 +43,28 @@ TEST(Encoding, Utf8RoundTripsAllOfUnicode)
     EXPECT_EQ(TextToUtf8(u"\u2026"), "\xE2\x80\xA6");
 }
 
+// ASCII is converted a block at a time: characters of other sizes, and broken sequences, at every
+// place around the blocks.
+TEST(Encoding, Utf8OfEveryLengthAndPlaceAroundAsciiBlocks)
+{
+    const std::string others[] = {"\xC3\xA9", "\xE2\x80\xA6", "\xF0\x9F\x98\x80", "\xFF"};
+    const Text otherTexts[] = {u"\u00E9", u"\u2026", u"\U0001F600", u"\uFFFD"};
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            for (std::size_t k = 0; k < std::size(others); ++k) {
+                const std::string ascii(length, 'a');
+                const std::string bytes = ascii.substr(0, at) + others[k] + ascii.substr(at);
+                const Text text = Text(at, u'a') + otherTexts[k] + Text(length - at, u'a');
+                EXPECT_EQ(Utf8ToText(bytes), text) << bytes;
+                if (k + 1 < std::size(others)) {  // the last one is not valid UTF-8
+                    EXPECT_EQ(TextToUtf8(text), bytes) << bytes;
+                }
+            }
+        }
+        EXPECT_EQ(TextToUtf8(Utf8ToText(std::string(length, 'z'))), std::string(length, 'z'));
+    }
+}
+
 TEST(Encoding, InvalidUtf8BecomesReplacementCharacters)
 {
     struct Case {

@@ -30,6 +30,12 @@ TEST(ReplaceText, ReplacesEveryMatchIgnoringCaseWithoutOverlapOrRescanning)
         {u"", u"a", u"b", u""},
         {u"ab", u"abc", u"x", u"ab"},
         {u"abc", u"", u"x", u"abc"},
+        // a first character that only it folds to, found by plain search over long texts
+        {u"0123456789abcdef/ghijklmnopqrstuvw/", u"/", u"[",
+         u"0123456789abcdef[ghijklmnopqrstuvw["},
+        {u"................../AB/ab/x", u"/ab", u"-", u"..................--/x"},
+        {u"................................", u"/", u"[", u"................................"},
+        {u"................\u00C4x\u00E4X", u"\u00E4x", u"-", u"................--"},
     };
     for (const auto& c : cases) {
         Text text = c.text;

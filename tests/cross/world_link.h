@@ -11,6 +11,7 @@
 //   commands-run          the identifiers of the menu commands run
 //   text-of HWND          what the control holds (WM_GETTEXT as the client itself reads it)
 //   is-checked HWND       "1" when the check box is checked, else "0"
+//   is-ignored NAME       "1" when the user ticked "Ignore Member" for the member, else "0"
 //   member-says NAME TEXT a member says a line in the user's room; the client shows it
 //   quit                  the program ends
 #pragma once

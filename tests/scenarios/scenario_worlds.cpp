@@ -90,6 +90,14 @@ const NamedWorld kWorlds[] = {
              .WithToolbarMenu(3, {{{"Keyword", 4101, standin::Opens::Nothing}, {}},
                                   {{"Preferences", 4102, standin::Opens::Preferences}, {}}});
      }},
+    // Three mails on the mailbox's first page.
+    {"mail",
+     [] {
+         return TownSquare().WithMail(standin::MailList::Page1,
+                                      {{"5/1/99", "Guest1", "first", "one"},
+                                       {"5/2/99", "Guest1", "\xB7 second \xB7", "two"},
+                                       {"5/3/99", "Guest2", "third", "three"}});
+     }},
 };
 
 }  // namespace

@@ -98,6 +98,8 @@ const NamedWorld kWorlds[] = {
                                        {"5/2/99", "Guest1", "\xB7 second \xB7", "two"},
                                        {"5/3/99", "Guest2", "third", "three"}});
      }},
+    // A member who is not online.
+    {"member-away", [] { return TownSquare().WithMember("Away", standin::MemberIs::Offline); }},
 };
 
 }  // namespace
@@ -108,6 +110,14 @@ std::optional<standin::World> ScenarioWorld(std::string_view name)
         if (world.name == name)
             return world.make();
     return std::nullopt;
+}
+
+std::vector<std::string> InstantMessagesSentLines(const standin::World& world)
+{
+    std::vector<std::string> lines;
+    for (const standin::InstantMessage& message : world.InstantMessagesSent())
+        lines.push_back(message.to + ":\t" + message.text);
+    return lines;
 }
 
 }  // namespace velkor::test

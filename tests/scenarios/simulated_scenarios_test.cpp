@@ -26,6 +26,10 @@ public:
     {
         return harness_.World().IsIgnored(screenName);
     }
+    std::vector<std::string> InstantMessagesSent() override
+    {
+        return InstantMessagesSentLines(harness_.World());
+    }
     void MemberSays(const std::string& member, const std::string& text) override
     {
         harness_.FromOutside([&](standin::World& world) { world.MemberSays(member, text); });

@@ -96,6 +96,7 @@ constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
 constexpr DWORD SS_ICON = 0x0003;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 
 // GetWindowLongPtrA, SetWindowLongPtrA: which value of the window.
 constexpr int GWLP_WNDPROC = -4;

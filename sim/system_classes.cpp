@@ -77,10 +77,12 @@ LRESULT WindowSystem::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_NCCREATE: {  // the creation text is the content; the caption stays empty
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         w->content = create && create->lpszName ? create->lpszName : "";
+        w->caret = 0;
         return 1;
     }
     case WM_SETTEXT:
         w->content = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        w->caret = 0;
         return 1;
     case WM_GETTEXT:
         return static_cast<LRESULT>(
@@ -88,10 +90,10 @@ LRESULT WindowSystem::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(w->content.size());
     case WM_CHAR:
-        if (wParam == '\b' && !w->content.empty())
-            w->content.pop_back();
+        if (wParam == '\b' && w->caret > 0)
+            w->content.erase(--w->caret, 1);
         else if (wParam >= ' ' && wParam <= 0xFF)
-            w->content += static_cast<char>(wParam);
+            w->content.insert(w->caret++, 1, static_cast<char>(wParam));
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

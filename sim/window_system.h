@@ -228,6 +228,7 @@ private:
         LONG_PTR userData = 0;
         // The system classes' own state.
         std::string content;  // "Edit"
+        size_t caret = 0;     // "Edit": where typed characters go; a new text puts it at the start
         bool armed = false;   // "Button": a button-down or a space key-down was seen on it
         bool checked = false;
         std::vector<std::pair<HMENU, int>> menuPath;  // "#32768": open menus, highlighted items

@@ -88,7 +88,9 @@ void MakeToolbar(StandIn& app, HWND mainWindow)
     for (int icon = 1; icon <= kToolbarIcons; ++icon)
         app.Make("_AOL_Icon", "", bar,
                  std::make_unique<Icon>(app, [&toolbar, icon] { toolbar.Pressed(icon); }));
-    app.Subclass(app.Make("Edit", "", app.Make("_AOL_Combobox", "", bar)),
+    // Scrolling sideways, as a combo box's edit does: a text wider than the box still takes
+    // typed characters.
+    app.Subclass(app.Make("Edit", "", app.Make("_AOL_Combobox", "", bar), nullptr, ES_AUTOHSCROLL),
                  std::make_unique<KeywordBox>(app));
 }
 

@@ -46,6 +46,14 @@ public:
     {
         return process_.Ask({"is-checked", Number(checkBox)}) == std::vector<std::string>{"1"};
     }
+    bool IsIgnored(const std::string& screenName) override
+    {
+        return process_.Ask({"is-ignored", screenName}) == std::vector<std::string>{"1"};
+    }
+    std::vector<std::string> InstantMessagesSent() override
+    {
+        return process_.Ask({"instant-messages-sent"});
+    }
     void MemberSays(const std::string& member, const std::string& text) override
     {
         process_.Ask({"member-says", member, text});

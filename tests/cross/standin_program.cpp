@@ -62,6 +62,10 @@ std::vector<std::string> Answer(standin::StandIn& standIn, const std::vector<std
     if (verb == "is-checked")
         return {::SendMessageA(HandleFrom(argument(1)), BM_GETCHECK, 0, 0) == BST_CHECKED ? "1"
                                                                                           : "0"};
+    if (verb == "instant-messages-sent")
+        return InstantMessagesSentLines(world);
+    if (verb == "is-ignored")
+        return {world.IsIgnored(argument(1)) ? "1" : "0"};
     if (verb == "member-says") {
         world.MemberSays(argument(1), argument(2));
         standIn.Refresh();

@@ -9,8 +9,10 @@
 //   icons-pressed         the captions of the windows whose icons were pressed
 //   open-windows          the captions of the client's open windows
 //   commands-run          the identifiers of the menu commands run
+//   instant-messages-sent the IMs sent: the addressee, ":", a tab, the text
 //   text-of HWND          what the control holds (WM_GETTEXT as the client itself reads it)
 //   is-checked HWND       "1" when the check box is checked, else "0"
+//   is-ignored NAME       "1" when the user ticked "Ignore Member" for the member, else "0"
 //   member-says NAME TEXT a member says a line in the user's room; the client shows it
 //   quit                  the program ends
 #pragma once

@@ -90,6 +90,16 @@ const NamedWorld kWorlds[] = {
              .WithToolbarMenu(3, {{{"Keyword", 4101, standin::Opens::Nothing}, {}},
                                   {{"Preferences", 4102, standin::Opens::Preferences}, {}}});
      }},
+    // Three mails on the mailbox's first page.
+    {"mail",
+     [] {
+         return TownSquare().WithMail(standin::MailList::Page1,
+                                      {{"5/1/99", "Guest1", "first", "one"},
+                                       {"5/2/99", "Guest1", "\xB7 second \xB7", "two"},
+                                       {"5/3/99", "Guest2", "third", "three"}});
+     }},
+    // A member who is not online.
+    {"member-away", [] { return TownSquare().WithMember("Away", standin::MemberIs::Offline); }},
 };
 
 }  // namespace
@@ -100,6 +110,14 @@ std::optional<standin::World> ScenarioWorld(std::string_view name)
         if (world.name == name)
             return world.make();
     return std::nullopt;
+}
+
+std::vector<std::string> InstantMessagesSentLines(const standin::World& world)
+{
+    std::vector<std::string> lines;
+    for (const standin::InstantMessage& message : world.InstantMessagesSent())
+        lines.push_back(message.to + ":\t" + message.text);
+    return lines;
 }
 
 }  // namespace velkor::test

@@ -26,6 +26,10 @@ public:
     virtual std::vector<Text> ChatLines() = 0;
     virtual std::string TextOf(HWND control) = 0;
     virtual bool IsChecked(HWND checkBox) = 0;
+    // Whether the user has ticked "Ignore Member" for the member.
+    virtual bool IsIgnored(const std::string& screenName) = 0;
+    // The instant messages sent: the addressee, ":", a tab, the text.
+    virtual std::vector<std::string> InstantMessagesSent() = 0;
     // A member says a line in the user's room; the client shows it at once.
     virtual void MemberSays(const std::string& member, const std::string& text) = 0;
 };

@@ -22,6 +22,14 @@ public:
     std::vector<Text> ChatLines() override { return harness_.ChatLines(); }
     std::string TextOf(HWND control) override { return harness_.TextOf(control); }
     bool IsChecked(HWND checkBox) override { return harness_.IsChecked(checkBox); }
+    bool IsIgnored(const std::string& screenName) override
+    {
+        return harness_.World().IsIgnored(screenName);
+    }
+    std::vector<std::string> InstantMessagesSent() override
+    {
+        return InstantMessagesSentLines(harness_.World());
+    }
     void MemberSays(const std::string& member, const std::string& text) override
     {
         harness_.FromOutside([&](standin::World& world) { world.MemberSays(member, text); });

@@ -347,6 +347,25 @@ TEST(WindowSystem, KeepsCaptionsApartFromWhatControlsHold)
     EXPECT_EQ(FindWindowExA(BuddyList(), nullptr, "_aol_static", "NEW"), label);
 }
 
+TEST(WindowSystem, TypesIntoAnEditAtItsCaretWhichANewTextPutsAtTheStart)
+{
+    ClientHarness harness(standin::World().SignedOnAs("Velkor"));
+    HWND edit = FindWindowA("AOL Frame25", nullptr);
+    for (const char* className : {"AOL Toolbar", "_AOL_Toolbar", "_AOL_Combobox", "Edit"})
+        edit = FindWindowExA(edit, nullptr, className, nullptr);
+    ASSERT_NE(edit, nullptr);
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("word"));
+    for (const WPARAM typed : {'a', ' ', '\b', 'b'})
+        SendMessageA(edit, WM_CHAR, typed, 0);
+    std::array<char, 16> buffer{};
+    SendMessageA(edit, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    EXPECT_STREQ(buffer.data(), "abword");
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("x"));
+    SendMessageA(edit, WM_CHAR, '\b', 0);  // nothing before the caret
+    SendMessageA(edit, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    EXPECT_STREQ(buffer.data(), "x");
+}
+
 // A small Win32 program of its own, run as a simulated process: its state hangs on its windows.
 struct Program {
     HWND frame = nullptr;

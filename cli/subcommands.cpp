@@ -3,12 +3,15 @@
 #include <ostream>
 #include <string>
 
+#include "base/version.h"
+
 namespace velkor {
 namespace {
 
 void PrintUsage(std::ostream& out, std::string_view program, std::span<const Subcommand> table)
 {
-    out << "Usage: " << program << " COMMAND [ARGUMENTS...]\n\nCommands:\n";
+    out << "Usage: " << program << " COMMAND [ARGUMENTS...]\n       " << program
+        << " --help | --version\n\nCommands:\n";
     for (const Subcommand& command : table) {
         const std::size_t pad = command.name.size() < 10 ? 10 - command.name.size() : 1;
         out << "  " << command.name << std::string(pad, ' ') << command.summary << '\n';
@@ -36,6 +39,13 @@ int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
     if (args[0] == "--help" || args[0] == "-h") {
         PrintUsage(streams.out, program, table);
         return kExitOk;
+    }
+    if (args[0] == "--version") {
+        streams.out << program << ' ' << kVersion << '\n';
+        if (streams.out.flush())
+            return kExitOk;
+        streams.err << program << ": cannot write the output\n";
+        return kExitFailure;
     }
     for (const Subcommand& command : table)
         if (command.name == args[0])

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
+
 namespace velkor {
 namespace {
 
@@ -60,10 +62,19 @@ TEST(Subcommands, HelpListsTheTable)
     const Outcome run = Dispatch({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-              "Usage: prog COMMAND [ARGUMENTS...]\n\nCommands:\n"
+              "Usage: prog COMMAND [ARGUMENTS...]\n"
+              "       prog --help | --version\n\nCommands:\n"
               "  echo      writes its arguments\n"
               "  other     does nothing\n\n"
               "Run prog COMMAND --help for what a command takes.\n");
+}
+
+TEST(Subcommands, VersionGivesTheProgramAndItsVersion)
+{
+    const Outcome run = Dispatch({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "prog " + std::string(kVersion) + "\n");
+    EXPECT_EQ(Dispatch({"echo", "--version"}).out, "[--version]");
 }
 
 }  // namespace

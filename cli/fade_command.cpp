@@ -1,13 +1,20 @@
 #include "cli/fade_command.h"
 
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/encoding.h"
 #include "cli/fade_formats.h"
+#include "cli/line_reader.h"
+#include "cli/output_buffer.h"
+#include "cli/quoted_argument.h"
+#include "cli/utf8_characters.h"
 #include "fade/chat_html.h"
 #include "fade/color.h"
 #include "fade/fade_colors.h"
@@ -16,7 +23,6 @@ namespace velkor {
 namespace {
 
 constexpr std::string_view kCommand = "velkor-text fade";
-constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
 
 constexpr std::string_view kHelp =
     "Usage: velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] "
@@ -33,9 +39,14 @@ constexpr std::string_view kHelp =
     "  --help              show this help\n"
     "\n"
     "With TEXT, its words are joined by single blanks and faded as one line. Without, every line\n"
-    "of standard input (UTF-8) is faded on its own. The output is UTF-8, a line for every line.\n"
+    "of standard input (UTF-8, lines ending in LF or CR LF) is faded on its own. A line feed\n"
+    "inside TEXT ends a line there, as in standard input: each line is faded on its own and no\n"
+    "line end gets a colour (one at the very end of TEXT adds no empty line). The output is\n"
+    "UTF-8, a line ending in LF for every line.\n"
     "Two colours fade across the whole line, three through the middle of it, and four, five or\n"
-    "ten deal the characters out in turn. A wrong command line exits with status 2.\n";
+    "ten deal the characters out in turn. A wrong command line exits with status 2; input that\n"
+    "cannot be read or output that cannot be written exits with status 1, after the lines\n"
+    "faded before it.\n";
 
 enum class OutputFormat { Html, Ansi, Bbcode };
 
@@ -90,8 +101,8 @@ std::optional<std::string> ParseColors(std::string_view list, FadeOptions& optio
         const std::string_view item = list.substr(start, comma - start);
         const std::optional<RgbColor> color = ParseColor(item);
         if (!color)
-            return "bad colour \"" + std::string(item) +
-                   "\" in --colors: expected six hex digits RRGGBB, with an optional leading #";
+            return "bad colour " + QuotedArgument(item) +
+                   " in --colors: expected six hex digits RRGGBB, with an optional leading #";
         options.colors.push_back(*color);
         if (comma == std::string_view::npos)
             break;
@@ -116,7 +127,7 @@ std::optional<std::string> ParseFormat(std::string_view name, FadeOptions& optio
             return std::nullopt;
         }
     }
-    return "unknown format \"" + std::string(name) + "\": expected html, ansi or bbcode";
+    return "unknown format " + QuotedArgument(name) + ": expected html, ansi or bbcode";
 }
 
 // Splits "--name=value" or takes the value from the next argument; nullopt when there is none.
@@ -171,7 +182,7 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
             problem =
                 name == "--colors" ? ParseColors(*value, options) : ParseFormat(*value, options);
         } else {
-            return "unknown option \"" + std::string(arg) + "\" (see velkor-text fade --help)";
+            return "unknown option " + QuotedArgument(arg) + " (see velkor-text fade --help)";
         }
         if (problem)
             return problem;
@@ -183,69 +194,118 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
     return std::nullopt;
 }
 
-// Writes the faded lines to a buffer and the buffer to the output in large blocks.
-class LineFader {
+// A character of a line held as UTF-8: its bytes, in a line padded so that four can always be
+// read. Written with one four-byte store, of which the bytes past the character are slack.
+struct Utf8Character {
+    const char* bytes;
+    std::size_t size;
+};
+
+inline char* PutCharacter(char* out, const Utf8Character& character)
+{
+    std::memcpy(out, character.bytes, 4);
+    return out + character.size;
+}
+
+// Formats each run of colours with the characters of a UTF-8 line straight into the output.
+// Ascii says that every character is one byte.
+template <typename Format, bool Ascii>
+class Utf8FadeSink final : public FadeNumberSink {
 public:
-    LineFader(const FadeOptions& options, std::ostream& out) : options_(options), out_(out)
-    {
-        buffer_.reserve(kFlushBytes + kFlushBytes / 8);
-    }
+    Utf8FadeSink(const char* line, OutputBuffer& output) : at_(line), output_(output) {}
 
-    void FadeLine(TextView text)
+    void Put(std::span<const FadeColorNumber> numbers) override
     {
-        switch (options_.format.format) {
-        case OutputFormat::Html:
-            if (options_.wavy)
-                return FadeLine(text, ChatHtmlFormat<char, true>(), "\n");
-            return FadeLine(text, ChatHtmlFormat<char, false>(), "\n");
-        case OutputFormat::Ansi:
-            return FadeLine(text, AnsiFormat(), AnsiFormat::kLineEnd);
-        case OutputFormat::Bbcode:
-            return FadeLine(text, BbcodeFormat(), BbcodeFormat::kLineEnd);
+        static_assert(kFadeRunLength * (Format::kMaxMarkup + 4) + kFadeSlack <=
+                      OutputBuffer::kMaxReserve);
+        char* out = output_.Reserve(numbers.size() * (Format::kMaxMarkup + 4) + kFadeSlack);
+        // Locals, which the optimiser keeps in registers: the output's stores may alias members.
+        Format format = format_;
+        if constexpr (Ascii) {
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                out = format.PutElement(out, numbers[k], Utf8Character{at_ + k, 1});
+            at_ += numbers.size();
+        } else {
+            // Where each character starts, found in one pass over the bytes that never waits
+            // for one character's size to find the next: starts[k] is the k-th first byte of a
+            // character, starts[numbers.size()] the next one after the run (a line is followed
+            // by its line end or by padding, both of which count).
+            std::uint32_t starts[kFadeRunLength + 1];
+            std::size_t count = 0;
+            for (std::uint32_t i = 0; count <= numbers.size(); ++i) {
+                starts[count] = i;
+                count += (static_cast<unsigned char>(at_[i]) & 0xC0) != 0x80;
+            }
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                out = format.PutElement(out, numbers[k],
+                                        Utf8Character{at_ + starts[k], starts[k + 1] - starts[k]});
+            at_ += starts[numbers.size()];
         }
-    }
-
-    // Writes out what is buffered; false when the output has failed.
-    bool Flush()
-    {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
-        return static_cast<bool>(out_);
+        format_ = format;
+        output_.Commit(out);
     }
 
 private:
-    // Passes each run on to the writer and writes the buffer out when it is full, so that even a
-    // line of any length needs no more than the buffer.
-    template <typename Writer>
-    class FlushingSink final : public FadeColorSink {
-    public:
-        FlushingSink(Writer& writer, LineFader& fader) : writer_(writer), fader_(fader) {}
-        void Put(std::span<const FadeColorNumber> numbers, TextView characters) override
-        {
-            writer_.Put(numbers, characters);
-            if (fader_.buffer_.size() >= kFlushBytes)
-                fader_.Flush();
-        }
+    Format format_;
+    const char* at_;
+    OutputBuffer& output_;
+};
 
-    private:
-        Writer& writer_;
-        LineFader& fader_;
-    };
+// Fades lines of UTF-8 into the output, with no detour through 16-bit characters: the characters
+// are counted and copied on their bytes, which gives the bytes of the chat HTML of the decoded
+// line exactly. A line that is not valid UTF-8 is first made what decoding and encoding it would
+// make of it.
+class LineFader {
+public:
+    LineFader(const FadeOptions& options, OutputBuffer& output) : options_(options), output_(output)
+    {
+    }
+
+    // line is followed in memory by LineReader::kPadding readable bytes.
+    void FadeLine(std::string_view line)
+    {
+        if (const std::optional<std::size_t> characters = CountValidUtf8Characters(line)) {
+            FadeValidLine(line, *characters);
+            return;
+        }
+        std::string valid = TextToUtf8(Utf8ToText(line));
+        const std::size_t size = valid.size();
+        valid.append(LineReader::kPadding, '\0');
+        FadeValidLine({valid.data(), size}, *CountValidUtf8Characters({valid.data(), size}));
+    }
+
+private:
+    void FadeValidLine(std::string_view line, std::size_t characters)
+    {
+        const bool ascii = characters == line.size();
+        switch (options_.format.format) {
+        case OutputFormat::Html:
+            if (options_.wavy)
+                return FadeValidLine<ChatHtmlFormat<char, true>>(line, characters, ascii, "\n");
+            return FadeValidLine<ChatHtmlFormat<char, false>>(line, characters, ascii, "\n");
+        case OutputFormat::Ansi:
+            return FadeValidLine<AnsiFormat>(line, characters, ascii, AnsiFormat::kLineEnd);
+        case OutputFormat::Bbcode:
+            return FadeValidLine<BbcodeFormat>(line, characters, ascii, BbcodeFormat::kLineEnd);
+        }
+    }
 
     template <typename Format>
-    void FadeLine(TextView text, Format format, std::string_view lineEnd)
+    void FadeValidLine(std::string_view line, std::size_t characters, bool ascii,
+                       std::string_view lineEnd)
     {
-        FadeWriter<char, Format> writer(buffer_, format);
-        FlushingSink<FadeWriter<char, Format>> sink(writer, *this);
-        FadeColors(*options_.shape, options_.colors, text, sink);
-        buffer_ += lineEnd;
-        if (buffer_.size() >= kFlushBytes)
-            Flush();
+        if (ascii) {
+            Utf8FadeSink<Format, true> sink(line.data(), output_);
+            FadeColorNumbers(*options_.shape, options_.colors, characters, sink);
+        } else {
+            Utf8FadeSink<Format, false> sink(line.data(), output_);
+            FadeColorNumbers(*options_.shape, options_.colors, characters, sink);
+        }
+        output_.Append(lineEnd);
     }
 
     const FadeOptions& options_;
-    std::ostream& out_;
-    std::string buffer_;
+    OutputBuffer& output_;
 };
 
 int WriteFailed(std::ostream& err)
@@ -254,23 +314,34 @@ int WriteFailed(std::ostream& err)
     return kExitFailure;
 }
 
-int FadeInput(const FadeOptions& options, CommandStreams streams)
+// Fades every line of in, a line for each; an empty input has no lines.
+int FadeLines(const FadeOptions& options, std::istream& in, CommandStreams streams)
 {
-    LineFader fader(options, streams.out);
-    if (options.hasText) {
-        fader.FadeLine(Utf8ToText(options.text));
-        return fader.Flush() && streams.out.flush() ? kExitOk : WriteFailed(streams.err);
-    }
-    std::string line;
-    while (std::getline(streams.in, line)) {
-        if (line.ends_with('\r'))
-            line.pop_back();
-        fader.FadeLine(Utf8ToText(line));
+    OutputBuffer output(streams.out);
+    LineFader fader(options, output);
+    LineReader lines(in);
+    while (const std::optional<std::string_view> line = lines.NextLine()) {
+        fader.FadeLine(*line);
         // When no more input is at hand, whoever is typing it sees the lines done so far.
-        if (streams.in.rdbuf()->in_avail() <= 0 && !(fader.Flush() && streams.out.flush()))
+        if (output.Failed() || (!lines.MoreAtHand() && !output.Flush()))
             return WriteFailed(streams.err);
     }
-    return fader.Flush() && streams.out.flush() ? kExitOk : WriteFailed(streams.err);
+    if (!output.Flush())
+        return WriteFailed(streams.err);
+    if (!lines.ReadError().empty()) {
+        streams.err << kCommand << ": cannot read the input: " << lines.ReadError() << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int FadeInput(const FadeOptions& options, CommandStreams streams)
+{
+    if (!options.hasText)
+        return FadeLines(options, streams.in, streams);
+    // The text's own line feeds end lines as those of standard input do; "" is one empty line.
+    std::istringstream text(options.text.empty() ? std::string("\n") : options.text);
+    return FadeLines(options, text, streams);
 }
 
 }  // namespace

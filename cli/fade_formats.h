@@ -43,7 +43,8 @@ public:
     static constexpr std::size_t kMaxMarkup = 7 + 3 * 4;  // "ESC[38;2;", "255;" twice, "255m"
     static constexpr std::string_view kLineEnd = "\x1b[0m\n";
 
-    char* PutElement(char* out, FadeColorNumber number, TextView character)
+    template <typename Character>
+    char* PutElement(char* out, FadeColorNumber number, const Character& character)
     {
         static constexpr Markup<char> kIntroducer("\x1b[38;2;");
         const auto bits = static_cast<std::uint32_t>(number);
@@ -69,7 +70,8 @@ public:
     static constexpr std::size_t kMaxMarkup = 8 + 6 + 1 + 8;
     static constexpr std::string_view kLineEnd = "\n";
 
-    char* PutElement(char* out, FadeColorNumber number, TextView character)
+    template <typename Character>
+    char* PutElement(char* out, FadeColorNumber number, const Character& character)
     {
         static constexpr Markup<char> kOpen("[color=#");
         static constexpr Markup<char> kClose("[/color]");

@@ -20,6 +20,11 @@ constexpr velkor::Subcommand kSubcommands[] = {
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // The commands read standard input through its buffer, a block at a time; nothing waits on
+    // a flush of the output before a read.
+    static char inputBuffer[std::size_t{64} << 10];
+    std::cin.rdbuf()->pubsetbuf(inputBuffer, sizeof inputBuffer);
+    std::cin.tie(nullptr);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     return velkor::RunSubcommand("velkor-text", kSubcommands, args,
                                  {std::cin, std::cout, std::cerr});

@@ -1,11 +1,15 @@
 #include "cli/style_command.h"
 
+#include <algorithm>
 #include <istream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "base/encoding.h"
+#include "cli/line_reader.h"
+#include "cli/output_buffer.h"
+#include "cli/quoted_argument.h"
 #include "text/named_styles.h"
 
 namespace velkor {
@@ -18,35 +22,104 @@ constexpr std::string_view kHelp =
     "       velkor-text style --list\n"
     "\n"
     "Restyles standard input (UTF-8) with the style or transform NAME and writes the result to\n"
-    "standard output. Line ends may be LF or CR LF; the output's are LF, and a final line end of\n"
-    "the input stays at the end. --list shows the names.\n"
-    "A wrong command line exits with status 2.\n";
+    "standard output. --list shows the names.\n"
+    "\n"
+    "Line ends may be LF or CR LF. Every line end of the input is a line end of the output, LF:\n"
+    "the operation runs on each line on its own, so a line end is never doubled, reversed or\n"
+    "moved into a line. ReverseText and UpsideDownText also write the lines in reverse order,\n"
+    "last line first. A final line end of the input stays at the end; a CR alone is a character\n"
+    "of its line, which the line transforms take as a line end, as they do inside a text.\n"
+    "\n"
+    "Lines are read and written as they come, except for ReverseText and UpsideDownText, which\n"
+    "read all of the input first. A wrong command line exits with status 2; input that cannot\n"
+    "be read or output that cannot be written exits with status 1.\n";
 
-// LF and CR LF become CR LF; a CR alone stays as it is.
-Text WithCrLf(TextView text)
+// Writes text as UTF-8 with every CR LF as LF, a piece at a time straight into the output.
+void WriteWithLf(TextView text, OutputBuffer& output)
 {
-    Text out;
-    out.reserve(text.size() + text.size() / 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
-            out += u'\r';
-        out += text[i];
+    constexpr std::size_t kPieceUnits = OutputBuffer::kMaxReserve / kMaxUtf8BytesPerUnit;
+    while (!text.empty()) {
+        std::size_t size = std::min(text.size(), kPieceUnits);
+        if (size < text.size() && (IsHighSurrogate(text[size - 1]) || text[size - 1] == u'\r'))
+            --size;  // a surrogate pair and a CR LF each stay in one piece
+        const TextView piece = text.substr(0, size);
+        char* out = output.Reserve(size * kMaxUtf8BytesPerUnit);
+        for (std::size_t begin = 0;;) {
+            const std::size_t crLf = piece.find(u"\r\n", begin);
+            out = WriteUtf8(piece.substr(begin, crLf - begin), out);
+            if (crLf == TextView::npos)
+                break;
+            *out++ = '\n';
+            begin = crLf + 2;
+        }
+        output.Commit(out);
+        text.remove_prefix(size);
     }
-    return out;
 }
 
-// UTF-8 with every CR LF written as LF.
-std::string WithLf(TextView text)
+// Lines waiting to be restyled, joined by CR LF as the operations expect: as many whole lines as
+// make about a batch for an operation that keeps line ends (one call for many lines), else one.
+class LineBatch {
+public:
+    static constexpr std::size_t kBatchBytes = std::size_t{32} << 10;
+
+    LineBatch(const NamedStyle& style, OutputBuffer& output) : style_(style), output_(output) {}
+
+    void Add(std::string_view line)
+    {
+        if (lines_++ > 0)
+            text_ += u"\r\n";
+        text_ += Utf8ToText(line);
+    }
+
+    bool Full() const { return !style_.keepsLineEnds || text_.size() >= kBatchBytes; }
+    bool Empty() const { return lines_ == 0; }
+
+    // Restyles the lines, writes them and a line end after them if lineEndAfter says so.
+    void Write(bool lineEndAfter)
+    {
+        WriteWithLf(style_.run(text_), output_);
+        if (lineEndAfter)
+            output_.Append("\n");
+        text_.clear();
+        lines_ = 0;
+    }
+
+private:
+    const NamedStyle& style_;
+    OutputBuffer& output_;
+    Text text_;
+    std::size_t lines_ = 0;
+};
+
+// The lines of input, cut as LineReader cuts them, from the last to the first: a batch of the last
+// lines at a time, in their own order, which the operation reverses.
+void WriteLinesReversed(std::string_view input, LineBatch& batch, bool oneLineAtATime)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t begin = 0;;) {
-        const size_t crLf = text.find(u"\r\n", begin);
-        AppendUtf8(out, text.substr(begin, crLf - begin));
-        if (crLf == TextView::npos)
-            return out;
-        out += '\n';
-        begin = crLf + 2;
+    const bool finalLineEnd = input.ends_with('\n');
+    if (finalLineEnd)
+        input.remove_suffix(1);
+    for (bool followedByLf = finalLineEnd;; followedByLf = true) {
+        const std::size_t from = oneLineAtATime || input.size() <= LineBatch::kBatchBytes
+                                     ? input.size()
+                                     : input.size() - LineBatch::kBatchBytes;
+        const std::size_t lf = input.rfind('\n', from);
+        const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+        std::string_view lines = input.substr(start);
+        for (;;) {
+            const std::size_t end = lines.find('\n');
+            std::string_view line = lines.substr(0, end);
+            if ((end != std::string_view::npos || followedByLf) && line.ends_with('\r'))
+                line.remove_suffix(1);  // a CR before the LF is part of the line end
+            batch.Add(line);
+            if (end == std::string_view::npos)
+                break;
+            lines.remove_prefix(end + 1);
+        }
+        batch.Write(start > 0 || finalLineEnd);
+        if (start == 0)
+            return;
+        input = input.substr(0, start - 1);
     }
 }
 
@@ -64,23 +137,47 @@ int Written(CommandStreams streams)
     return kExitFailure;
 }
 
-int Restyle(const NamedStyle& style, CommandStreams streams)
+int Finish(OutputBuffer& output, const LineReader& lines, CommandStreams streams)
 {
-    const std::string input{std::istreambuf_iterator<char>(streams.in), {}};
-    if (streams.in.bad()) {
-        streams.err << kCommand << ": cannot read the input\n";
+    if (!output.Flush()) {
+        streams.err << kCommand << ": cannot write the output\n";
         return kExitFailure;
     }
-    constexpr TextView kLineEnd = u"\r\n";
-    Text text = WithCrLf(Utf8ToText(input));
-    const bool finalLineEnd = text.ends_with(kLineEnd);
-    if (finalLineEnd)
-        text.resize(text.size() - kLineEnd.size());
-    Text result = style.run(text);
-    if (finalLineEnd)
-        result += kLineEnd;
-    streams.out << WithLf(result);
-    return Written(streams);
+    if (!lines.ReadError().empty()) {
+        streams.err << kCommand << ": cannot read the input: " << lines.ReadError() << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int Restyle(const NamedStyle& style, CommandStreams streams)
+{
+    OutputBuffer output(streams.out);
+    LineReader lines(streams.in);
+    LineBatch batch(style, output);
+    if (style.reversesLines) {
+        if (const std::optional<std::string_view> input = lines.Rest())
+            WriteLinesReversed(*input, batch, !style.keepsLineEnds);
+        return Finish(output, lines, streams);
+    }
+    bool anyLine = false;
+    while (const std::optional<std::string_view> line = lines.NextLine()) {
+        anyLine = true;
+        batch.Add(*line);
+        const bool moreAtHand = lines.MoreAtHand();
+        if (batch.Full() || !moreAtHand)
+            batch.Write(lines.LineEnded());
+        // When no more input is at hand, whoever is typing it sees the lines done so far.
+        if (output.Failed() || (!moreAtHand && !output.Flush()))
+            return Finish(output, lines, streams);
+    }
+    if (!batch.Empty())  // lines held when the input ended
+        batch.Write(lines.LineEnded());
+    if (!anyLine && lines.ReadError().empty()) {  // the empty input is one empty line
+        batch.Add("");
+        batch.Write(false);
+    }
+    return Finish(output, lines, streams);
 }
 
 }  // namespace
@@ -103,7 +200,7 @@ int RunStyleCommand(std::span<const std::string_view> args, CommandStreams strea
                                            std::to_string(args.size()) + " arguments");
     const NamedStyle* style = FindNamedStyle(args[0]);
     if (style == nullptr)
-        return UsageError(streams.err, "unknown style \"" + std::string(args[0]) + "\"");
+        return UsageError(streams.err, "unknown style " + QuotedArgument(args[0]));
     return Restyle(*style, streams);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/version.h"
+#include "cli/quoted_argument.h"
 
 namespace velkor {
 namespace {
@@ -29,6 +30,15 @@ int UsageError(std::ostream& err, std::string_view program, std::string_view pro
     return kExitUsage;
 }
 
+// What the program wrote of its own, flushed: 0, or 1 with a line on the error stream.
+int Written(std::string_view program, CommandStreams streams)
+{
+    if (streams.out.flush())
+        return kExitOk;
+    streams.err << program << ": cannot write the output\n";
+    return kExitFailure;
+}
+
 }  // namespace
 
 int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
@@ -38,20 +48,16 @@ int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
         return UsageError(streams.err, program, "no command given", table);
     if (args[0] == "--help" || args[0] == "-h") {
         PrintUsage(streams.out, program, table);
-        return kExitOk;
+        return Written(program, streams);
     }
     if (args[0] == "--version") {
         streams.out << program << ' ' << kVersion << '\n';
-        if (streams.out.flush())
-            return kExitOk;
-        streams.err << program << ": cannot write the output\n";
-        return kExitFailure;
+        return Written(program, streams);
     }
     for (const Subcommand& command : table)
         if (command.name == args[0])
             return command.run(args.subspan(1), streams);
-    return UsageError(streams.err, program, "unknown command \"" + std::string(args[0]) + "\"",
-                      table);
+    return UsageError(streams.err, program, "unknown command " + QuotedArgument(args[0]), table);
 }
 
 }  // namespace velkor

@@ -1,5 +1,6 @@
 #include "client/chat_room.h"
 
+#include "client/client_windows.h"
 #include "client/window_text.h"
 #include "platform/user32.h"
 #include "platform/win_constants.h"
@@ -19,18 +20,7 @@ bool HoldsChatControls(HWND child)
 
 }  // namespace
 
-HWND FindChatRoom()
-{
-    const HWND main = FindWindowA("AOL Frame25", nullptr);
-    const HWND mdi = FindWindowExA(main, nullptr, "MDIClient", nullptr);
-    if (!main || !mdi)
-        return nullptr;
-    for (HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); child;
-         child = FindWindowExA(mdi, child, "AOL Child", nullptr))
-        if (HoldsChatControls(child))
-            return child;
-    return nullptr;
-}
+HWND FindChatRoom() { return FindAolChild(HoldsChatControls); }
 
 void SendChatText(const Text& text)
 {

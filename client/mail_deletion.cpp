@@ -5,7 +5,7 @@
 #include "base/do_events.h"
 #include "base/encoding.h"
 #include "base/letter_case.h"
-#include "client/child_windows.h"
+#include "client/client_windows.h"
 #include "client/mailbox.h"
 #include "client/window_actions.h"
 #include "platform/user32.h"

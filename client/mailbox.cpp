@@ -5,7 +5,7 @@
 
 #include "base/do_events.h"
 #include "base/encoding.h"
-#include "client/child_windows.h"
+#include "client/client_windows.h"
 #include "platform/user32.h"
 #include "platform/win_constants.h"
 #include "text/replace.h"

@@ -4,6 +4,11 @@ include(GoogleTest)
 function(velkor_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wno-sign-conversion)
+  # GCC 12 at -O3 raises false alarms inside libstdc++'s strings: an overlapping copy in "[" + text,
+  # an uninitialised member in a list of aggregates that hold strings. The clang build still warns
+  # of uninitialised reads.
+  set(gcc12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
+  target_compile_options(${target} PRIVATE "$<${gcc12}:-Wno-restrict;-Wno-maybe-uninitialized>")
   if(VELKOR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -29,7 +34,8 @@ function(velkor_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   velkor_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Under Wine (a build for Windows) listing the tests can take a few seconds.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

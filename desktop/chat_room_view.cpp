@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QCloseEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -75,6 +76,8 @@ std::vector<Text> RoomLines(const standin::World& world)
 ChatRoomView::ChatRoomView(const standin::World& world) : world_(world)
 {
     setObjectName("ChatRoomView");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint);
     setGeometry(600, 167, 520, 360);
 
     transcript_ = new QTextEdit(this);
@@ -89,6 +92,8 @@ ChatRoomView::ChatRoomView(const standin::World& world) : world_(world)
     refresh->start(kRefreshMilliseconds);
     ShowNewLines();
 }
+
+void ChatRoomView::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void ChatRoomView::ShowNewLines()
 {

@@ -2,6 +2,7 @@
 // would show it, each line rendered in its colours and fonts through HtmlToRichText, with the wavy
 // tags' superscript and subscript shown as such. New lines appear as they arrive. It reads the
 // stand-in client's world, not its windows, so that it sends the client no messages of its own.
+// It stays open while the program runs: it has no close box, and a request to close it is refused.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,9 @@ class ChatRoomView : public QWidget {
 
 public:
     explicit ChatRoomView(const standin::World& world);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowNewLines();

@@ -11,6 +11,7 @@
 #include "desktop/fonts.h"
 #include "desktop/pictures.h"
 #include "desktop/qt_text.h"
+#include "desktop/taskbar.h"
 #include "desktop/twips.h"
 
 namespace velkor {
@@ -86,8 +87,9 @@ Form1::Form1(QWidget& fader) : fader_(fader)
 {
     setObjectName("Form1");
     setWindowTitle("About");
-    // No control box: neither a system menu nor a close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A tool window, out of the taskbar, with no control box: neither a system menu nor a close
+    // box.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(AboutIcon());
     move(TwipsToPixels(4050), TwipsToPixels(3390));
     setFixedSize(TwipsToPixels(3945), TwipsToPixels(3450));
@@ -128,6 +130,13 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     Command1_Click();
+}
+
+void Form1::setVisible(bool visible)
+{
+    if (visible)
+        KeepOutOfTaskbar(*this);
+    QWidget::setVisible(visible);
 }
 
 void Form1::Command1_Click()

@@ -13,6 +13,8 @@ public:
     // fader is the window that "Exit" shows again.
     explicit Form1(QWidget& fader);
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

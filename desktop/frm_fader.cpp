@@ -1,5 +1,8 @@
 #include "desktop/frm_fader.h"
 
+#include <algorithm>
+
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,10 +11,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTimer>
 
 #include "client/chat_room.h"
@@ -21,6 +26,7 @@
 #include "desktop/pictures.h"
 #include "desktop/qt_color.h"
 #include "desktop/qt_text.h"
+#include "desktop/taskbar.h"
 #include "desktop/twips.h"
 #include "fade/fades.h"
 
@@ -56,18 +62,39 @@ void SetColor(QWidget* control, QPalette::ColorRole role, const QColor& color)
     control->setPalette(colors);
 }
 
-// Qt's styles keep a scroll bar's thumb longer than these short bars have room for, and then draw
-// none; a thumb as long as the bar is wide fits.
-class ShortScrollBarStyle : public QProxyStyle {
+// The window's small controls as the platform draws them: Qt's styles keep a scroll bar's thumb
+// longer than these short bars have room for, and then draw none, so the thumb is a raised square
+// as long as the bar is wide; a check box's indicator is made as small as the box, so that all of
+// it shows.
+class FaderStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override
     {
         if (metric == PM_ScrollBarSliderMin && widget)
             return widget->width();
+        if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && widget)
+            return std::min(widget->width(), widget->height());
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar)
+            return;
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        qDrawWinButton(painter, thumb, option->palette, false, &option->palette.button());
+    }
 };
+
+// The control draws itself with style, which lives as long as the control.
+void UseStyle(QWidget& control, QStyle* style)
+{
+    control.setStyle(style);
+    style->setParent(&control);
+}
 
 template <typename Control>
 Control* Place(Control* control, const char* name, QRect rect)
@@ -95,6 +122,13 @@ FrmFaDeR::FrmFaDeR()
     setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(2955));
     CreateColorControls();
     CreateLineControls();
+
+    const auto markText2Stale = [this] { text2Stale_ = true; };
+    connect(Text1, &QLineEdit::textChanged, this, markText2Stale);
+    connect(Check1, &QCheckBox::toggled, this, markText2Stale);
+    for (QScrollBar* slider : VS)
+        connect(slider, &QScrollBar::valueChanged, this, markText2Stale);
+    connect(Text2, &QPlainTextEdit::textChanged, this, markText2Stale);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -125,9 +159,8 @@ void FrmFaDeR::CreateColorControls()
         QScrollBar* slider =
             Place(new QScrollBar(Qt::Vertical, this), qPrintable(QString("VS%1").arg(i + 1)),
                   TwipsRect(left, kSliderTop, kSliderWidth, kSliderHeight));
-        auto* style = new ShortScrollBarStyle;
-        slider->setStyle(style);
-        style->setParent(slider);
+        UseStyle(*slider, new FaderStyle);
+        slider->setFocusPolicy(Qt::StrongFocus);  // Tab and a click give it the arrow keys
         slider->setRange(0, 255);
         slider->setTracking(false);  // a thumb drag reports its value when it ends
         connect(slider, &QScrollBar::valueChanged, this, kChange[i]);
@@ -140,6 +173,7 @@ void FrmFaDeR::CreateColorControls()
 void FrmFaDeR::CreateLineControls()
 {
     Check1 = Place(new QCheckBox("Check1", this), "Check1", TwipsRect(120, 1440, 156, 192));
+    UseStyle(*Check1, new FaderStyle);
     Check1->setAutoFillBackground(true);
     SetColor(Check1, QPalette::Window, QColor(255, 128, 0));
 
@@ -175,6 +209,7 @@ void FrmFaDeR::CreateLineControls()
 
     Text2 = Place(new QPlainTextEdit(this), "Text2", TwipsRect(2040, 120, 1332, 2412));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setTabChangesFocus(true);
 }
 
 // Showing the window for the first time loads it first, so the start announcement is made before
@@ -185,14 +220,21 @@ void FrmFaDeR::setVisible(bool visible)
         loaded_ = true;
         Form_Load();
     }
+    if (visible)
+        KeepOutOfTaskbar(*this);
     QWidget::setVisible(visible);
 }
 
-// Qt lets no second close in while this one announces the exit.
+// The window stays up while the exit is announced, and the end of the program takes it down. The
+// unload runs after the close has been refused: while a close is under way Qt takes a second close
+// as done and takes the window off the screen.
 void FrmFaDeR::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
-    event->accept();
+    event->ignore();
+    if (unloading_)
+        return;
+    unloading_ = true;
+    QMetaObject::invokeMethod(this, &FrmFaDeR::Form_Unload, Qt::QueuedConnection);
 }
 
 // Enter anywhere in the window clicks the focused button, or else the default button Command1.
@@ -232,6 +274,9 @@ void FrmFaDeR::Form_Load() { Announce(StartAnnouncement()); }
 void FrmFaDeR::Form_Unload()
 {
     Announce(ExitAnnouncement());
+    if (form1_)
+        form1_->hide();
+    hide();
     QCoreApplication::exit(0);
 }
 
@@ -253,17 +298,23 @@ void FrmFaDeR::ShowSwatchColor(int swatch)
              ToQColor(MakeColor(value(0), value(1), value(2))));
 }
 
-// Text2 is replaced only when the HTML changed, so an idle window does not redraw it.
+// Every tick fades the line; Text2 is compared with the fade and rewritten only after a change to
+// what the fade or Text2 holds, so an idle tick costs the fade alone and never redraws Text2.
 void FrmFaDeR::Timer1_Timer()
 {
-    if (Text1->text().isEmpty())
+    const QString line = Text1->text();
+    if (line.isEmpty())
         return;
     const auto value = [&](int index) { return static_cast<Component>(VS[index - 1]->value()); };
-    const QString html = ToQString(FadeThreeColors(value(1), value(2), value(3), value(4), value(5),
-                                                   value(6), value(7), value(8), value(9),
-                                                   ToText(Text1->text()), Check1->isChecked()));
-    if (Text2->toPlainText() != html)
-        Text2->setPlainText(html);
+    const Text html =
+        FadeThreeColors(value(1), value(2), value(3), value(4), value(5), value(6), value(7),
+                        value(8), value(9), ToTextView(line), Check1->isChecked());
+    if (!text2Stale_)
+        return;
+    const QString shown = ToQString(html);
+    if (Text2->toPlainText() != shown)
+        Text2->setPlainText(shown);
+    text2Stale_ = false;
 }
 
 void FrmFaDeR::Command1_Click()

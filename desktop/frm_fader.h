@@ -74,6 +74,10 @@ private:
     std::unique_ptr<Form1> form1_;  // made by the first About, kept hidden after Exit
 
     bool loaded_ = false;
+    bool unloading_ = false;
+    // Text2 may differ from the fade: the line, a slider, Check1 or Text2 itself has changed since
+    // the last tick that compared them.
+    bool text2Stale_ = true;
 };
 
 }  // namespace velkor

@@ -32,11 +32,12 @@ public:
     // and the longest wavy tag.
     static constexpr std::size_t kMaxMarkup = 13 + 8 + 1 + (Wavy ? 6 : 0);
 
-    Char* PutElement(Char* out, FadeColorNumber number, TextView character)
+    template <typename Character>
+    Char* PutElement(Char* out, FadeColorNumber number, const Character& character)
     {
         static constexpr Markup<Char> kTag("<Font Color=#");
         static constexpr Markup<Char> kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
-        out = PutMarkup<13>(out, kTag);
+        out = PutMarkupInOneStore<13, 16>(out, kTag);
         const auto bits = static_cast<std::uint32_t>(number);
         if (bits <= 0xFFFFFF) [[likely]] {
             out = PutPackedHex(out, bits, '>');

@@ -91,10 +91,9 @@ struct PieceRamps {
     }
 };
 
-// Colours the n characters of piece and hands them to sink a run at a time.
+// Colours the n characters of a piece and hands them to sink a run at a time.
 template <typename Real>
-void ColorPiece(TextView piece, std::size_t n, bool hasPairs, RgbColor start, RgbColor end,
-                FadeColorSink& sink)
+void ColorPiece(std::size_t n, RgbColor start, RgbColor end, FadeNumberSink& sink)
 {
     constexpr std::size_t kExactFloats = std::size_t{1} << 24;
     const PieceRamps<Real> ramps{
@@ -107,25 +106,42 @@ void ColorPiece(TextView piece, std::size_t n, bool hasPairs, RgbColor start, Rg
             ramps.Fill(static_cast<float>(done + 1), runCount, numbers);
         else
             ramps.Fill(static_cast<double>(done + 1), runCount, numbers);
-        const std::size_t units = UnitsOf(piece, count, hasPairs);
-        sink.Put({numbers, count}, piece.substr(0, units));
-        piece.remove_prefix(units);
+        sink.Put({numbers, count});
         done += count;
     }
 }
 
-// Colours piece, which holds n characters; without surrogate pairs, n is its size.
-void ColorPiece(TextView piece, std::size_t n, RgbColor start, RgbColor end,
-                FadePrecision precision, FadeColorSink& sink)
+void ColorPiece(std::size_t n, RgbColor start, RgbColor end, FadePrecision precision,
+                FadeNumberSink& sink)
 {
     if (n == 0)
         return;
-    const bool hasPairs = n != piece.size();
     if (precision == FadePrecision::Single)
-        ColorPiece<float>(piece, n, hasPairs, start, end, sink);
+        ColorPiece<float>(n, start, end, sink);
     else
-        ColorPiece<double>(piece, n, hasPairs, start, end, sink);
+        ColorPiece<double>(n, start, end, sink);
 }
+
+// Hands each run of colours on with the characters of text it colours.
+class TextRunSink final : public FadeNumberSink {
+public:
+    TextRunSink(TextView text, std::size_t characters, FadeColorSink& sink)
+        : rest_(text), hasPairs_(characters != text.size()), sink_(sink)
+    {
+    }
+
+    void Put(std::span<const FadeColorNumber> numbers) override
+    {
+        const std::size_t units = UnitsOf(rest_, numbers.size(), hasPairs_);
+        sink_.Put(numbers, rest_.substr(0, units));
+        rest_.remove_prefix(units);
+    }
+
+private:
+    TextView rest_;
+    bool hasPairs_;
+    FadeColorSink& sink_;
+};
 
 }  // namespace
 
@@ -160,27 +176,32 @@ std::size_t PieceLength(PieceCut cut, std::size_t pieces, std::size_t piece, std
 
 void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadeColorSink& sink)
 {
-    ColorPiece(piece, CountCharacters(piece), start, end, FadePrecision::Single, sink);
+    const std::size_t n = CountCharacters(piece);
+    TextRunSink runs(piece, n, sink);
+    ColorPiece(n, start, end, FadePrecision::Single, runs);
 }
 
 void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
                 FadeColorSink& sink)
 {
+    const std::size_t length = CountCharacters(text);
+    TextRunSink runs(text, length, sink);
+    FadeColorNumbers(shape, colors, length, runs);
+}
+
+void FadeColorNumbers(const FadeShape& shape, std::span<const RgbColor> colors, std::size_t length,
+                      FadeNumberSink& sink)
+{
     assert(colors.size() == shape.colorCount && colors.size() >= 2);
     const std::size_t pieces = colors.size() - 1;
-    const std::size_t length = CountCharacters(text);
-    const bool hasPairs = length != text.size();
     if (shape.cut == PieceCut::Dealt) {
         const std::size_t rounds = length == 0 ? 1 : (length + pieces - 1) / pieces;
         for (std::size_t round = 0; round < rounds; ++round)
             DoEvents();
     }
-    for (std::size_t j = 1; j <= pieces; ++j) {
-        const std::size_t n = PieceLength(shape.cut, pieces, j, length);
-        const std::size_t units = UnitsOf(text, n, hasPairs);
-        ColorPiece(text.substr(0, units), n, colors[j - 1], colors[j], shape.precision, sink);
-        text.remove_prefix(units);
-    }
+    for (std::size_t j = 1; j <= pieces; ++j)
+        ColorPiece(PieceLength(shape.cut, pieces, j, length), colors[j - 1], colors[j],
+                   shape.precision, sink);
 }
 
 }  // namespace velkor

@@ -62,6 +62,15 @@ protected:
     ~FadeColorSink() = default;
 };
 
+// Receives the colours alone, in the same runs, for a caller that holds the characters itself.
+class FadeNumberSink {
+public:
+    virtual void Put(std::span<const FadeColorNumber> numbers) = 0;
+
+protected:
+    ~FadeNumberSink() = default;
+};
+
 // Whether a surrogate pair starts at position at (0-based) of text.
 inline bool IsPairAt(TextView text, std::size_t at)
 {
@@ -85,5 +94,10 @@ void FadeSegmentColors(TextView piece, RgbColor start, RgbColor end, FadeColorSi
 // dealing (once for the empty text) before any piece is coloured.
 void FadeColors(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
                 FadeColorSink& sink);
+
+// FadeColors of a text of `length` characters, known only by their number: for a caller that
+// holds them in another form, as the command line holds UTF-8.
+void FadeColorNumbers(const FadeShape& shape, std::span<const RgbColor> colors, std::size_t length,
+                      FadeNumberSink& sink);
 
 }  // namespace velkor

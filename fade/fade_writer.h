@@ -1,9 +1,11 @@
 // Writes the characters of a fade into a buffer of Char: 16-bit characters (Text) or UTF-8 bytes.
 // A Format writes one element, the markup of one character's colour around the character:
 //   static constexpr std::size_t kMaxMarkup;  // the most Char of markup around one character
-//   template <typename Char> Char* PutElement(Char* out, FadeColorNumber number, TextView
-//   character);
-// writing at out and returning the end of what it wrote. To keep the cost per character at a few
+//   template <typename Character>
+//   Char* PutElement(Char* out, FadeColorNumber number, const Character& character);
+// writing at out and returning the end of what it wrote. It writes the character with
+// PutCharacter(out, character): a TextView of one character here, or another form of a character
+// with a PutCharacter of its own beside it. To keep the cost per character at a few
 // stores, an element may store up to kFadeSlack Char past its end, which the next element
 // overwrites or which is left out: buffers are sized with FadeOutputBound.
 // The wide stores assume a little-endian machine, as every target of the program is.
@@ -83,6 +85,15 @@ template <std::size_t N, typename Char>
 Char* PutMarkup(Char* out, const Markup<Char>& markup)
 {
     std::memcpy(out, markup.chars, N * sizeof(Char));
+    return out + N;
+}
+
+// Copies a markup of exactly N Char with one store of Width Char, the Char past N being slack.
+template <std::size_t N, std::size_t Width, typename Char>
+Char* PutMarkupInOneStore(Char* out, const Markup<Char>& markup)
+{
+    static_assert(N <= Width && Width <= N + kFadeSlack && Width <= 16 + kFadeSlack);
+    std::memcpy(out, markup.chars, Width * sizeof(Char));
     return out + N;
 }
 

@@ -14,20 +14,30 @@ std::optional<double>& Limit()
     return limit;
 }
 
-}  // namespace
+enum class Events { Run, Held };
 
-bool WaitUntil(const std::function<bool()>& condition)
+bool Wait(const std::function<bool()>& condition, Events events)
 {
     Clock& clock = CurrentClock();
     const double start = clock.SecondsSinceMidnight();
     for (;;) {
-        DoEvents();
+        if (events == Events::Run)
+            DoEvents();
         if (condition())
             return true;
         if (Limit() && ElapsedSeconds(start, clock.SecondsSinceMidnight()) >= *Limit())
             return false;
         clock.Sleep(kLongestNapSeconds);
     }
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition) { return Wait(condition, Events::Run); }
+
+bool WaitUntilWithoutEvents(const std::function<bool()>& condition)
+{
+    return Wait(condition, Events::Held);
 }
 
 std::optional<double> InstallWaitLimit(std::optional<double> seconds)

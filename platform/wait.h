@@ -20,6 +20,11 @@ constexpr double kLongestNapSeconds = 0.001;
 // True once condition() holds; false when the wait limit expired first.
 bool WaitUntil(const std::function<bool()>& condition);
 
+// The same wait without DoEvents: the program's own events do not run while it waits, so none of
+// its handlers can step in between, but the wait still naps between passes and ends at the wait
+// limit. Other programs go on in their own time meanwhile.
+bool WaitUntilWithoutEvents(const std::function<bool()>& condition);
+
 // Bounds every wait to that many seconds (std::nullopt, the default: no bound) and returns the
 // limit it replaces.
 std::optional<double> InstallWaitLimit(std::optional<double> seconds);

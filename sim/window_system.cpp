@@ -102,6 +102,13 @@ void WindowSystem::SetLatency(DWORD process, double seconds)
         it->second.latency = std::max(0.0, seconds);
 }
 
+void WindowSystem::RefuseOpening(DWORD process)
+{
+    const auto it = processes_.find(process);
+    if (it != processes_.end())
+        it->second.refusesOpening = true;
+}
+
 void WindowSystem::EndProcess(DWORD process)
 {
     const auto it = processes_.find(process);
@@ -709,7 +716,8 @@ bool WindowSystem::SetMenu(HWND window, HMENU menu)
 
 HANDLE WindowSystem::OpenProcessHandle(DWORD process, DWORD access)
 {
-    if (!ProcessExists(process))
+    const auto it = processes_.find(process);
+    if (it == processes_.end() || it->second.refusesOpening)
         return nullptr;
     const HANDLE handle = reinterpret_cast<HANDLE>(nextHandle_);
     nextHandle_ += 4;

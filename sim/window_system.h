@@ -102,6 +102,9 @@ public:
     ProcessMemory& Memory(DWORD process);
     // The seconds the process takes to handle what is posted to it; 0 by default.
     void SetLatency(DWORD process, double seconds);
+    // Makes OpenProcess on the process fail from now on, as for a process whose security denies
+    // the caller every access.
+    void RefuseOpening(DWORD process);
     // Destroys the process's windows, drops its queue, its timers and its classes; its memory
     // stays readable through handles already open.
     void EndProcess(DWORD process);
@@ -203,6 +206,7 @@ public:
     HANDLE OpenProcessHandle(DWORD process, DWORD access);
     DWORD ProcessOfHandle(HANDLE handle, DWORD neededAccess) const;  // 0 for no such handle
     bool CloseProcessHandle(HANDLE handle);
+    size_t OpenProcessHandles() const { return handles_.size(); }  // not yet closed
     // The pseudo-handle of the calling process (GetCurrentProcess).
     static HANDLE CurrentProcessHandle();
     HINSTANCE InstanceOf(DWORD process) const;
@@ -253,6 +257,7 @@ private:
         std::vector<Timer> timers;
         std::map<std::string, WindowClass> classes;  // by lower-case name
         double latency = 0;
+        bool refusesOpening = false;
     };
     struct OpenHandle {
         DWORD process;

@@ -1,9 +1,12 @@
 // The instant-message area. "Send Instant Message" (opened by the IM link): the addressee
-// ("_AOL_Edit"), the message ("RICHCNTL"), eleven icons: the ninth sends (the window closes, or the
-// client's message box says the member cannot receive it), the tenth asks whether the member is
-// online. A conversation window per member, captioned ">Instant Message From: " and the name: the
+// ("_AOL_Edit"), the message ("RICHCNTL"), the font box of its formatting bar ("_AOL_FontCombo"),
+// eleven icons: the ninth sends (the window closes, or the client's message box says the member
+// cannot receive it), the tenth asks whether the member is online. The IM command screen names
+// ("$IM_ON", "$IM_OFF", alone or with ", " and a name) switch the world's IM setting instead. A
+// conversation window per member, captioned ">Instant Message From: " and the name: the
 // conversation ("RICHCNTL", one line per message: sender, ":", a tab, a blank, the text, a carriage
-// return), the reply box (a second "RICHCNTL"), nine icons: the ninth sends the reply.
+// return), the reply box (a second "RICHCNTL"), nine icons: the ninth sends the reply, or shows
+// the message box when the member cannot receive it.
 #include <memory>
 
 #include "platform/user32.h"
@@ -28,17 +31,18 @@ std::string ConversationText(const ImConversation& conversation)
     return text;
 }
 
-void SendFrom(StandIn& app, HWND window, const std::string& to, HWND message)
+// Sends what message holds to the member; false (and the client says why) when it cannot go.
+bool SendFrom(StandIn& app, const std::string& to, HWND message)
 {
     auto* box = app.StateOf<TextBox>(message);
     if (!box)
-        return;
+        return false;
     if (app.GetWorld().SendInstantMessage(to, box->Text()) == ImResult::NotOnline) {
         ShowMessageBox(app,
                        to + " is not currently signed on or is not accepting Instant Messages.");
-        return;
+        return false;
     }
-    DestroyWindow(window);
+    return true;
 }
 
 void TellWhetherOnline(StandIn& app, const std::string& to)
@@ -66,11 +70,9 @@ void ShowConversation(StandIn& app, const ImConversation& conversation)
         for (int icon = 1; icon <= kConversationIcons; ++icon)
             app.Make("_AOL_Icon", "", window,
                      std::make_unique<Icon>(app, [&app, reply, with = conversation.with, icon] {
-                         auto* box = app.StateOf<TextBox>(reply);
-                         if (icon != kConversationIcons || !box)
+                         if (icon != kConversationIcons || !SendFrom(app, with, reply))
                              return;
-                         app.GetWorld().SendInstantMessage(with, box->Text());
-                         box->SetText("");
+                         app.StateOf<TextBox>(reply)->SetText("");
                          app.Refresh();
                      }));
     }
@@ -86,14 +88,18 @@ void OpenSendInstantMessage(StandIn& app, const std::string& to)
     const HWND window = app.OpenMdiChild("Send Instant Message");
     app.Make("_AOL_Edit", to, window, std::make_unique<TextBox>(app));
     const HWND message = app.Make("RICHCNTL", "", window, std::make_unique<TextBox>(app));
+    app.Make("_AOL_FontCombo", "", window);
     for (int icon = 1; icon <= kSendIcons; ++icon)
-        app.Make(
-            "_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app, window, to, message, icon] {
-                if (icon == kSendIcon)
-                    app.Answer([&app, window, to, message] { SendFrom(app, window, to, message); });
-                else if (icon == kOnlineIcon)
-                    app.Answer([&app, to] { TellWhetherOnline(app, to); });
-            }));
+        app.Make("_AOL_Icon", "", window,
+                 std::make_unique<Icon>(app, [&app, window, to, message, icon] {
+                     if (icon == kSendIcon)
+                         app.Answer([&app, window, to, message] {
+                             if (SendFrom(app, to, message))
+                                 DestroyWindow(window);
+                         });
+                     else if (icon == kOnlineIcon)
+                         app.Answer([&app, to] { TellWhetherOnline(app, to); });
+                 }));
 }
 
 void ShowConversations(StandIn& app)

@@ -49,6 +49,9 @@ public:
             HMENU& popup = popups_[icon];
             if (!popup)
                 popup = MakePopup(entries);
+            POINT pointer{};
+            GetCursorPos(&pointer);
+            App().GetWorld().NotePopupOpened({icon, pointer.x, pointer.y});
             TrackPopupMenu(popup, TPM_LEFTALIGN, 0, 0, 0, App().MainWindow(), nullptr);
         });
     }

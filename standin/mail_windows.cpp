@@ -1,12 +1,14 @@
 // The mail area. Write Mail (the toolbar's second icon): recipients, a second line and the subject
 // ("_AOL_Edit" three times), the body ("RICHCNTL"), the "_AOL_Combobox" and "_AOL_FontCombo",
 // fourteen icons (the fourteenth sends) and the "Send Now" static; refused recipients open "Error"
-// (its "_AOL_View": two heading lines, then "name - reason" per recipient); closing an unsent mail
-// asks first. A read-mail window: the body ("RICHCNTL") and icons, the seventh forwarding the mail
-// in a composition window whose subject is "Fwd: " and the mail's and whose twelfth icon sends.
+// (its "_AOL_View": two heading lines, then "name - reason" per recipient; one such window, which
+// a later refusal brings to the front with its own report); closing an unsent mail asks first. A
+// read-mail window: the body ("RICHCNTL") and icons, the seventh forwarding the mail in a
+// composition window whose subject is "Fwd: " and the mail's and whose twelfth icon sends.
 #include <memory>
 
 #include "platform/user32.h"
+#include "platform/win_constants.h"
 #include "standin/areas.h"
 #include "standin/controls.h"
 #include "standin/standin.h"
@@ -78,11 +80,24 @@ private:
             DestroyWindow(window);
             return;
         }
+        ShowError(App(), refused);
+    }
+
+    // The one "Error" window, opened or brought to the front, reporting the latest refusal.
+    static void ShowError(StandIn& app, const std::vector<Refusal>& refused)
+    {
         std::string report = kErrorHeading;
         for (size_t i = 0; i < refused.size(); ++i)
             report += (i ? "\r\n" : "") + refused[i].screenName + " - " + refused[i].reason;
-        const HWND error = App().OpenMdiChild("Error");
-        App().Make("_AOL_View", report, error, std::make_unique<TextBox>(App()));
+        HWND& error = app.openOnce["Error"];
+        if (error) {
+            SendMessageA(app.MdiClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(error), 0);
+            SendMessageA(FindWindowExA(error, nullptr, "_AOL_View", nullptr), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>(report.c_str()));
+            return;
+        }
+        error = app.OpenMdiChild("Error");
+        app.Make("_AOL_View", report, error, std::make_unique<TextBox>(app));
     }
 
     bool MayClose(HWND window)

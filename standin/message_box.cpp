@@ -1,6 +1,7 @@
 // The client's message box, built as a modeless dialog of the system's classes: "#32770"
 // captioned "America Online" holding an icon ("Static"), its buttons ("Button", each with the
-// answer's identifier), then the text ("Static").
+// answer's identifier), then the text ("Static"). A client that fills its boxes late shows a
+// placeholder first.
 #include <memory>
 
 #include "platform/user32.h"
@@ -13,6 +14,8 @@ namespace velkor::standin {
 namespace {
 
 constexpr char kCaption[] = "America Online";
+// What a box that is filled late shows first: fifteen characters.
+constexpr char kPlaceholder[] = "Checking member";
 constexpr int kFirstOtherButton = 100;
 
 int ButtonId(const std::string& caption, int position)
@@ -72,7 +75,13 @@ HWND ShowMessageBox(StandIn& app, const std::string& text, const std::vector<std
                         reinterpret_cast<HMENU>(
                             static_cast<std::intptr_t>(ButtonId(buttons[i], static_cast<int>(i)))),
                         GetModuleHandleA(nullptr), nullptr);
-    app.Make("Static", text, box);
+    const double late = app.GetWorld().Misbehaviours().fillsBoxesLate;
+    const HWND label = app.Make("Static", late > 0 ? kPlaceholder : text, box);
+    if (late > 0)
+        app.Later(late, [label, text] {
+            if (IsWindow(label))
+                SetWindowTextA(label, text.c_str());
+        });
     app.Subclass(box, std::make_unique<MessageBoxWindow>(app, buttons, std::move(onAnswer)));
     app.GetWorld().NoteWindowOpened(kCaption);
     return box;

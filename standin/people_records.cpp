@@ -18,10 +18,11 @@ constexpr SIZE_T kNameBytes = 16;
 // Addresses in the first 64 KiB of a process lead nowhere.
 constexpr LPARAM kNowhere = 0x0000F000;
 
-LPVOID Allocate(SIZE_T size)
-{
-    return VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-}
+// One allocation in each 64 KiB (the platform's allocation granularity) from there; a place
+// taken already is passed over.
+constexpr std::uintptr_t kRecordsFrom = 0x20000000;
+constexpr std::uintptr_t kAllocationGranularity = 0x10000;
+constexpr int kPlacesTried = 4096;
 
 bool WriteOwn(LPVOID address, const void* bytes, SIZE_T size)
 {
@@ -29,6 +30,17 @@ bool WriteOwn(LPVOID address, const void* bytes, SIZE_T size)
 }
 
 }  // namespace
+
+LPVOID PeopleRecords::Allocate(SIZE_T size)
+{
+    for (int tried = 0; tried < kPlacesTried; ++tried) {
+        const std::uintptr_t place = kRecordsFrom + nextPlace_++ * kAllocationGranularity;
+        if (const LPVOID block = VirtualAlloc(reinterpret_cast<LPVOID>(place), size,
+                                              MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
+            return block;
+    }
+    return nullptr;
+}
 
 LPARAM PeopleRecords::For(const std::string& screenName)
 {

@@ -4,8 +4,12 @@
 // "Marketing" and four icons, the third opening the top-level "_AOL_Modal" "Mail Preferences"
 // (six check boxes kept in the world, and an icon that closes it), one at a time. "Parental
 // Controls": an icon whose click opens the answer, a top-level "_AOL_Modal" whose static says
-// whether parental controls can be set.
+// whether parental controls can be set (the world's answer text). A slow client opens each modal
+// once however often its icon is clicked before it shows.
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/user32.h"
 #include "standin/areas.h"
@@ -18,9 +22,9 @@ namespace {
 constexpr const char* kPreferenceStatics[] = {"General", "Mail", "Font", "Marketing"};
 constexpr int kPreferenceIcons = 4;
 constexpr int kMailPreferencesIcon = 3;
+constexpr char kMailPreferences[] = "Mail Preferences";
+constexpr char kParentalControlsAnswer[] = "Parental Controls answer";  // by this name in openOnce
 constexpr char kNoProfile[] = "That member has not created a profile.";
-constexpr char kCanSet[] = "Set Parental Controls";
-constexpr char kCannotSet[] = "Parental Controls can only be set\r\nby the master screen name.";
 
 void ShowProfile(StandIn& app, HWND nameBox)
 {
@@ -36,10 +40,10 @@ void ShowProfile(StandIn& app, HWND nameBox)
 
 void OpenMailPreferences(StandIn& app)
 {
-    HWND& window = app.openOnce["Mail Preferences"];
+    HWND& window = app.openOnce[kMailPreferences];
     if (window)
         return;
-    window = app.Make("_AOL_Modal", "Mail Preferences", nullptr,
+    window = app.Make("_AOL_Modal", kMailPreferences, nullptr,
                       std::make_unique<Frame>(app, DefaultHandling::Plain));
     for (int box = 1; box <= kMailPreferenceBoxes; ++box)
         app.Make("_AOL_Checkbox", "", window,
@@ -54,13 +58,29 @@ void OpenMailPreferences(StandIn& app)
 
 void ShowParentalControlsAnswer(StandIn& app)
 {
-    HWND& window = app.openOnce["Parental Controls answer"];
+    HWND& window = app.openOnce[kParentalControlsAnswer];
     if (window)
         return;
     window = app.Make("_AOL_Modal", "America Online", nullptr,
                       std::make_unique<Frame>(app, DefaultHandling::Plain));
-    app.Make("_AOL_Static", app.GetWorld().ParentalControlsOffered() ? kCanSet : kCannotSet,
-             window);
+    app.Make("_AOL_Static", app.GetWorld().ParentalControlsAnswer(), window);
+}
+
+// What a press on an icon that opens a modal (kept in openOnce by name) does: asks for it, unless
+// it is open, or asked for and not open yet.
+std::function<void()> OpensOneAtATime(StandIn& app, std::string modal, void (*open)(StandIn&))
+{
+    auto asked = std::make_shared<bool>(false);
+    return [&app, modal = std::move(modal), open, asked] {
+        const auto shown = app.openOnce.find(modal);
+        if ((shown != app.openOnce.end() && shown->second) || *asked)
+            return;
+        *asked = true;
+        app.Answer([&app, open, asked] {
+            *asked = false;
+            open(app);
+        });
+    };
 }
 
 }  // namespace
@@ -80,18 +100,19 @@ void OpenPreferences(StandIn& app)
     for (const char* caption : kPreferenceStatics)
         app.Make("_AOL_Static", caption, window);
     for (int icon = 1; icon <= kPreferenceIcons; ++icon)
-        app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app, icon] {
-                     if (icon == kMailPreferencesIcon)
-                         app.Answer([&app] { OpenMailPreferences(app); });
-                 }));
+        app.Make("_AOL_Icon", "", window,
+                 std::make_unique<Icon>(
+                     app, icon == kMailPreferencesIcon
+                              ? OpensOneAtATime(app, kMailPreferences, OpenMailPreferences)
+                              : std::function<void()>()));
 }
 
 void OpenParentalControls(StandIn& app)
 {
     const HWND window = app.OpenMdiChild("Parental Controls");
-    app.Make("_AOL_Icon", "", window, std::make_unique<Icon>(app, [&app] {
-                 app.Answer([&app] { ShowParentalControlsAnswer(app); });
-             }));
+    app.Make("_AOL_Icon", "", window,
+             std::make_unique<Icon>(
+                 app, OpensOneAtATime(app, kParentalControlsAnswer, ShowParentalControlsAnswer)));
 }
 
 }  // namespace velkor::standin

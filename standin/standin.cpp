@@ -86,6 +86,8 @@ void StandIn::OpenWorldWindows()
     if (world_.SignedOn())
         OpenWelcomeWindow(*this);
     ShowChatRoom(*this);
+    for (const Mail& mail : world_.MailOpen())
+        OpenReadMail(*this, mail);
     const auto& shapes = world_.ExtraWindows();
     for (auto shape = shapes.rbegin(); shape != shapes.rend();
          ++shape)  // the first described in front

@@ -14,6 +14,9 @@ constexpr std::string_view kImOn = "$IM_ON";
 constexpr std::string_view kImOff = "$IM_OFF";
 constexpr std::string_view kNameAfterCommand = ", ";
 constexpr char kUnsendableReason[] = "Not a valid screen name";
+constexpr char kCanSetParentalControls[] = "Set Parental Controls";
+constexpr char kCannotSetParentalControls[] =
+    "Parental Controls can only be set\r\nby the master screen name.";
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -117,7 +120,10 @@ const std::vector<PopupEntry> kNoEntries;
 
 bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
-World::World() : menuBar_(DefaultMenuBar()), toolbarMenus_(DefaultToolbarMenus())
+World::World()
+    : menuBar_(DefaultMenuBar()),
+      toolbarMenus_(DefaultToolbarMenus()),
+      parentalControlsAnswer_(kCanSetParentalControls)
 {
     Refusing("*", kUnsendableReason);
 }
@@ -180,6 +186,12 @@ World& World::WithMail(MailList list, std::vector<Mail> mails)
     return *this;
 }
 
+World& World::ReadingMail(Mail mail)
+{
+    mailOpen_.push_back(std::move(mail));
+    return *this;
+}
+
 World& World::Refusing(std::string screenName, std::string reason)
 {
     refused_.push_back({std::move(screenName), std::move(reason)});
@@ -204,7 +216,25 @@ World& World::WithToolbarMenu(int icon, std::vector<PopupEntry> entries)
 
 World& World::WithParentalControls(bool offered)
 {
-    parentalControls_ = offered;
+    return WithParentalControlsAnswer(offered ? kCanSetParentalControls
+                                              : kCannotSetParentalControls);
+}
+
+World& World::WithParentalControlsAnswer(std::string text)
+{
+    parentalControlsAnswer_ = std::move(text);
+    return *this;
+}
+
+World& World::WithMailPreferences(std::array<bool, kMailPreferenceBoxes> checked)
+{
+    std::ranges::copy(checked, mailPreferences_);
+    return *this;
+}
+
+World& World::WithHiddenMenuWindow()
+{
+    hiddenMenuWindow_ = true;
     return *this;
 }
 
@@ -247,6 +277,18 @@ World& World::WithRecordsPointingAnywhere()
 World& World::ClosingWindowsAfter(double seconds)
 {
     misbehaviour_.closesWindowsAfter = seconds;
+    return *this;
+}
+
+World& World::RefusingToBeOpened()
+{
+    misbehaviour_.refusesOpening = true;
+    return *this;
+}
+
+World& World::FillingBoxesLate(double seconds)
+{
+    misbehaviour_.fillsBoxesLate = seconds;
     return *this;
 }
 
@@ -412,7 +454,7 @@ std::vector<Refusal> World::SendMail(std::string_view recipients, std::string su
         const auto refused = std::ranges::find_if(
             refused_, [&](const Refusal& r) { return SameName(r.screenName, name); });
         if (refused != refused_.end())
-            refusals.push_back({std::string(name), refused->reason});
+            refusals.push_back(*refused);  // named as the service knows it
         else if (!FindMember(name))
             refusals.push_back({std::string(name), kNoSuchMember});
     }
@@ -450,6 +492,22 @@ void World::NoteWindowClosed(std::string_view caption)
 }
 
 void World::NoteIconPressed(std::string caption) { iconsPressed_.push_back(std::move(caption)); }
+
+void World::SetIgnored(std::string_view screenName, bool ignored)
+{
+    std::erase_if(ignored_, [&](const std::string& name) { return SameName(name, screenName); });
+    if (ignored)
+        ignored_.emplace_back(screenName);
+    Changed();
+}
+
+bool World::IsIgnored(std::string_view screenName) const
+{
+    return std::ranges::any_of(ignored_,
+                               [&](const std::string& name) { return SameName(name, screenName); });
+}
+
+void World::NotePopupOpened(PopupOpened popup) { popupsOpened_.push_back(popup); }
 
 bool World::IsOpen(std::string_view caption) const
 {

@@ -10,6 +10,7 @@
 // match without regard to letter case or blanks, as the service matches them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,11 +41,19 @@ public:
     // turn, from the first again after the last.
     World& Chatting(double everySeconds, std::vector<ChatLine> lines);
     World& WithMail(MailList list, std::vector<Mail> mails);
-    // Recipients the service refuses when mail is sent, with the reason it gives.
+    // A mail the user has open in a read-mail window when the client starts.
+    World& ReadingMail(Mail mail);
+    // Recipients the service refuses when mail is sent, with the reason it gives; its report names
+    // them as written here.
     World& Refusing(std::string screenName, std::string reason = kNoSuchMember);
     World& WithMenuBar(std::vector<Menu> menus);
     World& WithToolbarMenu(int icon, std::vector<PopupEntry> entries);
     World& WithParentalControls(bool offered);
+    // The text of the answer to whether parental controls can be set, as its window shows it.
+    World& WithParentalControlsAnswer(std::string text);
+    World& WithMailPreferences(std::array<bool, kMailPreferenceBoxes> checked);
+    // The hidden top-level "#32768" the window system keeps before any menu opens.
+    World& WithHiddenMenuWindow();
     // An extra window the client has open, as described (for windows of no area of the client).
     World& WithWindow(WindowShape shape);
     // The client's misbehaviour on purpose (see Misbehaviour).
@@ -54,6 +63,8 @@ public:
     World& IgnoringDeleteClicks();
     World& WithRecordsPointingAnywhere();
     World& ClosingWindowsAfter(double seconds);
+    World& RefusingToBeOpened();
+    World& FillingBoxesLate(double seconds);
 
     // --- What the world holds.
 
@@ -67,12 +78,14 @@ public:
     const std::vector<ChatLine>& Chatter() const { return chatter_; }
     double ChatterEverySeconds() const { return chatterEvery_; }
     const std::vector<Mail>& MailIn(MailList list) const;
+    const std::vector<Mail>& MailOpen() const { return mailOpen_; }
     const std::vector<Menu>& MenuBar() const { return menuBar_; }
     // The entries of a toolbar icon's popup menu (counted from 1); empty for an icon without one.
     const std::vector<PopupEntry>& ToolbarMenu(int icon) const;
     // The command of that menu-bar or popup identifier, or nullptr.
     const Command* FindCommand(unsigned id) const;
-    bool ParentalControlsOffered() const { return parentalControls_; }
+    const std::string& ParentalControlsAnswer() const { return parentalControlsAnswer_; }
+    bool HoldsHiddenMenuWindow() const { return hiddenMenuWindow_; }
     bool InstantMessagesOn() const { return imsOn_; }
     bool MailPreference(int box) const;  // boxes 1 to 6
     const std::vector<WindowShape>& ExtraWindows() const { return extraWindows_; }
@@ -103,6 +116,9 @@ public:
     void NoteWindowClosed(std::string_view caption);
     // An icon that does nothing else was pressed in the window of that caption.
     void NoteIconPressed(std::string caption);
+    // The user ticks or clears "Ignore Member" for the member.
+    void SetIgnored(std::string_view screenName, bool ignored);
+    void NotePopupOpened(PopupOpened popup);
 
     // --- What happens from outside the user's client.
 
@@ -126,6 +142,8 @@ public:
     const std::vector<std::string>& OpenWindows() const { return openWindows_; }
     bool IsOpen(std::string_view caption) const;
     const std::vector<std::string>& IconsPressed() const { return iconsPressed_; }
+    bool IsIgnored(std::string_view screenName) const;
+    const std::vector<PopupOpened>& PopupsOpened() const { return popupsOpened_; }
 
 private:
     Member& EnsureMember(std::string_view screenName);
@@ -142,10 +160,12 @@ private:
     std::vector<ChatLine> chatter_;
     double chatterEvery_ = 0;
     std::vector<Mail> mail_[kMailLists];
+    std::vector<Mail> mailOpen_;
     std::vector<Refusal> refused_;
     std::vector<Menu> menuBar_;
     std::vector<std::vector<PopupEntry>> toolbarMenus_;  // by icon, from 1
-    bool parentalControls_ = true;
+    std::string parentalControlsAnswer_;
+    bool hiddenMenuWindow_ = false;
     bool imsOn_ = true;
     bool mailPreferences_[kMailPreferenceBoxes] = {};
     std::vector<WindowShape> extraWindows_;
@@ -161,6 +181,8 @@ private:
     std::vector<unsigned> commandsRun_;
     std::vector<std::string> openWindows_;
     std::vector<std::string> iconsPressed_;
+    std::vector<std::string> ignored_;
+    std::vector<PopupOpened> popupsOpened_;
 };
 
 // Whether two screen names (or room names) are the same: letter case and blanks do not count.

@@ -108,6 +108,15 @@ struct Menu {
     std::vector<PopupEntry> items;
 };
 
+// A toolbar icon's popup menu the client opened, and where the mouse pointer was meanwhile.
+struct PopupOpened {
+    int icon = 0;
+    int pointerX = 0;
+    int pointerY = 0;
+
+    bool operator==(const PopupOpened&) const = default;
+};
+
 enum class EnterResult { Entered, Full };
 
 // What the client does with a keyword typed into its keyword box.
@@ -135,6 +144,8 @@ struct Misbehaviour {
     bool clickRemovesNothing = false;   // delete icons do nothing
     bool recordsPointAnywhere = false;  // people-list item data lead nowhere
     std::optional<double> closesWindowsAfter;  // seconds before each window it opens closes again
+    bool refusesOpening = false;               // no other process may open the client's process
+    double fillsBoxesLate = 0;  // seconds a message box shows a placeholder before its text
 };
 
 }  // namespace velkor::standin

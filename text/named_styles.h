@@ -13,6 +13,13 @@ namespace velkor {
 struct NamedStyle {
     std::string_view name;
     Text (*run)(Text&);
+    // Whether the operation keeps the line ends of a text as they are and changes each line as
+    // it would change it alone, so that it can be run on any number of whole lines at once; the
+    // two that do not treat line ends as characters (ReverseText, DoubleLetters).
+    bool keepsLineEnds = true;
+    // Whether the operation puts the lines of a text in reverse order (ReverseText,
+    // UpsideDownText); every other one leaves each line in its place.
+    bool reversesLines = false;
 };
 
 // The styles of text/styles.h, then the transforms of text/transforms.h, each in the order of

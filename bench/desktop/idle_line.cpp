@@ -1,7 +1,8 @@
 // Loaded into the running desktop program by idle_cpu.sh (LD_PRELOAD): once the fader window is
-// up, puts a line of 100 characters into Text1, says so on standard error and leaves the program
-// alone. The program itself is unchanged.
+// up, puts a line into Text1 (VELKOR_IDLE_LINE_LENGTH characters, default 100), says so on
+// standard error and leaves the program alone. The program itself is unchanged.
 #include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,14 +19,22 @@ QLineEdit* VisibleText1()
     return nullptr;
 }
 
+int LineLength()
+{
+    const char* length = std::getenv("VELKOR_IDLE_LINE_LENGTH");
+    return length ? std::atoi(length) : 100;
+}
+
 void TypeTheLineOnceTheWindowShows()
 {
     auto* look = new QTimer(QCoreApplication::instance());
     QObject::connect(look, &QTimer::timeout, look, [look] {
         if (QLineEdit* Text1 = VisibleText1()) {
-            Text1->setText(
-                QString("The quick brown fox jumps over the lazy dog. ").repeated(3).left(100));
-            std::fputs("idle_line: Text1 holds a line of 100 characters\n", stderr);
+            const QString sentence("The quick brown fox jumps over the lazy dog. ");
+            const int length = LineLength();
+            Text1->setText(sentence.repeated(length / sentence.size() + 1).left(length));
+            std::fprintf(stderr, "idle_line: Text1 holds a line of %lld characters\n",
+                         static_cast<long long>(Text1->text().size()));
             look->deleteLater();
         }
     });

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/encoding.h"
+#include "fade/fades.h"
 #include "tests/cli/command_outcome.h"
+#include "tests/cli/failing_input.h"
 
 #include <sstream>
 #include <streambuf>
@@ -52,6 +55,14 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
          "--wavy belongs to --format html, not --format ansi"},
         {{"--wavy=yes", "--colors", "FF0000,00FF00"},
          "unknown option \"--wavy=yes\" (see velkor-text fade --help)"},
+        // What the user typed is shown, but nothing in it breaks the line or steers a terminal.
+        {{"--colors", "FF0000,\x1b[31m"},
+         "bad colour \"\\x1B[31m\" in --colors: expected six hex digits RRGGBB, with an optional "
+         "leading #"},
+        {{"--colors", "FF0000,00FF00", "--format", "a\nb"},
+         "unknown format \"a\\nb\": expected html, ansi or bbcode"},
+        {{"--colors", "FF0000,00FF00", "--x\r\xC2\x9B"},
+         "unknown option \"--x\\r\\xC2\\x9B\" (see velkor-text fade --help)"},
     };
     for (const auto& c : cases) {
         const CommandOutcome run = Fade(c.args);
@@ -79,6 +90,94 @@ TEST(FadeCommand, TextArgumentsAreJoinedAndFadedAsOneLine)
               "<Font Color=#00AA55>l<Font Color=#0055AA>l<Font Color=#0000FF>o\n");
     // After "--" everything is text, even what looks like an option.
     EXPECT_EQ(Fade({"--colors", "000000,000000", "--", "--wavy", "-"}).out.size(), 8u * 21 + 1);
+}
+
+TEST(FadeCommand, ALineFeedInTheTextEndsALineAsInStandardInput)
+{
+    const std::vector<std::string_view> colors = {"--colors", "FF0000,0000FF"};
+    auto withText = [&](std::vector<std::string_view> words) {
+        std::vector<std::string_view> args = colors;
+        args.insert(args.end(), words.begin(), words.end());
+        return Fade(args);
+    };
+    const struct {
+        std::vector<std::string_view> words;
+        std::string asInput;
+    } cases[] = {
+        {{"ab\ncd", "e"}, "ab\ncd e"},
+        {{"ab\r\ncd"}, "ab\ncd"},
+        {{"ab\n"}, "ab"},  // a line feed at the end adds no empty line
+        {{"\n\nab"}, "\n\nab"},
+        {{"a\rb"}, "a\rb"},  // a CR alone is a character of its line
+    };
+    for (const auto& c : cases) {
+        const CommandOutcome run = withText(c.words);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, Fade(colors, c.asInput).out) << testing::PrintToString(c.words);
+    }
+    EXPECT_EQ(withText({"ab\ncd"}).out,
+              "<Font Color=#800080>a<Font Color=#0000FF>b\n"
+              "<Font Color=#800080>c<Font Color=#0000FF>d\n");
+    EXPECT_EQ(withText({""}).out, "\n");  // an empty TEXT is one empty line
+}
+
+TEST(FadeCommand, WritesTheBytesOfTheLibrarysChatHtml)
+{
+    std::string longLine;
+    for (int k = 0; k < 300; ++k)  // pairs and three-byte characters across the runs of 256
+        longLine += k % 7 == 0 ? "\xF0\x9F\x8E\xA8" : k % 5 == 0 ? "\xE6\xBC\xA2" : "a";
+    const std::string lines[] = {
+        "Hello, world",
+        "caf\xC3\xA9 na\xC3\xAFve \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80\xF0\x9F\x8E\xA8!",
+        "\xF0\x9F\x98\x80",
+        "x\xF0\x9F\x98\x80y\xF4\x8F\xBF\xBF",
+        std::string("a\0b", 3),
+        "<b>&amp;</b>",
+        // Bytes that are not UTF-8 come out as decoding them makes them.
+        "\x80x\xC3(\xE2\x82\xFF",
+        "\xC0\x80 \xED\xA0\x80\xED\xB8\x80 \xF4\x90\x80\x80 \xEF\xBF\xBD",
+        longLine,
+        "",
+    };
+    const std::vector<RgbColor> colors = {
+        {255, 0, 0}, {0, 255, 0},  {0, 0, 255}, {255, 255, 0},  {0, 255, 255},
+        {0, 0, 0},   {9, 99, 199}, {1, 2, 3},   {200, 100, 50}, {255, 255, 255}};
+    const std::string colorArgs[] = {"FF0000,00FF00", "FF0000,00FF00,0000FF",
+                                     "FF0000,00FF00,0000FF,FFFF00",
+                                     "FF0000,00FF00,0000FF,FFFF00,00FFFF",
+                                     "FF0000,00FF00,0000FF,FFFF00,00FFFF,000000,0963C7,010203,"
+                                     "C86432,FFFFFF"};
+    for (std::size_t s = 0; s < std::size(kFadeFamily); ++s) {
+        const FadeShape& shape = kFadeFamily[s];
+        for (const bool wavy : {false, true}) {
+            std::string input, expected;
+            for (const std::string& line : lines) {
+                input += line + "\n";
+                expected +=
+                    TextToUtf8(FadeToChatHtml(shape, std::span(colors).first(shape.colorCount),
+                                              Utf8ToText(line), wavy)) +
+                    "\n";
+            }
+            std::vector<std::string_view> args = {"--colors", colorArgs[s]};
+            if (wavy)
+                args.push_back("--wavy");
+            const CommandOutcome run = Fade(args, input);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.out, expected) << colorArgs[s] << (wavy ? " wavy" : "");
+        }
+    }
+}
+
+TEST(FadeCommand, AReadErrorIsReportedAfterTheLinesFadedBeforeIt)
+{
+    FailingInput input("ab\ncd");  // the line cut off by the error is not faded
+    std::istream in(&input);
+    std::ostringstream out, err;
+    const std::string_view args[] = {"--colors", "FF0000,0000FF"};
+    EXPECT_EQ(RunFadeCommand(args, {in, out, err}), 1);
+    EXPECT_EQ(out.str(), "<Font Color=#800080>a<Font Color=#0000FF>b\n");
+    EXPECT_EQ(err.str(), "velkor-text fade: cannot read the input: " +
+                             std::error_code(EIO, std::generic_category()).message() + "\n");
 }
 
 TEST(FadeCommand, EveryInputLineIsFadedOnItsOwn)

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/encoding.h"
 #include "tests/cli/command_outcome.h"
+#include "tests/cli/failing_input.h"
 #include "text/named_styles.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@ TEST(StyleCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--lits"}, "unknown style \"--lits\""},
         {{"ShadeArt", "MirrorText"}, "give one NAME or --list, not 2 arguments"},
         {{"--list", "ShadeArt"}, "give one NAME or --list, not 2 arguments"},
+        {{"Shade\nArt\x1b]0;x\x07"}, "unknown style \"Shade\\nArt\\x1B]0;x\\x07\""},
     };
     for (const auto& c : cases) {
         const CommandOutcome run = Style(c.args, "a|b\n");
@@ -50,12 +54,13 @@ TEST(StyleCommand, ListsEveryStyleAndTransformByItsName)
         registered.emplace_back(style.name);
     ASSERT_EQ(names, registered);
     // A picture that every operation changes in its own way, so a name that ran the wrong
-    // operation would most likely repeat another's output.
+    // operation would most likely repeat another's output. Line by line, DoubleLetters and
+    // DoubleLettersByLine differ only on a CR alone.
     const std::string picture =
         "  ____  \xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\n"
         " /    \\ |\xC2\xAF\xC2\xAF \xC2\xA6\xC2\xAF\xC2\xAF|\n"
         "|      |   '  ' '\n"
-        "{[(;)]} ,\xC2\xB4 `,:\n";
+        "{[(;)]}\r,\xC2\xB4 `,:\n";
     std::set<std::string> outputs;
     for (const std::string& name : names) {
         const CommandOutcome run = Style({name}, picture);
@@ -75,6 +80,14 @@ TEST(StyleCommand, RestylesStandardInputKeepingItsFinalLineEnd)
         {"ShadeArt", "   |\n  /\n", ".:;\xC2\xA6\n:;/\n"},  // UTF-8 both ways: ".:;¦"
         {"OverlinesToVee", "\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF", "\xC2\xAF`v\xC2\xB4\xC2\xAF"},
         {"UpsideDownText", "ab\ncd\n", "cd\nab\n"},
+        {"UpsideDownText", "ab\n\ncd", "cd\n\nab"},
+        {"UpsideDownText", "\n", "\n"},
+        {"ReverseText", "ab\ncd\n", "dc\nba\n"},  // never "\n\r" between the lines
+        {"ReverseText", "ab\r\ncd", "dc\nba"},
+        {"ReverseText", "a\r\n\r\n", "\na\n"},
+        {"DoubleLetters", "ab\r\ncd\n", "aabb\nccdd\n"},  // never "\r\n\n" at a line's end
+        {"DoubleLetters", "a\rb", "aa\r\rbb"},            // a CR alone is a character of its line
+        {"DoubleLettersByLine", "a\rb", "aa\nbb"},  // which the line transforms take as a line end
         {"UpsideDownText", "ab\r\ncd", "cd\nab"},
         {"IndentLines", "ab\ncd\n", " ab\n cd\n"},
         {"IndentLines", "ab\n\n", " ab\n \n"},  // only one final line end is kept apart
@@ -90,6 +103,76 @@ TEST(StyleCommand, RestylesStandardInputKeepingItsFinalLineEnd)
         EXPECT_EQ(run.out, c.output) << c.name << " on " << testing::PrintToString(c.input);
         EXPECT_EQ(run.err, "");
     }
+}
+
+// The input's lines joined by CR LF, as a text of the platform's text boxes holds them.
+Text AsOneText(const std::string& lines)
+{
+    Text text;
+    for (const char16_t c : Utf8ToText(lines)) {
+        if (c == u'\n' && !text.ends_with(u'\r'))
+            text += u'\r';
+        text += c;
+    }
+    return text;
+}
+
+TEST(StyleCommand, EveryLineEndStaysALineEndAndEveryOperationRunsAsOnTheWholeText)
+{
+    // Lines with bars, slashes, blanks, macrons, apostrophes, brackets, a pair and an empty line.
+    const std::string input =
+        " /  \\ |\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF ___ ''\n"
+        "\n"
+        "{[(<a>)]} \xF0\x9F\x98\x80 `,:;|   |\r\n"
+        "   '  \xC2\xA6\xC2\xAF\xC2\xAF end\n";
+    for (const NamedStyle& style : NamedStyles()) {
+        const CommandOutcome run = Style({style.name}, input);
+        EXPECT_EQ(run.status, 0) << style.name;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4) << style.name;
+        EXPECT_EQ(run.out.find('\r'), std::string::npos) << style.name;
+        EXPECT_TRUE(run.out.ends_with('\n')) << style.name;
+        if (style.name == "DoubleLetters" || style.name == "ReverseText")
+            continue;  // on a whole text they double or reverse the line ends too
+        // The others give, line end for line end, what they give on the whole text.
+        Text text = AsOneText(input.substr(0, input.size() - 1));
+        std::string whole = TextToUtf8(style.run(text));
+        for (std::size_t at; (at = whole.find("\r\n")) != std::string::npos;)
+            whole.replace(at, 2, "\n");
+        EXPECT_EQ(run.out, whole + "\n") << style.name;
+    }
+}
+
+TEST(StyleCommand, LinesGoOutAsTheyComeAndAReadErrorIsReported)
+{
+    // An input that has one line at hand, then fails: the line is out before the read that fails.
+    FailingInput input("a|b\n");
+    std::istream in(&input);
+    std::ostringstream out, err;
+    const std::string_view args[] = {"BarsToBrokenBars"};
+    EXPECT_EQ(RunStyleCommand(args, {in, out, err}), 1);
+    EXPECT_EQ(out.str(),
+              "a\xC2\xA6"
+              "b\n");
+    EXPECT_EQ(err.str(), "velkor-text style: cannot read the input: " +
+                             std::error_code(EIO, std::generic_category()).message() + "\n");
+    // A transform that needs all of the input writes nothing of it.
+    FailingInput whole("ab\ncd\n");
+    std::istream wholeIn(&whole);
+    std::ostringstream wholeOut, wholeErr;
+    const std::string_view reverse[] = {"UpsideDownText"};
+    EXPECT_EQ(RunStyleCommand(reverse, {wholeIn, wholeOut, wholeErr}), 1);
+    EXPECT_EQ(wholeOut.str(), "");
+    EXPECT_NE(wholeErr.str().find("cannot read the input"), std::string::npos);
+}
+
+TEST(StyleCommand, AnOutputThatFailsIsReported)
+{
+    std::istringstream in("a|b\n");
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    const std::string_view args[] = {"ShadeArt"};
+    EXPECT_EQ(RunStyleCommand(args, {in, out, err}), 1);
+    EXPECT_EQ(err.str(), "velkor-text style: cannot write the output\n");
 }
 
 TEST(StyleCommand, HelpSaysHowToUseIt)

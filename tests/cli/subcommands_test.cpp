@@ -55,6 +55,22 @@ TEST(Subcommands, AMissingOrUnknownCommandIsAUsageError)
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err,
               "prog: unknown command \"ech\": expected one of echo other (see prog --help)\n");
+    const Outcome escaped = Dispatch({"\x1b[31mX\n"});
+    EXPECT_EQ(escaped.err,
+              "prog: unknown command \"\\x1B[31mX\\n\": expected one of echo other "
+              "(see prog --help)\n");
+}
+
+TEST(Subcommands, HelpOrVersionThatCannotBeWrittenIsReported)
+{
+    for (const std::string_view option : {"--help", "--version"}) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        out.setstate(std::ios::badbit);
+        const std::string_view args[] = {option};
+        EXPECT_EQ(RunSubcommand("prog", kTable, args, {in, out, err}), 1) << option;
+        EXPECT_EQ(err.str(), "prog: cannot write the output\n") << option;
+    }
 }
 
 TEST(Subcommands, HelpListsTheTable)

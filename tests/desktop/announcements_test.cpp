@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "desktop/frm_fader.h"
 #include "fade/fades.h"
@@ -66,11 +67,28 @@ TEST_F(AnnouncementTest, ClosingSendsTwoBannersAndAPlainFarewell)
     window.show();
     const std::vector<Text> start = Lines();
     ASSERT_EQ(start.size(), 3u);
-    const double closing = Now();
-    // A second close, clicked while the first one's pauses run, is not a second exit.
-    QTimer::singleShot(0, &window, [this] { window.close(); });
-    window.close();
+    // The close box is clicked in the program's event loop, and again while the exit banners go
+    // out: the second click is not a second exit, and the window stays up until the program ends.
+    double closing = 0;
+    QTimer::singleShot(0, &window, [&] {
+        closing = Now();
+        ClickCloseBox(window);
+    });
+    bool upAfterSecondClick = false;
+    QTimer secondClick;
+    QObject::connect(&secondClick, &QTimer::timeout, [&] {
+        if (Lines().size() == start.size() + 1) {
+            secondClick.stop();
+            ClickCloseBox(window);
+            upAfterSecondClick = window.isVisible() && window.windowHandle()->handle();
+        }
+    });
+    secondClick.start(0);
+    QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(1); });  // should it not end
+    EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_NEAR(Now() - closing, 4, 0.01);
+    EXPECT_TRUE(upAfterSecondClick);
+    EXPECT_FALSE(window.isVisible());
 
     const Text farewell = kOrnaments + u" Unloaded " + kOrnaments;
     EXPECT_EQ(Lines(), (std::vector<Text>{start[0], start[1], start[2], start[0], start[1],

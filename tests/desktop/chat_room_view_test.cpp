@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "client/chat_room.h"
 #include "desktop/frm_fader.h"
@@ -85,6 +86,16 @@ TEST_F(ChatRoomViewTest, ShowsTheStartBannersAsTheyArrive)
     EXPECT_TRUE(Transcript().findBlockByNumber(0).text().endsWith(
         " Velkor fader \u2026\u00A8\u00B7\u00A8\u2026"));
     EXPECT_EQ(FormatAt(0, 8).foreground().color(), QColor(0x15, 0x00, 0xEA));
+}
+
+TEST_F(ChatRoomViewTest, StaysOpenWhenAskedToClose)
+{
+    view.show();
+    EXPECT_FALSE(view.windowFlags() & Qt::WindowCloseButtonHint);
+    ClickCloseBox(view);
+    EXPECT_FALSE(view.close());
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_NE(view.windowHandle()->handle(), nullptr);
 }
 
 }  // namespace

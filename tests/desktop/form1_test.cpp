@@ -57,6 +57,9 @@ TEST_F(AboutTest, Form1HasNoCloseBoxAndAskingItToCloseLeavesLikeExit)
     QWidget* form1 = AboutWindow();
     ASSERT_NE(form1, nullptr);
     EXPECT_FALSE(form1->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    // A tool window, like the fader window: neither has an entry in the taskbar.
+    EXPECT_EQ(form1->windowType(), Qt::Tool);
+    EXPECT_EQ(window.windowType(), Qt::Tool);
     form1->close();
     EXPECT_FALSE(form1->isVisible());
     EXPECT_TRUE(window.isVisible());

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 
@@ -81,6 +83,43 @@ TEST_F(FrmFaDeRTest, ATickRewritesText2OnlyWhenItsHtmlDiffers)
     EXPECT_EQ(Text2.toPlainText(), Tagged("Type Here", kNineBlack));
 }
 
+// An idle tick leaves Text2 alone; each change of what the fade or Text2 holds brings the fade
+// back into Text2 on the next tick.
+TEST_F(FrmFaDeRTest, EachChangeOfTheFadesInputsOrOfText2ReachesText2OnTheNextTick)
+{
+    const std::vector<QString> green = {"00BF00", "008000", "004000", "000000", "000000",
+                                        "000000", "000000", "000000", "000000"};
+    const struct {
+        const char* change;
+        std::function<void(FrmFaDeRTest&)> make;
+        QString html;
+    } changes[] = {
+        {"a slider up", [](FrmFaDeRTest& t) { t.SlideToTop("VS2"); }, Tagged("Type Here", green)},
+        {"the slider back",
+         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS2"), Qt::Key_Home); },
+         Tagged("Type Here", kNineBlack)},
+        {"Check1 ticked",
+         [](FrmFaDeRTest& t) { QTest::mouseClick(&t.Get<QCheckBox>("Check1"), Qt::LeftButton); },
+         Tagged("Type Here", kNineBlack, true)},
+        {"a key typed",
+         [](FrmFaDeRTest& t) {
+             QTest::keyClick(&t.Get<QLineEdit>("Text1"), Qt::Key_End);
+             QTest::keyClicks(&t.Get<QLineEdit>("Text1"), "!");
+         },
+         Tagged("Type Here!", std::vector<QString>(10, "000000"), true)},
+        {"Text2 edited",
+         [](FrmFaDeRTest& t) { t.Get<QPlainTextEdit>("Text2").setPlainText("edited by hand"); },
+         Tagged("Type Here!", std::vector<QString>(10, "000000"), true)},
+    };
+    Tick();
+    for (const auto& [change, make, html] : changes) {
+        Tick();
+        make(*this);
+        Tick();
+        EXPECT_EQ(Text2(), html) << change;
+    }
+}
+
 TEST_F(FrmFaDeRTest, ASliderRecoloursItsSwatchAtOnceAndTheNextTickFadesThroughIt)
 {
     SlideToTop("VS2");
@@ -137,6 +176,81 @@ TEST_F(FrmFaDeRTest, TheSwatchesShowTheirColoursOnScreen)
         const QPoint centre = Get<QLabel>(swatch).geometry().center();
         EXPECT_EQ(screen.pixelColor(centre * screen.devicePixelRatio()), color) << swatch;
     }
+}
+
+// Tab goes round the window's controls and out of Text2 (a tab is no part of chat HTML); a slider
+// with the focus answers the keys as a scroll bar does: an arrow moves one, a page key ten, Home
+// and End to the ends, the up keys towards 0 at the top.
+TEST_F(FrmFaDeRTest, TabLeavesText2ForTheFirstSliderWhichAnswersTheArrowAndPageKeys)
+{
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& Text2 = Get<QPlainTextEdit>("Text2");
+    Text2.setFocus();
+    const QString html = Text2.toPlainText();
+    QTest::keyClick(&Text2, Qt::Key_Tab);
+    EXPECT_EQ(Text2.toPlainText(), html);
+    auto& VS1 = Get<QScrollBar>("VS1");
+    ASSERT_EQ(QApplication::focusWidget(), &VS1);
+
+    const struct {
+        Qt::Key key;
+        int value;
+    } keys[] = {{Qt::Key_Down, 1},   {Qt::Key_PageDown, 11}, {Qt::Key_Up, 10},
+                {Qt::Key_PageUp, 0}, {Qt::Key_End, 255},     {Qt::Key_Home, 0}};
+    for (const auto& [key, value] : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(VS1.value(), value) << key;
+        EXPECT_EQ(SwatchColor("Label1"), QColor(value, 0, 0)) << key;
+    }
+}
+
+// The thumb stands out from the track, at the top for 0 and at the bottom for 255.
+TEST_F(FrmFaDeRTest, ASlidersThumbCanBeSeenWhereItsValuePutsIt)
+{
+    auto& VS1 = Get<QScrollBar>("VS1");
+    const auto thumbRect = [&] {
+        QStyleOptionSlider option;
+        option.initFrom(&VS1);
+        option.orientation = Qt::Vertical;
+        option.minimum = VS1.minimum();
+        option.maximum = VS1.maximum();
+        option.sliderPosition = VS1.sliderPosition();
+        option.sliderValue = VS1.value();
+        option.pageStep = VS1.pageStep();
+        option.singleStep = VS1.singleStep();
+        return VS1.style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                           QStyle::SC_ScrollBarSlider, &VS1);
+    };
+    // The thumb's lower edge is its shadow, much darker than the track beside the thumb.
+    for (int value : {0, 255}) {
+        VS1.setValue(value);
+        const QRect thumb = thumbRect();
+        ASSERT_FALSE(thumb.isEmpty()) << value;
+        EXPECT_EQ(value == 0, thumb.center().y() < VS1.height() / 2) << value;
+        const QImage picture = VS1.grab().toImage();
+        const qreal scale = picture.devicePixelRatio();
+        const QColor shadow =
+            picture.pixelColor(QPoint(thumb.center().x(), thumb.bottom()) * scale);
+        const int trackY = value == 0 ? thumb.bottom() + 2 : thumb.top() - 2;
+        const QColor track = picture.pixelColor(QPoint(thumb.center().x(), trackY) * scale);
+        EXPECT_GT(track.lightness() - shadow.lightness(), 80) << value;
+    }
+}
+
+// The check box shows all of its box, and a tick in it when ticked.
+TEST_F(FrmFaDeRTest, Check1ShowsItsWholeBoxAndTheTickInIt)
+{
+    auto& Check1 = Get<QCheckBox>("Check1");
+    QStyleOptionButton option;
+    option.initFrom(&Check1);
+    const QRect box =
+        Check1.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &Check1);
+    EXPECT_TRUE(Check1.rect().contains(box))
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    const QImage unticked = Check1.grab().toImage();
+    Check1.setChecked(true);
+    EXPECT_NE(Check1.grab().toImage(), unticked);
 }
 
 TEST_F(FrmFaDeRTest, TickingWavyTextBringsTheWavyTagsOnTheNextTick)

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -31,6 +33,12 @@ QtEnvironment* const kEnvironment =
 }  // namespace
 
 QApplication& TestApp() { return kEnvironment->App(); }
+
+void ClickCloseBox(QWidget& window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
+}
 
 QString AnswerMessageBox(const std::function<void()>& action)
 {

@@ -39,6 +39,10 @@ Control& Find(QWidget& window, const char* name)
     return *control;
 }
 
+// What the window system does when the user clicks the window's close box: it asks the window to
+// close, and takes it off the screen if the window agrees.
+void ClickCloseBox(QWidget& window);
+
 // Runs action and presses OK in the message box it opens; gives the box's text, or the empty text
 // when no box opened.
 QString AnswerMessageBox(const std::function<void()>& action);

@@ -46,6 +46,20 @@ TEST_F(WaitTest, LimitIsMeasuredAcrossMidnight)
     EXPECT_NEAR(fakeClock.Now(), 0.5, 0.002);
 }
 
+TEST_F(WaitTest, TheWaitWithoutEventsNeverPumpsYetNapsAndEndsAtTheLimit)
+{
+    int pumps = 0;
+    const ScopedEventPump pump([&] { ++pumps; });
+    int passes = 0;
+    EXPECT_TRUE(WaitUntilWithoutEvents([&] { return ++passes == 3; }));
+    EXPECT_NEAR(fakeClock.Now(), 100.002, 1e-9);
+
+    const ScopedWaitLimit limit(2.0);
+    EXPECT_FALSE(WaitUntilWithoutEvents([] { return false; }));
+    EXPECT_NEAR(fakeClock.Now(), 100.002 + 2.0, 0.002);
+    EXPECT_EQ(pumps, 0);
+}
+
 TEST(ElapsedSeconds, CountsAcrossMidnight)
 {
     EXPECT_DOUBLE_EQ(ElapsedSeconds(10.5, 12.0), 1.5);

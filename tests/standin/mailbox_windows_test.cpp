@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/encoding.h"
-#include "client/child_windows.h"
+#include "client/client_windows.h"
 #include "client/window_actions.h"
 #include "client/window_text.h"
 #include "tests/client/mail_worlds.h"

@@ -125,6 +125,18 @@ TEST(Misbehaviour, PeopleRecordsPointingAnywhereReadNothing)
     CloseHandle(process);
 }
 
+TEST(Misbehaviour, AClientThatRefusesToBeOpenedGivesNoProcessHandle)
+{
+    ClientHarness harness(DefaultWorld().RefusingToBeOpened());
+    DWORD processId = 0;
+    GetWindowThreadProcessId(People(), &processId);
+    EXPECT_EQ(processId, harness.ClientProcess());
+    for (DWORD access : {STANDARD_RIGHTS_REQUIRED | PROCESS_VM_READ, PROCESS_VM_WRITE})
+        EXPECT_EQ(OpenProcess(access, 0, processId), nullptr) << access;
+    EXPECT_EQ(harness.Windows().OpenProcessHandles(), 0u);
+    EXPECT_EQ(SendMessageA(People(), LB_GETCOUNT, 0, 0), 3);  // its windows answer as ever
+}
+
 TEST(Misbehaviour, WindowsDestroyedWhileAWaitRunsEndItAtItsLimit)
 {
     ClientHarness harness(DefaultWorld().ClosingWindowsAfter(1));

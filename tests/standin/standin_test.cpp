@@ -150,8 +150,16 @@ TEST(StandIn, ADoubleClickOnAPersonOpensTheMemberWindowWhoseCheckBoxToggles)
             PostMessageA(box, WM_LBUTTONUP, 0, 0);
             EXPECT_TRUE(
                 WaitUntil([box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+            EXPECT_TRUE(harness.World().IsIgnored("Guest2"));  // the box is "Ignore Member"
             PostClose(member);
             EXPECT_TRUE(WaitUntil([] { return Child("Guest2") == nullptr; }));
+            // Opened again, the member window shows the member ignored.
+            PostMessageA(people, WM_LBUTTONDBLCLK, 0, 0);
+            EXPECT_TRUE(WaitUntil([] { return Child("Guest2") != nullptr; }));
+            EXPECT_EQ(
+                SendMessageA(FindWindowExA(Child("Guest2"), nullptr, "_AOL_Checkbox", nullptr),
+                             BM_GETCHECK, 0, 0),
+                BST_CHECKED);
             return harness.WindowTree();
         },
         World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1", "Guest2"}));

@@ -21,6 +21,17 @@ TEST(World, DescribesTheSignedOnUserInARoom)
     EXPECT_EQ(world.FindMember("Nobody"), nullptr);
 }
 
+TEST(World, IgnoredMembersMatchWithoutLetterCaseOrBlanks)
+{
+    World world = World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest One", "Guest2"});
+    world.SetIgnored("guestone", true);
+    world.SetIgnored("GUEST ONE", true);  // once is enough
+    EXPECT_TRUE(world.IsIgnored("Guest One"));
+    EXPECT_FALSE(world.IsIgnored("Guest2"));
+    world.SetIgnored("Guest One", false);
+    EXPECT_FALSE(world.IsIgnored("guestone"));
+}
+
 TEST(World, LinesSaidByTheUserAndByMembers)
 {
     World world = World().SignedOnAs("Velkor").InRoom("Lobby", {"Guest1"});

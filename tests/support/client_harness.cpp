@@ -18,9 +18,13 @@ ClientHarness::ClientHarness(std::optional<standin::World> world,
       pump_(backend_.Pump(programEvents ? std::move(programEvents)
                                         : [this] { events_.RunPending(); }))
 {
+    if (world_ && world_->HoldsHiddenMenuWindow())
+        Windows().HoldHiddenMenuWindow();
     if (world_)
         process_ = Windows().StartProcess(
             [this] { standIn_ = std::make_unique<standin::StandIn>(*world_); });
+    if (world_ && world_->Misbehaviours().refusesOpening)
+        Windows().RefuseOpening(process_);
 }
 
 void ClientHarness::SetLatency(double seconds)

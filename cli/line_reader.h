@@ -1,0 +1,60 @@
+// Standard input of the command line, cut into lines: a line ends at LF, and a CR right in front
+// of the LF belongs to the line end. It reads what the input has at hand, never waiting for more
+// than one byte, so that a person typing gets each line answered at once. A line is held whole,
+// however long, in one buffer that grows in place: a line takes about its own size in memory.
+// A read error ends the input; it is kept for the command to report.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velkor {
+
+class LineReader {
+public:
+    // Readable bytes that always follow a line in memory, so that a character at its end can be
+    // copied with one fixed-size load.
+    static constexpr std::size_t kPadding = 4;
+
+    explicit LineReader(std::istream& in);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The next line without its line end, valid until the next call; nullopt at the end of the
+    // input or when it could not be read.
+    std::optional<std::string_view> NextLine();
+
+    // All the rest of the input, valid until the next call; nullopt when it could not be read.
+    std::optional<std::string_view> Rest();
+
+    // Whether the line NextLine gave last ended with a line end (the last line of an input may
+    // not), and whether any line so far did.
+    bool LineEnded() const { return lineEnded_; }
+    bool AnyLineEnded() const { return anyLineEnded_; }
+
+    // Whether more input is at hand without waiting for it.
+    bool MoreAtHand() const;
+
+    // Why the input could not be read, or empty while it could.
+    const std::string& ReadError() const { return readError_; }
+
+private:
+    // Reads what the input has at hand onto the end of the buffer; false at its end or on error.
+    bool ReadMore();
+
+    std::streambuf* in_;
+    char* data_ = nullptr;
+    std::size_t capacity_ = 0;  // without the padding
+    std::size_t begin_ = 0;     // data_[begin_, end_) is not given out yet
+    std::size_t end_ = 0;
+    bool atEnd_ = false;
+    bool lineEnded_ = false;
+    bool anyLineEnded_ = false;
+    std::string readError_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,35 @@
+#include "cli/output_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+
+namespace velkor {
+
+OutputBuffer::OutputBuffer(std::ostream& out)
+    : out_(out), data_(std::make_unique_for_overwrite<char[]>(kBlock + kMaxReserve))
+{
+}
+
+void OutputBuffer::Append(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const std::size_t size = std::min(bytes.size(), kMaxReserve);
+        char* to = Reserve(size);
+        std::memcpy(to, bytes.data(), size);
+        Commit(to + size);
+        bytes.remove_prefix(size);
+    }
+}
+
+bool OutputBuffer::Flush()
+{
+    if (used_ > 0 && out_)
+        out_.write(data_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+    return static_cast<bool>(out_.flush());
+}
+
+bool OutputBuffer::Failed() const { return !out_; }
+
+}  // namespace velkor

@@ -1,0 +1,50 @@
+// The output of the command line, written out in blocks of about a megabyte: few writes, and a
+// block small enough to stay in the processor's caches while it is filled.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <string_view>
+
+namespace velkor {
+
+class OutputBuffer {
+public:
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+    // The most that Reserve gives at once.
+    static constexpr std::size_t kMaxReserve = std::size_t{64} << 10;
+
+    explicit OutputBuffer(std::ostream& out);
+
+    // Room for `size` (at most kMaxReserve) bytes at the end of what is buffered, to be filled
+    // and then handed back with Commit.
+    char* Reserve(std::size_t size)
+    {
+        if (size > kBlock + kMaxReserve - used_)
+            Flush();
+        return data_.get() + used_;
+    }
+
+    // Takes what was written from Reserve's pointer up to end; writes a full block out.
+    void Commit(const char* end)
+    {
+        used_ = static_cast<std::size_t>(end - data_.get());
+        if (used_ >= kBlock)
+            Flush();
+    }
+
+    void Append(std::string_view bytes);
+
+    // Writes out what is buffered and flushes the stream; false once the output has failed.
+    bool Flush();
+
+    bool Failed() const;
+
+private:
+    std::ostream& out_;
+    std::unique_ptr<char[]> data_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace velkor

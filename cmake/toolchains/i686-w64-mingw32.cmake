@@ -1,0 +1,6 @@
+# Cross build for 32-bit Windows with Debian's mingw-w64 compilers. The -posix variants: their
+# thread model gives the standard library its std::mutex and std::thread, which GoogleTest needs.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(VELKOR_MINGW_TRIPLET i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -1,0 +1,51 @@
+#include "cli/utf8_characters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/encoding.h"
+#include "fade/fade_colors.h"
+
+namespace velkor {
+namespace {
+
+// Valid exactly where decoding and encoding again give the same bytes (a replacement character
+// written for a bad sequence never does), and counting as the fade counts the decoded text.
+void ExpectAsDecoded(const std::string& bytes)
+{
+    const Text decoded = Utf8ToText(bytes);
+    const bool valid = TextToUtf8(decoded) == bytes;
+    const std::optional<std::size_t> count = CountValidUtf8Characters(bytes);
+    ASSERT_EQ(count.has_value(), valid) << testing::PrintToString(bytes);
+    if (count) {
+        ASSERT_EQ(*count, CountCharacters(decoded)) << testing::PrintToString(bytes);
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < *count; ++k)
+            at += Utf8SequenceSize(static_cast<unsigned char>(bytes[at]));
+        ASSERT_EQ(at, bytes.size()) << testing::PrintToString(bytes);
+    }
+}
+
+TEST(Utf8Characters, ValidAndCountedAsDecodingSeesThem)
+{
+    // Every pair of bytes, followed by a continuation byte or not, a fourth one too, and behind
+    // eight ASCII bytes so that the word-wise part runs into them.
+    const char tails[] = {'\x00', 'A', '\x80', '\xBF', '\xC0'};
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            for (const char third : tails) {
+                std::string bytes = {static_cast<char>(first), static_cast<char>(second), third};
+                ExpectAsDecoded(bytes);
+                ExpectAsDecoded(bytes + '\x80');
+            }
+        }
+    }
+    ExpectAsDecoded(
+        "12345678\xF0\x9F\x98\x80"
+        "abcdefgh\xC3");
+    ExpectAsDecoded("");
+}
+
+}  // namespace
+}  // namespace velkor

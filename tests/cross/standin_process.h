@@ -1,0 +1,35 @@
+// The stand-in program (velkor-standin.exe, beside the test program) started as a process of its
+// own on a scenario world, for the life of the object; questions about its world go through its
+// world link (see world_link.h). Every wait is bounded: the start, each answer, the end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+
+namespace velkor::test {
+
+class StandInProcess {
+public:
+    explicit StandInProcess(const std::string& world);
+    ~StandInProcess();  // asks the program to quit; ends it when it does not
+    StandInProcess(const StandInProcess&) = delete;
+    StandInProcess& operator=(const StandInProcess&) = delete;
+
+    // True once the program runs with its world link open.
+    bool Running() const { return link_ != nullptr; }
+    DWORD ProcessId() const { return processId_; }
+
+    // The answer's lines; none when the program gave no answer.
+    std::vector<std::string> Ask(const std::vector<std::string>& question);
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD processId_ = 0;
+    HWND link_ = nullptr;
+    HWND answers_ = nullptr;
+    std::string answer_;
+};
+
+}  // namespace velkor::test

@@ -1,0 +1,44 @@
+// Scenarios of the automation that run unchanged on the simulated window system and on the real
+// one (the stand-in built for Windows, in a process of its own, under Wine): each drives the
+// client through the automation and platform/ alone, and asks the client's world what happened
+// through ClientUnderTest. Wherever the two window systems disagree, a scenario fails on one side.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "platform/win_types.h"
+
+namespace velkor::test {
+
+// What a scenario asks the client itself: its world's record, and its controls as it reads them.
+class ClientUnderTest {
+public:
+    virtual ~ClientUnderTest() = default;
+    virtual std::vector<std::string> LinesSaidBy(const std::string& screenName) = 0;
+    virtual std::vector<std::string> IconsPressed() = 0;
+    virtual std::vector<std::string> OpenWindows() = 0;
+    virtual std::vector<unsigned> CommandsRun() = 0;
+    // The lines of the user's room: sender, ":", a tab, the text.
+    virtual std::vector<Text> ChatLines() = 0;
+    virtual std::string TextOf(HWND control) = 0;
+    virtual bool IsChecked(HWND checkBox) = 0;
+    // A member says a line in the user's room; the client shows it at once.
+    virtual void MemberSays(const std::string& member, const std::string& text) = 0;
+};
+
+struct Scenario {
+    const char* name;
+    const char* world;  // see ScenarioWorld
+    void (*run)(ClientUnderTest& client);
+};
+
+std::span<const Scenario> Scenarios();
+
+// A scenario by its name in test output.
+inline void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+}  // namespace velkor::test

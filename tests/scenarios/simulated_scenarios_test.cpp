@@ -1,0 +1,53 @@
+// The shared scenarios on the simulated window system, at every client latency.
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/scenario_worlds.h"
+#include "tests/scenarios/scenarios.h"
+#include "tests/support/client_harness.h"
+
+namespace velkor::test {
+namespace {
+
+class SimulatedClient final : public ClientUnderTest {
+public:
+    explicit SimulatedClient(ClientHarness& harness) : harness_(harness) {}
+
+    std::vector<std::string> LinesSaidBy(const std::string& screenName) override
+    {
+        return harness_.World().LinesSaidBy(screenName);
+    }
+    std::vector<std::string> IconsPressed() override { return harness_.World().IconsPressed(); }
+    std::vector<std::string> OpenWindows() override { return harness_.World().OpenWindows(); }
+    std::vector<unsigned> CommandsRun() override { return harness_.World().CommandsRun(); }
+    std::vector<Text> ChatLines() override { return harness_.ChatLines(); }
+    std::string TextOf(HWND control) override { return harness_.TextOf(control); }
+    bool IsChecked(HWND checkBox) override { return harness_.IsChecked(checkBox); }
+    void MemberSays(const std::string& member, const std::string& text) override
+    {
+        harness_.FromOutside([&](standin::World& world) { world.MemberSays(member, text); });
+    }
+
+private:
+    ClientHarness& harness_;
+};
+
+class SharedScenario : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(SharedScenario, EndsAlikeAtEveryClientLatency)
+{
+    const Scenario& scenario = GetParam();
+    RunAtEveryLatency(
+        [&](ClientHarness& harness) {
+            SimulatedClient client(harness);
+            scenario.run(client);
+            return harness.WindowTree();
+        },
+        ScenarioWorld(scenario.world));
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulated, SharedScenario,
+                         ::testing::ValuesIn(Scenarios().begin(), Scenarios().end()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace velkor::test

@@ -24,20 +24,19 @@ namespace {
 
 constexpr std::string_view kCommand = "velkor-text fade";
 
-constexpr std::string_view kHelp =
-    "Usage: velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] "
-    "[TEXT...]\n"
+// The help before the list of formats, and after it.
+constexpr std::string_view kHelpOptions =
+    "Usage: velkor-text fade [--wavy] [--format FORMAT] --colors C1,C2[,C3...] [TEXT...]\n"
     "\n"
     "Fades text through 2, 3, 4, 5 or 10 colours, giving every character a colour of its own.\n"
     "\n"
     "  --colors C1,C2,...  the colours, each six hex digits RRGGBB (red, green, blue) with an\n"
     "                      optional leading #, in either case; 2, 3, 4, 5 or 10 of them\n"
-    "  --format html       chat HTML, <Font Color=#RRGGBB> before every character (the default)\n"
-    "  --format ansi       24-bit terminal colours, reset at the end of each line\n"
-    "  --format bbcode     [color=#RRGGBB]c[/color] for every character\n"
+    "  --format FORMAT     the output format, one of the formats below (html when not given)\n"
     "  --wavy              with html: cycle the characters through <sup>, </sup>, <sub>, </sub>\n"
-    "  --help              show this help\n"
-    "\n"
+    "  --help              show this help\n";
+
+constexpr std::string_view kHelpText =
     "With TEXT, its words are joined by single blanks and faded as one line. Without, every line\n"
     "of standard input (UTF-8, lines ending in LF or CR LF) is faded on its own. A line feed\n"
     "inside TEXT ends a line there, as in standard input: each line is faded on its own and no\n"
@@ -48,20 +47,112 @@ constexpr std::string_view kHelp =
     "cannot be read or output that cannot be written exits with status 1, after the lines\n"
     "faded before it.\n";
 
-enum class OutputFormat { Html, Ansi, Bbcode };
+// A character of a line held as UTF-8: its bytes, in a line padded so that four can always be
+// read. Written with one four-byte store, of which the bytes past the character are slack.
+struct Utf8Character {
+    const char* bytes;
+    std::size_t size;
+};
+
+inline char* PutCharacter(char* out, const Utf8Character& character)
+{
+    std::memcpy(out, character.bytes, 4);
+    return out + character.size;
+}
+
+// Formats each run of colours with the characters of a UTF-8 line straight into the output.
+// Ascii says that every character is one byte.
+template <typename Format, bool Ascii>
+class Utf8FadeSink final : public FadeNumberSink {
+public:
+    Utf8FadeSink(const char* line, OutputBuffer& output) : at_(line), output_(output) {}
+
+    void Put(std::span<const FadeColorNumber> numbers) override
+    {
+        static_assert(kFadeRunLength * (Format::kMaxMarkup + 4) + kFadeSlack <=
+                      OutputBuffer::kMaxReserve);
+        char* out = output_.Reserve(numbers.size() * (Format::kMaxMarkup + 4) + kFadeSlack);
+        // Locals, which the optimiser keeps in registers: the output's stores may alias members.
+        Format format = format_;
+        if constexpr (Ascii) {
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                out = format.PutElement(out, numbers[k], Utf8Character{at_ + k, 1});
+            at_ += numbers.size();
+        } else {
+            // Where each character starts, found in one pass over the bytes that never waits
+            // for one character's size to find the next: starts[k] is the k-th first byte of a
+            // character, starts[numbers.size()] the next one after the run (a line is followed
+            // by its line end or by padding, both of which count).
+            std::uint32_t starts[kFadeRunLength + 1];
+            std::size_t count = 0;
+            for (std::uint32_t i = 0; count <= numbers.size(); ++i) {
+                starts[count] = i;
+                count += (static_cast<unsigned char>(at_[i]) & 0xC0) != 0x80;
+            }
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                out = format.PutElement(out, numbers[k],
+                                        Utf8Character{at_ + starts[k], starts[k + 1] - starts[k]});
+            at_ += starts[numbers.size()];
+        }
+        format_ = format;
+        output_.Commit(out);
+    }
+
+private:
+    Format format_;
+    const char* at_;
+    OutputBuffer& output_;
+};
+
+// Fades a valid UTF-8 line of that many characters in one format; the line end is the caller's.
+using FadeLineFunction = void (*)(const FadeShape& shape, std::span<const RgbColor> colors,
+                                  std::string_view line, std::size_t characters,
+                                  OutputBuffer& output);
+
+template <typename Format>
+void FadeLineAs(const FadeShape& shape, std::span<const RgbColor> colors, std::string_view line,
+                std::size_t characters, OutputBuffer& output)
+{
+    if (characters == line.size()) {
+        Utf8FadeSink<Format, true> sink(line.data(), output);
+        FadeColorNumbers(shape, colors, characters, sink);
+    } else {
+        Utf8FadeSink<Format, false> sink(line.data(), output);
+        FadeColorNumbers(shape, colors, characters, sink);
+    }
+}
 
 struct NamedFormat {
     std::string_view name;
-    OutputFormat format;
+    std::string_view summary;  // its line in --help and in the manual
+    std::string_view lineEnd;
+    FadeLineFunction fade;
+    FadeLineFunction wavyFade;  // with --wavy; nullptr for a format that has no wavy tags
 };
 
+constexpr std::string_view kResetLineEnd = "\x1b[0m\n";
+
 constexpr NamedFormat kFormats[] = {
-    {"html", OutputFormat::Html}, {"ansi", OutputFormat::Ansi}, {"bbcode", OutputFormat::Bbcode}};
+    {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n",
+     FadeLineAs<ChatHtmlFormat<char, false>>, FadeLineAs<ChatHtmlFormat<char, true>>},
+    {"ansi", "24-bit terminal colours, reset at the end of each line", kResetLineEnd,
+     FadeLineAs<AnsiFormat>, nullptr},
+    {"ansi256", "the nearest of the 256 terminal colours, for older terminals", kResetLineEnd,
+     FadeLineAs<Ansi256Format>, nullptr},
+    {"bbcode", "[color=#RRGGBB]c[/color] for every character, for forums", "\n",
+     FadeLineAs<BbcodeFormat>, nullptr},
+    {"irc", "IRC colour codes, the nearest of its extended palette of 99 colours", "\n",
+     FadeLineAs<IrcFormat>, nullptr},
+    {"minimessage", "<#rrggbb> before every character, as MiniMessage text takes it", "\n",
+     FadeLineAs<MiniMessageFormat>, nullptr},
+    {"legacy-hex", "&#RRGGBB before every character, as many game-chat servers take it", "\n",
+     FadeLineAs<LegacyHexFormat>, nullptr},
+};
 
 struct FadeOptions {
     const FadeShape* shape = nullptr;
     std::vector<RgbColor> colors;
-    NamedFormat format = kFormats[0];
+    const NamedFormat* format = &kFormats[0];
     bool wavy = false;
     bool hasText = false;
     std::string text;  // the words joined by blanks
@@ -80,16 +171,24 @@ std::optional<RgbColor> ParseColor(std::string_view text)
     return ColorToHexComponents(HtmlHexToColor(digits));
 }
 
+// "a, b, c or d" of the count names that nameOf(k) gives.
+template <typename NameOf>
+std::string ListWithOr(std::size_t count, NameOf nameOf)
+{
+    std::string list;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k > 0)
+            list += k + 1 == count ? " or " : ", ";
+        list += nameOf(k);
+    }
+    return list;
+}
+
 // "2, 3, 4, 5 or 10": the numbers of colours the fade family takes.
 std::string ColorCounts()
 {
-    std::string counts;
-    for (std::size_t k = 0; k < std::size(kFadeFamily); ++k) {
-        if (k > 0)
-            counts += k + 1 == std::size(kFadeFamily) ? " or " : ", ";
-        counts += std::to_string(kFadeFamily[k].colorCount);
-    }
-    return counts;
+    return ListWithOr(std::size(kFadeFamily),
+                      [](std::size_t k) { return std::to_string(kFadeFamily[k].colorCount); });
 }
 
 // Reads the list of --colors into options; returns the problem, if any.
@@ -123,11 +222,12 @@ std::optional<std::string> ParseFormat(std::string_view name, FadeOptions& optio
 {
     for (const NamedFormat& format : kFormats) {
         if (format.name == name) {
-            options.format = format;
+            options.format = &format;
             return std::nullopt;
         }
     }
-    return "unknown format " + QuotedArgument(name) + ": expected html, ansi or bbcode";
+    return "unknown format " + QuotedArgument(name) + ": expected " +
+           ListWithOr(std::size(kFormats), [](std::size_t k) { return kFormats[k].name; });
 }
 
 // Splits "--name=value" or takes the value from the next argument; nullopt when there is none.
@@ -189,67 +289,10 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
     }
     if (options.shape == nullptr)
         return "--colors is required: give " + ColorCounts() + " colours as RRGGBB,RRGGBB,...";
-    if (options.wavy && options.format.format != OutputFormat::Html)
-        return "--wavy belongs to --format html, not --format " + std::string(options.format.name);
+    if (options.wavy && options.format->wavyFade == nullptr)
+        return "--wavy belongs to --format html, not --format " + std::string(options.format->name);
     return std::nullopt;
 }
-
-// A character of a line held as UTF-8: its bytes, in a line padded so that four can always be
-// read. Written with one four-byte store, of which the bytes past the character are slack.
-struct Utf8Character {
-    const char* bytes;
-    std::size_t size;
-};
-
-inline char* PutCharacter(char* out, const Utf8Character& character)
-{
-    std::memcpy(out, character.bytes, 4);
-    return out + character.size;
-}
-
-// Formats each run of colours with the characters of a UTF-8 line straight into the output.
-// Ascii says that every character is one byte.
-template <typename Format, bool Ascii>
-class Utf8FadeSink final : public FadeNumberSink {
-public:
-    Utf8FadeSink(const char* line, OutputBuffer& output) : at_(line), output_(output) {}
-
-    void Put(std::span<const FadeColorNumber> numbers) override
-    {
-        static_assert(kFadeRunLength * (Format::kMaxMarkup + 4) + kFadeSlack <=
-                      OutputBuffer::kMaxReserve);
-        char* out = output_.Reserve(numbers.size() * (Format::kMaxMarkup + 4) + kFadeSlack);
-        // Locals, which the optimiser keeps in registers: the output's stores may alias members.
-        Format format = format_;
-        if constexpr (Ascii) {
-            for (std::size_t k = 0; k < numbers.size(); ++k)
-                out = format.PutElement(out, numbers[k], Utf8Character{at_ + k, 1});
-            at_ += numbers.size();
-        } else {
-            // Where each character starts, found in one pass over the bytes that never waits
-            // for one character's size to find the next: starts[k] is the k-th first byte of a
-            // character, starts[numbers.size()] the next one after the run (a line is followed
-            // by its line end or by padding, both of which count).
-            std::uint32_t starts[kFadeRunLength + 1];
-            std::size_t count = 0;
-            for (std::uint32_t i = 0; count <= numbers.size(); ++i) {
-                starts[count] = i;
-                count += (static_cast<unsigned char>(at_[i]) & 0xC0) != 0x80;
-            }
-            for (std::size_t k = 0; k < numbers.size(); ++k)
-                out = format.PutElement(out, numbers[k],
-                                        Utf8Character{at_ + starts[k], starts[k + 1] - starts[k]});
-            at_ += starts[numbers.size()];
-        }
-        format_ = format;
-        output_.Commit(out);
-    }
-
-private:
-    Format format_;
-    const char* at_;
-    OutputBuffer& output_;
-};
 
 // Fades lines of UTF-8 into the output, with no detour through 16-bit characters: the characters
 // are counted and copied on their bytes, which gives the bytes of the chat HTML of the decoded
@@ -277,36 +320,26 @@ public:
 private:
     void FadeValidLine(std::string_view line, std::size_t characters)
     {
-        const bool ascii = characters == line.size();
-        switch (options_.format.format) {
-        case OutputFormat::Html:
-            if (options_.wavy)
-                return FadeValidLine<ChatHtmlFormat<char, true>>(line, characters, ascii, "\n");
-            return FadeValidLine<ChatHtmlFormat<char, false>>(line, characters, ascii, "\n");
-        case OutputFormat::Ansi:
-            return FadeValidLine<AnsiFormat>(line, characters, ascii, AnsiFormat::kLineEnd);
-        case OutputFormat::Bbcode:
-            return FadeValidLine<BbcodeFormat>(line, characters, ascii, BbcodeFormat::kLineEnd);
-        }
-    }
-
-    template <typename Format>
-    void FadeValidLine(std::string_view line, std::size_t characters, bool ascii,
-                       std::string_view lineEnd)
-    {
-        if (ascii) {
-            Utf8FadeSink<Format, true> sink(line.data(), output_);
-            FadeColorNumbers(*options_.shape, options_.colors, characters, sink);
-        } else {
-            Utf8FadeSink<Format, false> sink(line.data(), output_);
-            FadeColorNumbers(*options_.shape, options_.colors, characters, sink);
-        }
-        output_.Append(lineEnd);
+        const NamedFormat& format = *options_.format;
+        const FadeLineFunction fade = options_.wavy ? format.wavyFade : format.fade;
+        fade(*options_.shape, options_.colors, line, characters, output_);
+        output_.Append(format.lineEnd);
     }
 
     const FadeOptions& options_;
     OutputBuffer& output_;
 };
+
+// The options, a line for every format, and the rest.
+void PrintHelp(std::ostream& out)
+{
+    out << kHelpOptions << "\nFormats:\n";
+    for (const NamedFormat& format : kFormats) {
+        const std::size_t pad = format.name.size() < 12 ? 13 - format.name.size() : 1;
+        out << "  " << format.name << std::string(pad, ' ') << format.summary << '\n';
+    }
+    out << '\n' << kHelpText;
+}
 
 int WriteFailed(std::ostream& err)
 {
@@ -349,7 +382,7 @@ int FadeInput(const FadeOptions& options, CommandStreams streams)
 int RunFadeCommand(std::span<const std::string_view> args, CommandStreams streams)
 {
     if (AsksForHelp(args)) {
-        streams.out << kHelp;
+        PrintHelp(streams.out);
         return streams.out.flush() ? kExitOk : WriteFailed(streams.err);
     }
     FadeOptions options;

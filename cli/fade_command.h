@@ -1,4 +1,4 @@
-// velkor-text fade [--wavy] [--format html|ansi|bbcode] --colors C1,C2[,C3...] [TEXT...]
+// velkor-text fade [--wavy] [--format FORMAT] --colors C1,C2[,C3...] [TEXT...]
 //
 // Fades TEXT (its words joined by single blanks; a line feed in it ends a line) or else every
 // line of standard input (UTF-8, ending in LF or CR LF), each line on its own, through 2, 3, 4, 5

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/version.h"
 #include "cli/quoted_argument.h"
 
 namespace velkor {
@@ -10,7 +11,8 @@ namespace {
 
 void PrintUsage(std::ostream& out, std::string_view program, std::span<const Subcommand> table)
 {
-    out << "Usage: " << program << " COMMAND [ARGUMENTS...]\n\nCommands:\n";
+    out << "Usage: " << program << " COMMAND [ARGUMENTS...]\n       " << program
+        << " --help | --version\n\nCommands:\n";
     for (const Subcommand& command : table) {
         const std::size_t pad = command.name.size() < 10 ? 10 - command.name.size() : 1;
         out << "  " << command.name << std::string(pad, ' ') << command.summary << '\n';
@@ -28,6 +30,15 @@ int UsageError(std::ostream& err, std::string_view program, std::string_view pro
     return kExitUsage;
 }
 
+// What the program wrote of its own, flushed: 0, or 1 with a line on the error stream.
+int Written(std::string_view program, CommandStreams streams)
+{
+    if (streams.out.flush())
+        return kExitOk;
+    streams.err << program << ": cannot write the output\n";
+    return kExitFailure;
+}
+
 }  // namespace
 
 int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
@@ -37,10 +48,11 @@ int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
         return UsageError(streams.err, program, "no command given", table);
     if (args[0] == "--help" || args[0] == "-h") {
         PrintUsage(streams.out, program, table);
-        if (streams.out.flush())
-            return kExitOk;
-        streams.err << program << ": cannot write the output\n";
-        return kExitFailure;
+        return Written(program, streams);
+    }
+    if (args[0] == "--version") {
+        streams.out << program << ' ' << kVersion << '\n';
+        return Written(program, streams);
     }
     for (const Subcommand& command : table)
         if (command.name == args[0])

@@ -30,7 +30,8 @@ struct Subcommand {
 };
 
 // Runs the subcommand that args (the program's arguments without its name) start with. No
-// subcommand, or an unknown one, is a usage error; --help lists the table.
+// subcommand, or an unknown one, is a usage error; --help lists the table, --version gives the
+// program's name and version.
 int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
                   std::span<const std::string_view> args, CommandStreams streams);
 

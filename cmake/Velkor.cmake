@@ -14,12 +14,15 @@ function(velkor_warnings target)
   endif()
 endfunction()
 
-# velkor_add_library(name SOURCES ... [DEPS ...]) makes velkor_<name> with the alias velkor::<name>.
+# velkor_add_library(name SOURCES ... [DEPS ...]) makes velkor_<name> with the alias velkor::<name>;
+# installed, it is Velkor::<name>, its headers under include/velkor/<name>/.
 function(velkor_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(velkor_${name} STATIC ${ARG_SOURCES})
   add_library(velkor::${name} ALIAS velkor_${name})
-  target_include_directories(velkor_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  set_target_properties(velkor_${name} PROPERTIES EXPORT_NAME ${name})
+  target_include_directories(velkor_${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  target_compile_features(velkor_${name} PUBLIC cxx_std_20)
   target_link_libraries(velkor_${name} PUBLIC ${ARG_DEPS})
   velkor_warnings(velkor_${name})
 endfunction()

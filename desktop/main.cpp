@@ -2,11 +2,13 @@
 // client running in a process of its own (signed on, in a room with a few talkative members), and
 // a second window that shows that room.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <QApplication>
 
 #include "base/do_events.h"
+#include "base/version.h"
 #include "desktop/chat_room_view.h"
 #include "desktop/desktop_world.h"
 #include "desktop/display_check.h"
@@ -23,6 +25,10 @@ constexpr double kClientLatencySeconds = 0.005;
 
 int main(int argc, char* argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("velkor %s\n", velkor::kVersion);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (!velkor::DisplayAvailable()) {
         std::fputs(velkor::NoDisplayMessage(argv[0]).c_str(), stderr);
         return 1;

@@ -97,11 +97,11 @@ Char* PutMarkupInOneStore(Char* out, const Markup<Char>& markup)
     return out + N;
 }
 
-// The two uppercase hex digits of every byte, in memory order as one number.
-template <typename Char>
+// The two hex digits of every byte, uppercase unless Lowercase, in memory order as one number.
+template <typename Char, bool Lowercase = false>
 inline constexpr auto kHexPairs = [] {
     using Pair = std::conditional_t<sizeof(Char) == 1, std::uint16_t, std::uint32_t>;
-    constexpr char kDigits[] = "0123456789ABCDEF";
+    constexpr const char* kDigits = Lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
     std::array<Pair, 256> pairs{};
     for (std::size_t b = 0; b < 256; ++b)
         pairs[b] = static_cast<Pair>(static_cast<Pair>(kDigits[b / 16]) |
@@ -119,14 +119,15 @@ template <typename Char>
     return out;
 }
 
-// Writes the six digits RRGGBB of a number of 0..FFFFFF and one closing character, packed into
-// eight Char (the last one slack) so that they go out with one store.
-template <typename Char>
+// Writes the six digits RRGGBB of a number of 0..FFFFFF (rrggbb if Lowercase) and one closing
+// character, packed into eight Char (the last one slack) so that they go out with one store.
+template <bool Lowercase = false, typename Char>
 Char* PutPackedHex(Char* out, std::uint32_t bits, char close)
 {
-    const std::uint64_t red = kHexPairs<Char>[bits >> 16];
-    const std::uint64_t green = kHexPairs<Char>[(bits >> 8) & 0xFF];
-    const std::uint64_t blue = kHexPairs<Char>[bits & 0xFF];
+    constexpr const auto& kPairs = kHexPairs<Char, Lowercase>;
+    const std::uint64_t red = kPairs[bits >> 16];
+    const std::uint64_t green = kPairs[(bits >> 8) & 0xFF];
+    const std::uint64_t blue = kPairs[bits & 0xFF];
     const auto last = static_cast<std::uint64_t>(static_cast<unsigned char>(close));
     std::uint64_t words[sizeof(Char) == 1 ? 1 : 2];
     if constexpr (sizeof(Char) == 1) {

@@ -104,20 +104,34 @@ bool OneLineOfText(std::string_view message)
     return true;
 }
 
-// Whether text ends with "ESC[38;2;" + digits and semicolons + "m", a terminal colour.
+// Whether text ends with "ESC[38;2;" or "ESC[38;5;" + digits and semicolons + "m", a terminal
+// colour.
 bool EndsWithAnsiColor(std::string_view text)
 {
-    constexpr std::string_view kIntroducer = "\x1b[38;2;";
+    constexpr std::size_t kIntroducer = 7;
     const std::size_t escape = text.rfind('\x1b');
     if (escape == std::string_view::npos || !text.ends_with('m'))
         return false;
     const std::string_view colour = text.substr(escape, text.size() - 1 - escape);
-    return colour.starts_with(kIntroducer) &&
-           colour.find_first_not_of("0123456789;", kIntroducer.size()) == std::string_view::npos;
+    return (colour.starts_with("\x1b[38;2;") || colour.starts_with("\x1b[38;5;")) &&
+           colour.find_first_not_of("0123456789;", kIntroducer) == std::string_view::npos;
+}
+
+// Whether text ends with an IRC colour code, Ctrl-C and two digits, or with "&#" and six hex
+// digits.
+bool EndsWithIrcOrHexColor(std::string_view text)
+{
+    const auto endsWith = [&](std::string_view open, std::size_t digits, std::string_view allowed) {
+        return text.size() >= open.size() + digits &&
+               text.substr(text.size() - digits - open.size()).starts_with(open) &&
+               text.substr(text.size() - digits).find_first_not_of(allowed) ==
+                   std::string_view::npos;
+    };
+    return endsWith("\x03", 2, "0123456789") || endsWith("&#", 6, "0123456789ABCDEF");
 }
 
 // Whether text ends with the colour markup of a character: a chat HTML colour tag (and a wavy tag
-// after it), a terminal colour or a BBCode colour.
+// after it), a terminal colour, a BBCode, IRC, MiniMessage or ampersand-hex colour.
 bool EndsWithColor(std::string_view text)
 {
     for (const std::string_view wavy : {"<sup>", "</sup>", "<sub>", "</sub>"}) {
@@ -132,7 +146,7 @@ bool EndsWithColor(std::string_view text)
                text.substr(text.size() - open.size() - kDigits - 1).starts_with(open);
     };
     return endsWithTag("<Font Color=#", '>') || endsWithTag("[color=#", ']') ||
-           EndsWithAnsiColor(text);
+           endsWithTag("<#", '>') || EndsWithAnsiColor(text) || EndsWithIrcOrHexColor(text);
 }
 
 // A line break never gets a colour of its own.

@@ -1,4 +1,5 @@
-// The fade subcommand in the process, over a stream of 80-character chat lines, per output format.
+// The fade subcommand in the process, over a stream of 80-character chat lines, in every output
+// format.
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -43,22 +44,24 @@ void FadeLines(benchmark::State& state, std::vector<std::string_view> args)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
 
-void BM_FadeHtml(benchmark::State& state)
-{
-    FadeLines(state, {"--colors", "0000FF,FF0000,000000"});
-}
-void BM_FadeAnsi(benchmark::State& state)
-{
-    FadeLines(state, {"--format", "ansi", "--colors", "0000FF,FF0000,000000"});
-}
-void BM_FadeBbcode(benchmark::State& state)
-{
-    FadeLines(state, {"--format", "bbcode", "--colors", "0000FF,FF0000,000000"});
-}
-
-BENCHMARK(BM_FadeHtml)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FadeAnsi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FadeBbcode)->Unit(benchmark::kMillisecond);
+// Every format of the same three-colour fade; the palette formats pick the nearest colour of
+// their palette for every character.
+BENCHMARK_CAPTURE(FadeLines, html, {"--colors", "0000FF,FF0000,000000"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FadeLines, ansi, {"--format", "ansi", "--colors", "0000FF,FF0000,000000"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FadeLines, ansi256, {"--format", "ansi256", "--colors", "0000FF,FF0000,000000"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FadeLines, bbcode, {"--format", "bbcode", "--colors", "0000FF,FF0000,000000"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FadeLines, irc, {"--format", "irc", "--colors", "0000FF,FF0000,000000"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FadeLines, minimessage,
+                  {"--format", "minimessage", "--colors", "0000FF,FF0000,000000"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FadeLines, legacy_hex,
+                  {"--format", "legacy-hex", "--colors", "0000FF,FF0000,000000"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velkor

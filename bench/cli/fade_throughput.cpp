@@ -90,5 +90,12 @@ int main(int argc, char** argv)
             {"--colors", "FF0000,00FF00,0000FF,FFFFFF,000000,FF0000,00FF00,0000FF,FFFFFF,000000"});
     Measure(program, input, {"--format", "ansi", "--colors", "0000FF,FF0000,000000"});
     Measure(program, input, {"--format", "bbcode", "--colors", "0000FF,FF0000,000000"});
+    for (const char* format : {"ansi256", "irc", "minimessage", "legacy-hex"})
+        Measure(program, input, {"--format", format, "--colors", "0000FF,FF0000,000000"});
+    // The palette formats on the colours of ten.
+    for (const char* format : {"ansi256", "irc"})
+        Measure(program, input,
+                {"--format", format, "--colors",
+                 "FF0000,00FF00,0000FF,FFFFFF,000000,FF0000,00FF00,0000FF,FFFFFF,000000"});
     unlink(input.c_str());
 }

@@ -46,13 +46,16 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
          "bad colour \"#FF00000\" in --colors: expected six hex digits RRGGBB, with an optional "
          "leading #"},
         {{"--colors", "FF0000,00FF00", "--format", "xml"},
-         "unknown format \"xml\": expected html, ansi or bbcode"},
+         "unknown format \"xml\": expected html, ansi, ansi256, bbcode, irc, minimessage or "
+         "legacy-hex"},
         {{"--colors", "FF0000,00FF00", "--format"},
          "--format needs a value (see velkor-text fade --help)"},
         {{"--colors", "FF0000,00FF00", "--bold", "x"},
          "unknown option \"--bold\" (see velkor-text fade --help)"},
         {{"--wavy", "--format=ansi", "--colors", "FF0000,00FF00"},
          "--wavy belongs to --format html, not --format ansi"},
+        {{"--colors", "FF0000,00FF00", "--format", "irc", "--wavy"},
+         "--wavy belongs to --format html, not --format irc"},
         {{"--wavy=yes", "--colors", "FF0000,00FF00"},
          "unknown option \"--wavy=yes\" (see velkor-text fade --help)"},
         // What the user typed is shown, but nothing in it breaks the line or steers a terminal.
@@ -60,7 +63,8 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
          "bad colour \"\\x1B[31m\" in --colors: expected six hex digits RRGGBB, with an optional "
          "leading #"},
         {{"--colors", "FF0000,00FF00", "--format", "a\nb"},
-         "unknown format \"a\\nb\": expected html, ansi or bbcode"},
+         "unknown format \"a\\nb\": expected html, ansi, ansi256, bbcode, irc, minimessage or "
+         "legacy-hex"},
         {{"--colors", "FF0000,00FF00", "--x\r\xC2\x9B"},
          "unknown option \"--x\\r\\xC2\\x9B\" (see velkor-text fade --help)"},
     };
@@ -77,7 +81,13 @@ TEST(FadeCommand, HelpExplainsAndSucceeds)
     const CommandOutcome run = Fade({"--colors", "bad", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Usage: velkor-text fade [--wavy]")) << run.out;
-    EXPECT_NE(run.out.find("--format bbcode"), std::string::npos);
+    // Every format on a line of its own under "Formats:".
+    const std::size_t formats = run.out.find("\nFormats:\n");
+    ASSERT_NE(formats, std::string::npos);
+    for (const std::string_view name :
+         {"html", "ansi", "ansi256", "bbcode", "irc", "minimessage", "legacy-hex"})
+        EXPECT_NE(run.out.find("\n  " + std::string(name) + "  ", formats), std::string::npos)
+            << name;
     EXPECT_EQ(run.err, "");
 }
 
@@ -193,27 +203,68 @@ TEST(FadeCommand, EveryInputLineIsFadedOnItsOwn)
               "<Font Color=#800080><sup>\xC3\xA9<Font Color=#0000FF></sup>\xF0\x9F\x98\x80\n");
 }
 
-TEST(FadeCommand, AnsiAndBbcodeWriteTheSameColours)
+TEST(FadeCommand, EveryFormatWritesTheColoursOfTheFade)
 {
+    // The colours AA5500 55AA00 00FF00 008080 0000FF 8080FF FFFFFF, or the nearest of a palette:
+    // terminal codes 130 70 46 30 21 105 231, IRC codes 41 43 56 34 60 84 0 (white, the first of
+    // the two whites).
     const std::vector<std::string_view> colors = {"--colors", "FF0000,00FF00,0000FF,FFFFFF"};
     auto with = [&](std::string_view format) {
         std::vector<std::string_view> args = colors;
         args.push_back("--format");
         args.push_back(format);
         args.push_back("abcdefg");
-        return Fade(args);
+        return Fade(args).out;
     };
-    EXPECT_EQ(with("html").out,
+    EXPECT_EQ(with("html"),
               "<Font Color=#AA5500>a<Font Color=#55AA00>b<Font Color=#00FF00>c"
               "<Font Color=#008080>d<Font Color=#0000FF>e<Font Color=#8080FF>f"
               "<Font Color=#FFFFFF>g\n");
-    EXPECT_EQ(with("ansi").out,
+    EXPECT_EQ(with("ansi"),
               "\x1b[38;2;170;85;0ma\x1b[38;2;85;170;0mb\x1b[38;2;0;255;0mc\x1b[38;2;0;128;128md"
               "\x1b[38;2;0;0;255me\x1b[38;2;128;128;255mf\x1b[38;2;255;255;255mg\x1b[0m\n");
-    EXPECT_EQ(with("bbcode").out,
+    EXPECT_EQ(with("ansi256"),
+              "\x1b[38;5;130ma\x1b[38;5;70mb\x1b[38;5;46mc\x1b[38;5;30md\x1b[38;5;21me"
+              "\x1b[38;5;105mf\x1b[38;5;231mg\x1b[0m\n");
+    EXPECT_EQ(with("bbcode"),
               "[color=#AA5500]a[/color][color=#55AA00]b[/color][color=#00FF00]c[/color]"
               "[color=#008080]d[/color][color=#0000FF]e[/color][color=#8080FF]f[/color]"
               "[color=#FFFFFF]g[/color]\n");
+    EXPECT_EQ(with("irc"),
+              "\x03"
+              "41a\x03"
+              "43b\x03"
+              "56c\x03"
+              "34d\x03"
+              "60e\x03"
+              "84f\x03"
+              "00g\n");
+    EXPECT_EQ(with("minimessage"),
+              "<#aa5500>a<#55aa00>b<#00ff00>c<#008080>d<#0000ff>e<#8080ff>f<#ffffff>g\n");
+    EXPECT_EQ(with("legacy-hex"),
+              "&#AA5500a&#55AA00b&#00FF00c&#008080d&#0000FFe&#8080FFf&#FFFFFFg\n");
+}
+
+TEST(FadeCommand, TheCharactersOfTheTextStayThemselvesInEveryFormat)
+{
+    // Digits after an IRC code stay text (the code has two digits always); a character of several
+    // bytes is whole; a backslash, which would escape the MiniMessage tag after it, is doubled.
+    const std::vector<std::string_view> colors = {"--colors", "FF0000,0000FF"};
+    auto with = [&](std::string_view format, std::string_view text) {
+        std::vector<std::string_view> args = colors;
+        args.push_back("--format");
+        args.push_back(format);
+        args.push_back(text);
+        return Fade(args).out;
+    };
+    EXPECT_EQ(with("irc", "12"),
+              "\x03"
+              "381\x03"
+              "602\n");
+    EXPECT_EQ(with("legacy-hex", "\xC3\xA9\xF0\x9F\x98\x80"),
+              "&#800080\xC3\xA9&#0000FF\xF0\x9F\x98\x80\n");
+    EXPECT_EQ(with("minimessage", "a\\b"), "<#aa0055>a<#5500aa>\\\\<#0000ff>b\n");
+    EXPECT_EQ(with("minimessage", "<b>"), "<#aa0055><<#5500aa>b<#0000ff>>\n");
 }
 
 // An output that keeps what is written to it and the size of every write of something.

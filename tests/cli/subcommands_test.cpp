@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
+
 namespace velkor {
 namespace {
 
@@ -59,14 +61,16 @@ TEST(Subcommands, AMissingOrUnknownCommandIsAUsageError)
               "(see prog --help)\n");
 }
 
-TEST(Subcommands, HelpThatCannotBeWrittenIsReported)
+TEST(Subcommands, HelpOrVersionThatCannotBeWrittenIsReported)
 {
-    std::istringstream in;
-    std::ostringstream out, err;
-    out.setstate(std::ios::badbit);
-    const std::string_view args[] = {"--help"};
-    EXPECT_EQ(RunSubcommand("prog", kTable, args, {in, out, err}), 1);
-    EXPECT_EQ(err.str(), "prog: cannot write the output\n");
+    for (const std::string_view option : {"--help", "--version"}) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        out.setstate(std::ios::badbit);
+        const std::string_view args[] = {option};
+        EXPECT_EQ(RunSubcommand("prog", kTable, args, {in, out, err}), 1) << option;
+        EXPECT_EQ(err.str(), "prog: cannot write the output\n") << option;
+    }
 }
 
 TEST(Subcommands, HelpListsTheTable)
@@ -74,10 +78,19 @@ TEST(Subcommands, HelpListsTheTable)
     const Outcome run = Dispatch({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-              "Usage: prog COMMAND [ARGUMENTS...]\n\nCommands:\n"
+              "Usage: prog COMMAND [ARGUMENTS...]\n"
+              "       prog --help | --version\n\nCommands:\n"
               "  echo      writes its arguments\n"
               "  other     does nothing\n\n"
               "Run prog COMMAND --help for what a command takes.\n");
+}
+
+TEST(Subcommands, VersionGivesTheProgramAndItsVersion)
+{
+    const Outcome run = Dispatch({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "prog " + std::string(kVersion) + "\n");
+    EXPECT_EQ(Dispatch({"echo", "--version"}).out, "[--version]");
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// A palette of at most 256 colours and the nearest of them to any colour: the one at the least
+// squared distance in red, green and blue, the first of the palette among equals. A look-up weighs
+// four of the palette's colours, rarely a few more, rather than all of them: a grid of
+// 32 x 32 x 32 cells holds, for every cell, the colours that can be the nearest to a colour inside
+// it, and four of them are weighed without a branch.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace velkor {
+
+class Palette {
+public:
+    // colors[k] is colour k, as 0xRRGGBB.
+    explicit Palette(std::span<const std::uint32_t> colors);
+
+    // The index of the colour nearest to rgb (0xRRGGBB).
+    std::size_t Nearest(std::uint32_t rgb) const
+    {
+        const int red = static_cast<int>(rgb >> 16 & 0xFF);
+        const int green = static_cast<int>(rgb >> 8 & 0xFF);
+        const int blue = static_cast<int>(rgb & 0xFF);
+        const Cell& cell = cells_[CellOf(red, green, blue)];
+        std::uint32_t best = Key(red, green, blue, cell.first[0]);
+        for (std::size_t k = 1; k < kFirst; ++k)
+            best = std::min(best, Key(red, green, blue, cell.first[k]));
+        if (cell.moreCount != 0) [[unlikely]] {
+            for (std::size_t k = cell.moreStart; k < cell.moreStart + cell.moreCount; ++k)
+                best = std::min(best, Key(red, green, blue, more_[k]));
+        }
+        return best & 0xFF;
+    }
+
+    struct Candidate {
+        std::uint8_t red;
+        std::uint8_t green;
+        std::uint8_t blue;
+        std::uint8_t index;
+    };
+
+private:
+    static constexpr int kCellBits = 5;
+    static constexpr int kCellSize = 256 >> kCellBits;
+    static constexpr std::size_t kFirst = 4;
+
+    static std::size_t CellOf(int red, int green, int blue)
+    {
+        constexpr int kShift = 8 - kCellBits;
+        return static_cast<std::size_t>((red >> kShift) << (2 * kCellBits) |
+                                        (green >> kShift) << kCellBits | (blue >> kShift));
+    }
+
+    // The squared distance to a candidate and its index, in one number that orders as the
+    // distance and then the index do.
+    static std::uint32_t Key(int red, int green, int blue, Candidate c)
+    {
+        const int distance = (red - c.red) * (red - c.red) + (green - c.green) * (green - c.green) +
+                             (blue - c.blue) * (blue - c.blue);
+        return static_cast<std::uint32_t>(distance) << 8 | c.index;
+    }
+
+    // The candidates of a box of colours of side size from low, found among those of the box
+    // that holds it, then those of the eight boxes it divides into, down to the cells.
+    void Divide(const int (&low)[3], int size, const std::vector<Candidate>& outer);
+
+    // The candidates of a cell: four (the first one again where there are fewer, which changes
+    // nothing), then more_[moreStart] onwards.
+    struct Cell {
+        Candidate first[kFirst];
+        std::uint32_t moreStart;
+        std::uint32_t moreCount;
+    };
+    std::vector<Cell> cells_;
+    std::vector<Candidate> more_;
+};
+
+// The nearest colours of a palette, each looked up once and then remembered: the colours of a fade
+// lie on the few lines between its colours and come again from line to line, so that most are
+// found among those remembered. One for each palette and thread (it is not shared).
+class RememberedNearest {
+public:
+    explicit RememberedNearest(const Palette& palette) : palette_(palette)
+    {
+        // Black and its nearest colour: true wherever it stands.
+        remembered_.fill(static_cast<std::uint32_t>(palette.Nearest(0)));
+    }
+
+    std::size_t Nearest(std::uint32_t rgb)
+    {
+        rgb &= 0xFFFFFF;
+        std::uint32_t& slot = remembered_[(rgb * 0x9E3779B1u) >> (32 - kBits)];
+        if (slot >> 8 != rgb) [[unlikely]]
+            slot = rgb << 8 | static_cast<std::uint32_t>(palette_.Nearest(rgb));
+        return slot & 0xFF;
+    }
+
+private:
+    static constexpr int kBits = 14;
+
+    const Palette& palette_;
+    // Colour << 8 | its nearest index, at a place the colour's hash picks.
+    std::array<std::uint32_t, std::size_t{1} << kBits> remembered_;
+};
+
+}  // namespace velkor

@@ -72,11 +72,10 @@ public:
         static_assert(kFadeRunLength * (Format::kMaxMarkup + 4) + kFadeSlack <=
                       OutputBuffer::kMaxReserve);
         char* out = output_.Reserve(numbers.size() * (Format::kMaxMarkup + 4) + kFadeSlack);
-        // Locals, which the optimiser keeps in registers: the output's stores may alias members.
-        Format format = format_;
         if constexpr (Ascii) {
-            for (std::size_t k = 0; k < numbers.size(); ++k)
-                out = format.PutElement(out, numbers[k], Utf8Character{at_ + k, 1});
+            out = PutFadeRun(format_, out, numbers, [at = at_]() mutable {
+                return Utf8Character{at++, 1};
+            });
             at_ += numbers.size();
         } else {
             // Where each character starts, found in one pass over the bytes that never waits
@@ -89,12 +88,14 @@ public:
                 starts[count] = i;
                 count += (static_cast<unsigned char>(at_[i]) & 0xC0) != 0x80;
             }
-            for (std::size_t k = 0; k < numbers.size(); ++k)
-                out = format.PutElement(out, numbers[k],
-                                        Utf8Character{at_ + starts[k], starts[k + 1] - starts[k]});
+            out = PutFadeRun(
+                format_, out, numbers, [at = at_, &starts, k = std::size_t{0}]() mutable {
+                    const Utf8Character character{at + starts[k], starts[k + 1] - starts[k]};
+                    ++k;
+                    return character;
+                });
             at_ += starts[numbers.size()];
         }
-        format_ = format;
         output_.Commit(out);
     }
 

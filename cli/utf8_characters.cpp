@@ -4,9 +4,24 @@
 #include <cstring>
 
 namespace velkor {
+namespace {
+
+// An OR of every byte, with no early exit, so that the optimiser runs it many bytes at a time:
+// most lines are all ASCII, and that is the one answer it has to give for them.
+bool IsAscii(std::string_view bytes)
+{
+    unsigned char bits = 0;
+    for (const char c : bytes)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
+}  // namespace
 
 std::optional<std::size_t> CountValidUtf8Characters(std::string_view bytes)
 {
+    if (IsAscii(bytes))
+        return bytes.size();
     std::size_t characters = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         std::uint64_t word;

@@ -73,9 +73,7 @@ public:
                       OutputBuffer::kMaxReserve);
         char* out = output_.Reserve(numbers.size() * (Format::kMaxMarkup + 4) + kFadeSlack);
         if constexpr (Ascii) {
-            out = PutFadeRun(format_, out, numbers, [at = at_]() mutable {
-                return Utf8Character{at++, 1};
-            });
+            out = PutFadeRun(format_, out, numbers, UnitCharacters<char>{at_});
             at_ += numbers.size();
         } else {
             // Where each character starts, found in one pass over the bytes that never waits

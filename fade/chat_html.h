@@ -46,11 +46,20 @@ public:
         return PutElements(*this, out, numbers, numbers.size(), nextCharacter);
     }
 
+    // Without the wavy tags, characters of one Char each follow their digits straight away: a
+    // run of them is written whole, with two stores an element.
+    Char* PutRun(Char* out, std::span<const FadeColorNumber> numbers,
+                 UnitCharacters<Char> characters) requires(!Wavy)
+    {
+        if (Char* end = PutTaggedUnits(out, {kTag.chars, 13, '>', characters.units}, numbers))
+            return end;
+        return PutElements(*this, out, numbers, numbers.size(), characters);
+    }
+
     // Color is a FadeColorNumber or its PackedHex.
     template <typename Color, typename Character>
     Char* PutElement(Char* out, const Color& color, const Character& character)
     {
-        static constexpr Markup<Char> kTag("<Font Color=#");
         static constexpr Markup<Char> kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
         out = PutMarkupInOneStore<13, 16>(out, kTag);
         out = PutDigits(out, color);
@@ -62,6 +71,8 @@ public:
     }
 
 private:
+    static constexpr Markup<Char> kTag{"<Font Color=#"};
+
     // The digits and the tag's closing ">".
     static Char* PutDigits(Char* out, FadeColorNumber number)
     {

@@ -49,6 +49,28 @@ inline char16_t* PutCharacter(char16_t* out, TextView character)
     return out + character.size();
 }
 
+// A character that is one Char, a UTF-16 unit or an ASCII byte.
+template <typename Char>
+struct UnitCharacter {
+    Char unit;
+};
+
+template <typename Char>
+Char* PutCharacter(Char* out, UnitCharacter<Char> character)
+{
+    *out = character.unit;
+    return out + 1;
+}
+
+// The characters of a run when each is one Char (a Text without surrogate pairs, a line of
+// ASCII), given in order; a format may take them all at once from units.
+template <typename Char>
+struct UnitCharacters {
+    const Char* units;
+
+    UnitCharacter<Char> operator()() { return {*units++}; }
+};
+
 inline char* PutCharacter(char* out, TextView character)
 {
     if (character.size() == 1 && character[0] < 0x80) {
@@ -132,8 +154,7 @@ Char* WriteFadeRun(Format& format, Char* out, std::span<const FadeColorNumber> n
                    TextView characters)
 {
     if (characters.size() == numbers.size())  // no surrogate pairs: a unit per character
-        return PutFadeRun(format, out, numbers,
-                          [at = characters.data()]() mutable { return TextView(at++, 1); });
+        return PutFadeRun(format, out, numbers, UnitCharacters<char16_t>{characters.data()});
     return PutFadeRun(format, out, numbers, [characters, at = std::size_t{0}]() mutable {
         const std::size_t units = IsPairAt(characters, at) ? 2 : 1;
         const TextView character = characters.substr(at, units);

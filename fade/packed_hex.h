@@ -73,4 +73,22 @@ bool PackHexDigits(std::span<const FadeColorNumber> numbers, char close,
 bool PackHexDigits(std::span<const FadeColorNumber> numbers, char close,
                    std::array<PackedHex<char16_t>, kFadeRunLength>& packed);
 
+// Elements of a tag, the digits and a closing character, and a character of one Char.
+template <typename Char>
+struct TaggedUnits {
+    const Char* tag;      // 16 Char: the tag, and after it what the digits overwrite
+    std::size_t tagSize;  // 8 to 16
+    char close;
+    const Char* units;  // the characters, one for each number
+};
+
+// Writes for each number of a run (at most kFadeRunLength) its element: the tag, its six digits
+// (uppercase), the closing character and its character, and returns the end of what it wrote;
+// nullptr, having written nothing, when a number lies outside 0..FFFFFF. The stores of an element
+// reach no further than its end.
+char* PutTaggedUnits(char* out, const TaggedUnits<char>& tagged,
+                     std::span<const FadeColorNumber> numbers);
+char16_t* PutTaggedUnits(char16_t* out, const TaggedUnits<char16_t>& tagged,
+                         std::span<const FadeColorNumber> numbers);
+
 }  // namespace velkor

@@ -1,5 +1,7 @@
 #include "fade/packed_hex.h"
 
+#include "base/processor.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -47,10 +49,6 @@ Char* PutTaggedOneByOne(Char* out, const TaggedUnits<Char>& tagged,
 }
 
 #if defined(__x86_64__)
-
-// The vector helpers, inlined into the loops that use them so that their vectors stay in
-// registers.
-#define VELKOR_AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
 
 // Every 16-bit word of bytes holds one component twice: its high digit goes to the first byte and
 // its low digit to the second. Words 3 and 7 of a lane become the closing character and a 0.
@@ -270,8 +268,7 @@ template <typename Char>
 PackFunction<Char> ChoosePacking()
 {
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (HasAvx2())
         return PackWithAvx2<Char>;
 #endif
     return PackOneByOne<Char>;
@@ -281,8 +278,7 @@ template <typename Char>
 PutTaggedFunction<Char> ChooseTagging()
 {
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+    if (HasAvx2())
         return PutTaggedWithAvx2<Char>;
 #endif
     return PutTaggedOneByOne<Char>;

@@ -1,5 +1,6 @@
 #include "cli/fade_command.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <istream>
@@ -60,6 +61,24 @@ inline char* PutCharacter(char* out, const Utf8Character& character)
     return out + character.size;
 }
 
+// Where the characters of a UTF-8 line start: starts[k] is the first byte of the k-th character
+// of bytes, for k up to count, the first after them (a line is followed by its line end or by
+// padding, both of which count). Eight bytes at a time, a first byte being any that does not
+// begin with the bits 10 of a continuation, so that no byte waits for the size of the character
+// before it to be known.
+void FindStarts(const char* bytes, std::size_t count, std::uint32_t* starts)
+{
+    std::size_t found = 0;
+    for (std::uint32_t at = 0; found <= count; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        // Bit 7 of each byte of the word that is not a continuation (bit 6 shifted under bit 7).
+        std::uint64_t firsts = ~(word & ~(word << 1)) & 0x8080808080808080u;
+        for (; firsts != 0 && found <= count; firsts &= firsts - 1)
+            starts[found++] = at + static_cast<std::uint32_t>(std::countr_zero(firsts)) / 8;
+    }
+}
+
 // Formats each run of colours with the characters of a UTF-8 line straight into the output.
 // Ascii says that every character is one byte.
 template <typename Format, bool Ascii>
@@ -76,16 +95,8 @@ public:
             out = PutFadeRun(format_, out, numbers, UnitCharacters<char>{at_});
             at_ += numbers.size();
         } else {
-            // Where each character starts, found in one pass over the bytes that never waits
-            // for one character's size to find the next: starts[k] is the k-th first byte of a
-            // character, starts[numbers.size()] the next one after the run (a line is followed
-            // by its line end or by padding, both of which count).
             std::uint32_t starts[kFadeRunLength + 1];
-            std::size_t count = 0;
-            for (std::uint32_t i = 0; count <= numbers.size(); ++i) {
-                starts[count] = i;
-                count += (static_cast<unsigned char>(at_[i]) & 0xC0) != 0x80;
-            }
+            FindStarts(at_, numbers.size(), starts);
             out = PutFadeRun(
                 format_, out, numbers, [at = at_, &starts, k = std::size_t{0}]() mutable {
                     const Utf8Character character{at + starts[k], starts[k + 1] - starts[k]};

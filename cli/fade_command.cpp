@@ -12,6 +12,7 @@
 
 #include "base/encoding.h"
 #include "cli/fade_formats.h"
+#include "cli/line_colors.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/quoted_argument.h"
@@ -115,20 +116,19 @@ private:
 };
 
 // Fades a valid UTF-8 line of that many characters in one format; the line end is the caller's.
-using FadeLineFunction = void (*)(const FadeShape& shape, std::span<const RgbColor> colors,
-                                  std::string_view line, std::size_t characters,
+using FadeLineFunction = void (*)(LineColors& colors, std::string_view line, std::size_t characters,
                                   OutputBuffer& output);
 
 template <typename Format>
-void FadeLineAs(const FadeShape& shape, std::span<const RgbColor> colors, std::string_view line,
-                std::size_t characters, OutputBuffer& output)
+void FadeLineAs(LineColors& colors, std::string_view line, std::size_t characters,
+                OutputBuffer& output)
 {
     if (characters == line.size()) {
         Utf8FadeSink<Format, true> sink(line.data(), output);
-        FadeColorNumbers(shape, colors, characters, sink);
+        colors.Put(characters, sink);
     } else {
         Utf8FadeSink<Format, false> sink(line.data(), output);
-        FadeColorNumbers(shape, colors, characters, sink);
+        colors.Put(characters, sink);
     }
 }
 
@@ -310,7 +310,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
 // make of it.
 class LineFader {
 public:
-    LineFader(const FadeOptions& options, OutputBuffer& output) : options_(options), output_(output)
+    LineFader(const FadeOptions& options, OutputBuffer& output)
+        : options_(options), colors_(*options.shape, options.colors), output_(output)
     {
     }
 
@@ -332,11 +333,12 @@ private:
     {
         const NamedFormat& format = *options_.format;
         const FadeLineFunction fade = options_.wavy ? format.wavyFade : format.fade;
-        fade(*options_.shape, options_.colors, line, characters, output_);
+        fade(colors_, line, characters, output_);
         output_.Append(format.lineEnd);
     }
 
     const FadeOptions& options_;
+    LineColors colors_;
     OutputBuffer& output_;
 };
 

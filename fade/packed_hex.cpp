@@ -263,54 +263,47 @@ template <typename Char>
 
 #endif
 
-// The processor's fastest way, chosen once.
+// The variants for the processor, chosen at the first call.
 template <typename Char>
-PackFunction<Char> ChoosePacking()
-{
-#if defined(__x86_64__)
-    if (HasAvx2())
-        return PackWithAvx2<Char>;
-#endif
-    return PackOneByOne<Char>;
-}
+struct Variants {
+    PackFunction<Char> pack;
+    PutTaggedFunction<Char> putTagged;
+};
 
 template <typename Char>
-PutTaggedFunction<Char> ChooseTagging()
+const Variants<Char>& Chosen()
 {
+    static const Variants<Char> chosen =
 #if defined(__x86_64__)
-    if (HasAvx2())
-        return PutTaggedWithAvx2<Char>;
+        HasAvx2() ? Variants<Char>{PackWithAvx2<Char>, PutTaggedWithAvx2<Char>} :
 #endif
-    return PutTaggedOneByOne<Char>;
+                  Variants<Char>{PackOneByOne<Char>, PutTaggedOneByOne<Char>};
+    return chosen;
 }
 
 }  // namespace
 
 bool PackHexDigits(std::span<const FadeColorNumber> numbers, char close, PackedRun<char>& packed)
 {
-    static const PackFunction<char> pack = ChoosePacking<char>();
-    return pack(numbers, close, packed);
+    return Chosen<char>().pack(numbers, close, packed);
 }
 
 bool PackHexDigits(std::span<const FadeColorNumber> numbers, char close,
                    PackedRun<char16_t>& packed)
 {
-    static const PackFunction<char16_t> pack = ChoosePacking<char16_t>();
-    return pack(numbers, close, packed);
+    return Chosen<char16_t>().pack(numbers, close, packed);
 }
 
 char* PutTaggedUnits(char* out, const TaggedUnits<char>& tagged,
                      std::span<const FadeColorNumber> numbers)
 {
-    static const PutTaggedFunction<char> put = ChooseTagging<char>();
-    return put(out, tagged, numbers);
+    return Chosen<char>().putTagged(out, tagged, numbers);
 }
 
 char16_t* PutTaggedUnits(char16_t* out, const TaggedUnits<char16_t>& tagged,
                          std::span<const FadeColorNumber> numbers)
 {
-    static const PutTaggedFunction<char16_t> put = ChooseTagging<char16_t>();
-    return put(out, tagged, numbers);
+    return Chosen<char16_t>().putTagged(out, tagged, numbers);
 }
 
 }  // namespace velkor

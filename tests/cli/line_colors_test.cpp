@@ -20,8 +20,8 @@ public:
 
 TEST(LineColors, EveryLengthGetsTheColoursOfItsFadeTheFirstTimeAndAfter)
 {
-    const RgbColor colors[] = {{0, 0, 255},   {255, 0, 0},     {0, 0, 0},    {255, 255, 255},
-                               {18, 52, 86},  {171, 205, 239}, {1, 2, 3},    {254, 253, 252},
+    const RgbColor colors[] = {{0, 0, 255},   {255, 0, 0},     {0, 0, 0}, {255, 255, 255},
+                               {18, 52, 86},  {171, 205, 239}, {1, 2, 3}, {254, 253, 252},
                                {128, 0, 128}, {0, 128, 0}};
     for (const FadeShape& shape : kFadeFamily) {
         LineColors lines(shape, {colors, shape.colorCount});

@@ -202,8 +202,8 @@ CountFunction ChooseCounting()
 
 std::optional<std::size_t> CountValidUtf8Characters(std::string_view bytes)
 {
-    static const CountFunction count = ChooseCounting();
-    return count(bytes);
+    static const CountFunction kCount = ChooseCounting();
+    return kCount(bytes);
 }
 
 }  // namespace velkor

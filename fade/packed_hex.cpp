@@ -273,12 +273,12 @@ struct Variants {
 template <typename Char>
 const Variants<Char>& Chosen()
 {
-    static const Variants<Char> chosen =
+    static const Variants<Char> kChosen =
 #if defined(__x86_64__)
         HasAvx2() ? Variants<Char>{PackWithAvx2<Char>, PutTaggedWithAvx2<Char>} :
 #endif
                   Variants<Char>{PackOneByOne<Char>, PutTaggedOneByOne<Char>};
-    return chosen;
+    return kChosen;
 }
 
 }  // namespace

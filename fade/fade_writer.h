@@ -8,14 +8,18 @@
 // with a PutCharacter of its own beside it. To keep the cost per character at a few
 // stores, an element may store up to kFadeSlack Char past its end, which the next element
 // overwrites or which is left out: buffers are sized with FadeOutputBound.
+// A Format may also write a whole run at once, where that is cheaper than element by element:
+//   template <typename NextCharacter>
+//   Char* PutRun(Char* out, std::span<const FadeColorNumber> numbers, NextCharacter next);
+// with a character from next() for each number, in order (PutFadeRun below).
 // The wide stores assume a little-endian machine, as every target of the program is.
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "base/encoding.h"

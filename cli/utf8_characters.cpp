@@ -27,8 +27,6 @@ bool IsAscii(std::string_view bytes)
 
 std::optional<std::size_t> CountOneByOne(std::string_view bytes)
 {
-    if (IsAscii(bytes))
-        return bytes.size();
     std::size_t characters = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         std::uint64_t word;
@@ -153,8 +151,6 @@ VELKOR_AVX2_INLINE std::size_t CharactersOf(__m256i block, std::uint32_t counted
 // after the end finds a sequence that the end cuts short.
 [[gnu::target("avx2")]] std::optional<std::size_t> CountWithAvx2(std::string_view bytes)
 {
-    if (IsAscii(bytes))
-        return bytes.size();
     __m256i faults = _mm256_setzero_si256();
     __m256i previous = _mm256_setzero_si256();
     std::size_t characters = 0;
@@ -203,7 +199,7 @@ CountFunction ChooseCounting()
 std::optional<std::size_t> CountValidUtf8Characters(std::string_view bytes)
 {
     static const CountFunction kCount = ChooseCounting();
-    return kCount(bytes);
+    return IsAscii(bytes) ? std::optional(bytes.size()) : kCount(bytes);
 }
 
 }  // namespace velkor

@@ -88,17 +88,31 @@ VELKOR_AVX2_INLINE __m256i LoadEight(std::span<const FadeColorNumber> numbers, s
 }
 
 // Eight units from `at` on, repeated in both lanes, those past the end read as 0 (the last units
-// of a run may end the memory they are in); no units read as 0 too. Eight whole units are loaded
-// straight: a vector load of what scalar stores have just written would wait for them.
+// of a run may end the memory they are in); no units read as 0 too. Units are loaded straight
+// from the run, the last part-filled eight as the run's last eight moved down into place: a
+// vector load of what scalar stores have just written would wait for them.
 template <typename Char>
 VELKOR_AVX2_INLINE __m256i LoadEightUnits(const Char* units, std::size_t at, std::size_t size)
 {
+    const auto load = [](const Char* from) {
+        return sizeof(Char) == 1 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from))
+                                 : _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    };
     if (units == nullptr)
         return _mm256_setzero_si256();
     if (size - at >= 8)
-        return _mm256_broadcastsi128_si256(
-            sizeof(Char) == 1 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(units + at))
-                              : _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + at)));
+        return _mm256_broadcastsi128_si256(load(units + at));
+    if (size >= 8) {
+        static constexpr auto kSlide = [] {
+            std::array<std::int8_t, 32> slide{};
+            for (std::size_t k = 0; k < 32; ++k)
+                slide[k] = static_cast<std::int8_t>(k < 16 ? k : -1);
+            return slide;
+        }();
+        const std::size_t down = (at - (size - 8)) * sizeof(Char);
+        const __m128i slide = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kSlide[down]));
+        return _mm256_broadcastsi128_si256(_mm_shuffle_epi8(load(units + size - 8), slide));
+    }
     Char eight[16 / sizeof(Char)] = {};
     std::memcpy(eight, units + at, (size - at) * sizeof(Char));
     return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(eight)));

@@ -220,8 +220,11 @@ template <typename Char>
     for (std::size_t at = 0; at < numbers.size(); at += 8) {
         __m128i eight[8];
         PackEightAt<Char>(numbers, at, Closing(close), nullptr, eight);
-        for (int k = 0; k < 8; ++k)
-            StorePacked(packed[at + k].chars, eight[k]);
+        // A vector holds the digits of two numbers of bytes (EightPacked's even ones), of one of
+        // 16-bit characters.
+        constexpr int kStep = sizeof(Char) == 1 ? 2 : 1;
+        for (int k = 0; k < 8; k += kStep)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&packed[at + k]), eight[k]);
     }
     return true;
 }

@@ -4,7 +4,8 @@
 
 namespace velkor {
 
-// Whether the processor runs AVX2 code (false on any processor but x86-64).
+// Whether the processor runs AVX2 code: false on any processor but x86-64, and where the
+// environment has VELKOR_NO_AVX2, so that the tests run the portable variants too.
 bool HasAvx2();
 
 }  // namespace velkor

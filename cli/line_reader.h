@@ -28,6 +28,15 @@ public:
     // input or when it could not be read.
     std::optional<std::string_view> NextLine();
 
+    // The next piece of the input with its line ends, valid until the next call: the whole lines
+    // at hand that fit in `most` bytes, or the first `most` bytes of a longer line; the last piece
+    // of an input may end without a line end. Nullopt at the end of the input or when it could
+    // not be read. For commands that need no line whole.
+    std::optional<std::string_view> NextPiece(std::size_t most);
+
+    // Gives the last `size` bytes of the piece NextPiece gave last back, to begin the next one.
+    void GiveBack(std::size_t size) { begin_ -= size; }
+
     // All the rest of the input, valid until the next call; nullopt when it could not be read.
     std::optional<std::string_view> Rest();
 

@@ -5,11 +5,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "base/encoding.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/quoted_argument.h"
+#include "cli/utf8_steps.h"
 #include "text/named_styles.h"
 
 namespace velkor {
@@ -150,8 +152,58 @@ int Finish(OutputBuffer& output, const LineReader& lines, CommandStreams streams
     return kExitOk;
 }
 
+// Where to cut a piece that ends inside a line so that no UTF-8 sequence spans the cut: in front
+// of the last byte that is not a continuation byte, if it is among the last four and not ASCII
+// (four bytes of continuation at the end have no lead that could still take the next byte).
+std::size_t CharacterCut(std::string_view piece)
+{
+    for (std::size_t back = 1; back <= std::min<std::size_t>(4, piece.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(piece[piece.size() - back]);
+        if (byte < 0x80)
+            return piece.size();
+        if (byte >= 0xC0)
+            return piece.size() - back;
+    }
+    return piece.size();
+}
+
+// The steps of a substitution style, after one that makes every CR LF an LF: no Find text holds a
+// CR or an LF, so the line ends may go first, and then the steps run on all lines at once.
+std::vector<TextStep> StepsOnLines(std::span<const StyleStep> styleSteps)
+{
+    std::vector<TextStep> steps = {{u"\r\n", u"\n"}};
+    for (const StyleStep& step : styleSteps)
+        steps.push_back({AnsiToText(step.find), AnsiToText(step.replaceWith)});
+    return steps;
+}
+
+// A substitution style on the UTF-8 input as it comes, a piece at a time, however long its lines.
+int RestyleStream(const NamedStyle& style, CommandStreams streams)
+{
+    constexpr std::size_t kPieceBytes = std::size_t{32} << 10;
+    OutputBuffer output(streams.out);
+    LineReader input(streams.in);
+    Utf8Steps steps(StepsOnLines(style.steps));
+    std::string repaired;
+    while (std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
+        if (piece->size() == kPieceBytes && !piece->ends_with('\n')) {  // more of the line follows
+            const std::size_t cut = CharacterCut(*piece);
+            input.GiveBack(piece->size() - cut);
+            piece = piece->substr(0, cut);
+        }
+        output.Append(steps.Run(ValidUtf8(*piece, repaired), false));
+        // When no more input is at hand, whoever is typing it sees the lines done so far.
+        if (output.Failed() || (!input.MoreAtHand() && !output.Flush()))
+            return Finish(output, input, streams);
+    }
+    output.Append(steps.Run({}, true));
+    return Finish(output, input, streams);
+}
+
 int Restyle(const NamedStyle& style, CommandStreams streams)
 {
+    if (!style.steps.empty())
+        return RestyleStream(style, streams);
     OutputBuffer output(streams.out);
     LineReader lines(streams.in);
     LineBatch batch(style, output);

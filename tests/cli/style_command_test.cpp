@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/encoding.h"
+#include "base/letter_case.h"
 #include "tests/cli/command_outcome.h"
 #include "tests/cli/failing_input.h"
 #include "text/named_styles.h"
@@ -139,6 +140,44 @@ TEST(StyleCommand, EveryLineEndStaysALineEndAndEveryOperationRunsAsOnTheWholeTex
         for (std::size_t at; (at = whole.find("\r\n")) != std::string::npos;)
             whole.replace(at, 2, "\n");
         EXPECT_EQ(run.out, whole + "\n") << style.name;
+    }
+}
+
+TEST(StyleCommand, EveryFindTextIsFoundOnlyAsItIsWhateverTheLetterCase)
+{
+    // The command searches the UTF-8 bytes of the Find texts exactly: the same as a search without
+    // regard to letter case only while no other character folds to one of theirs.
+    for (const NamedStyle& style : NamedStyles())
+        for (const StyleStep& step : style.steps)
+            for (const char16_t c : AnsiToText(step.find))
+                for (char32_t other = 0; other < 0x10000; ++other)
+                    ASSERT_TRUE(other == c ||
+                                LowerChar(static_cast<char16_t>(other)) != LowerChar(c))
+                        << style.name;
+}
+
+TEST(StyleCommand, LongLinesGoInPiecesThatNoFindTextNorCharacterSpans)
+{
+    // Lines that the command cuts 32 KiB from their start (it takes up to 32 KiB at a time), each
+    // with a stretch of strokes, characters of several bytes, invalid UTF-8 and a CR LF there, one
+    // byte further on from one line to the next: the cut falls at every place of that stretch.
+    const std::string stretch =
+        "\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF   |  \xC2\xA6\xC2\xAF\xC2\xAF___ "
+        "\\ "
+        "'\xF0\x9F\x98\x80\xE2\x82|\x80\x80\x80\x80\x80\xF0\x9F\x98\r\n";
+    constexpr std::size_t kCut = std::size_t{32} << 10;
+    std::string input;
+    for (std::size_t k = 0; k < stretch.size() + 8; ++k)
+        input += std::string(kCut - stretch.size() + k, "a| /"[k % 4]) + stretch;
+    for (const NamedStyle& style : NamedStyles()) {
+        if (style.steps.empty())
+            continue;
+        const CommandOutcome run = Style({style.name}, input);
+        Text text = AsOneText(input.substr(0, input.size() - 2));
+        std::string whole = TextToUtf8(style.run(text));
+        for (std::size_t at; (at = whole.find("\r\n")) != std::string::npos;)
+            whole.replace(at, 2, "\n");
+        EXPECT_TRUE(run.out == whole + "\n") << style.name;
     }
 }
 

@@ -74,7 +74,7 @@ public:
     explicit CharacterMap(std::span<const TextStep> steps)
     {
         for (int b = 0; b < 256; ++b)
-            bytes_[static_cast<std::size_t>(b)] = {{static_cast<char>(b)}, 1, false};
+            bytes_[static_cast<std::size_t>(b)] = {{static_cast<char>(b)}, 1, false, false};
         for (const TextStep& step : steps) {
             Add(step.find[0], steps);
             if (step.swap)
@@ -88,15 +88,18 @@ public:
         char* out = out_.data();
         for (std::size_t i = 0; i < text.size();) {
             const Replacement& byte = bytes_[static_cast<unsigned char>(text[i])];
-            if (byte.leadsCharacter) {
+            // A byte that stays as it is takes the way with no dependence on the table, so the
+            // next byte's place in the output is known without waiting for a load.
+            if (!byte.replaced) {
+                *out++ = text[i++];
+            } else if (byte.leadsCharacter) {
                 out = ReplaceCharacter(text, i, out);
-                continue;
+            } else {
+                // A whole replacement is copied, whatever its size, and then only its size counts.
+                std::memcpy(out, byte.bytes.data(), kMaxReplacement);
+                out += byte.size;
+                ++i;
             }
-            // A whole replacement is copied, whatever its size, and then only its size counts:
-            // one fixed-size copy per byte of text, with no branch on what the byte is.
-            std::memcpy(out, byte.bytes.data(), kMaxReplacement);
-            out += byte.size;
-            ++i;
         }
         out_.resize(static_cast<std::size_t>(out - out_.data()));
         return out_;
@@ -109,19 +112,30 @@ private:
     struct Replacement {
         std::array<char, kMaxReplacement> bytes;
         std::size_t size;
+        bool replaced;        // the byte is a character replaced or begins one
         bool leadsCharacter;  // the first byte of a replaced character of several bytes
     };
 
     struct Character {
-        std::string bytes;
+        std::array<char, 4> bytes;
+        std::size_t size;
         Replacement replacement;
+
+        // Compared a byte at a time: shorter than any call to compare them would be.
+        bool Begins(std::string_view text) const
+        {
+            if (text.size() < size)
+                return false;
+            for (std::size_t k = 0; k < size; ++k)
+                if (text[k] != bytes[k])
+                    return false;
+            return true;
+        }
     };
 
-    void Add(char16_t c, std::span<const TextStep> steps)
+    // What the steps make of c, as UTF-8.
+    static Replacement ReplacementOf(char16_t c, std::span<const TextStep> steps)
     {
-        const std::string bytes = TextToUtf8(Text(1, c));
-        if (std::ranges::any_of(characters_, [&](const Character& e) { return e.bytes == bytes; }))
-            return;
         Text text(1, c);
         for (const TextStep& step : steps) {
             if (step.swap)
@@ -129,19 +143,28 @@ private:
             else
                 ReplaceText(text, step.find, step.replaceWith);
         }
-        const std::string replacement = TextToUtf8(text);
-        if (replacement.size() > kMaxReplacement)
+        const std::string bytes = TextToUtf8(text);
+        if (bytes.size() > kMaxReplacement)
             throw std::length_error("a character's replacement is too long");
-        Replacement r{{}, replacement.size(), false};
-        std::copy(replacement.begin(), replacement.end(), r.bytes.begin());
-        growth_ = std::max(growth_, (replacement.size() + bytes.size() - 1) / bytes.size());
+        Replacement replacement{{}, bytes.size(), true, false};
+        std::copy(bytes.begin(), bytes.end(), replacement.bytes.begin());
+        return replacement;
+    }
+
+    void Add(char16_t c, std::span<const TextStep> steps)
+    {
+        const std::string bytes = TextToUtf8(Text(1, c));
+        const Replacement replacement = ReplacementOf(c, steps);
+        growth_ = std::max(growth_, (replacement.size + bytes.size() - 1) / bytes.size());
         const auto lead = static_cast<unsigned char>(bytes[0]);
         if (bytes.size() == 1) {
-            bytes_[lead] = r;
-        } else {
-            bytes_[lead].leadsCharacter = true;
-            characters_.push_back({bytes, r});
+            bytes_[lead] = replacement;
+            return;
         }
+        bytes_[lead].replaced = bytes_[lead].leadsCharacter = true;
+        Character character{{}, bytes.size(), replacement};
+        std::copy(bytes.begin(), bytes.end(), character.bytes.begin());
+        characters_.push_back(character);
     }
 
     // Writes what the character of several bytes at text[i] becomes and moves i past it; only its
@@ -149,8 +172,8 @@ private:
     char* ReplaceCharacter(std::string_view text, std::size_t& i, char* out) const
     {
         for (const Character& c : characters_) {
-            if (text.substr(i).starts_with(c.bytes)) {
-                i += c.bytes.size();
+            if (c.Begins(text.substr(i))) {
+                i += c.size;
                 std::memcpy(out, c.replacement.bytes.data(), kMaxReplacement);
                 return out + c.replacement.size;
             }

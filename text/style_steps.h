@@ -141,5 +141,4 @@ inline constexpr StyleStep kShadeArt[] = {
     {"\x20\x27", "\x3B\x27"},                  // " '" -> ";'"
 };
 
-
 }  // namespace velkor

@@ -181,6 +181,64 @@ TEST(StyleCommand, LongLinesGoInPiecesThatNoFindTextNorCharacterSpans)
     }
 }
 
+// What the library gives on the input's lines: each line alone for the two operations that treat
+// line ends as characters, else the whole text at once; LF between the lines.
+std::string LibraryOnLines(const NamedStyle& style, const std::string& input)
+{
+    const bool finalLineEnd = input.ends_with('\n');
+    std::string lines = input.substr(0, input.size() - finalLineEnd);
+    if (finalLineEnd && lines.ends_with('\r'))
+        lines.pop_back();
+    std::string out;
+    if (style.keepsLineEnds) {
+        Text text = AsOneText(lines);
+        out = TextToUtf8(style.run(text));
+        for (std::size_t at; (at = out.find("\r\n")) != std::string::npos;)
+            out.replace(at, 2, "\n");
+    } else {
+        std::vector<std::string> outLines;
+        for (std::size_t begin = 0, end = 0; end != std::string::npos; begin = end + 1) {
+            end = lines.find('\n', begin);
+            std::string line = lines.substr(begin, end - begin);
+            if (end != std::string::npos && line.ends_with('\r'))
+                line.pop_back();
+            Text text = Utf8ToText(line);
+            outLines.push_back(TextToUtf8(style.run(text)));
+        }
+        if (style.reversesLines)
+            std::reverse(outLines.begin(), outLines.end());
+        for (std::size_t k = 0; k < outLines.size(); ++k)
+            out += (k > 0 ? "\n" : "") + outLines[k];
+    }
+    return finalLineEnd ? out + "\n" : out;
+}
+
+TEST(StyleCommand, TransformsGiveWhatTheLibraryGivesOnLongLinesAndAnyBytes)
+{
+    // Characters beyond U+FFFF side by side and at line starts, invalid UTF-8, CRs alone and
+    // before LFs, empty lines, and lines longer than the pieces the command takes at once.
+    const std::string pair = "\xF0\x9F\x98\x80";
+    const std::string mixed =
+        "a" + pair + pair + "\xE2\x82\xFF(/\\)\xC2\xAB_,,'`\xC2\xAF\xC2\xB4\r" + pair;
+    std::string longLine;
+    while (longLine.size() < 100000)
+        longLine += mixed + "x\xED\xA0\x80 ";
+    const std::string inputs[] = {
+        pair + "b\r\n" + mixed + "\n\n\r\r\n" + pair + "\n",
+        longLine + "\n" + pair + longLine + "\r\n\n" + longLine,
+        "\r" + mixed + "\r",
+    };
+    for (const NamedStyle& style : NamedStyles()) {
+        if (!style.steps.empty())
+            continue;
+        for (const std::string& input : inputs) {
+            const CommandOutcome run = Style({style.name}, input);
+            EXPECT_TRUE(run.out == LibraryOnLines(style, input))
+                << style.name << " on " << testing::PrintToString(input.substr(0, 40));
+        }
+    }
+}
+
 TEST(StyleCommand, LinesGoOutAsTheyComeAndAReadErrorIsReported)
 {
     // An input that has one line at hand, then fails: the line is out before the read that fails.

@@ -1,22 +1,19 @@
 #include "cli/style_command.h"
 
 #include <algorithm>
-#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/encoding.h"
 #include "cli/line_reader.h"
+#include "cli/line_transformer.h"
 #include "cli/output_buffer.h"
 #include "cli/quoted_argument.h"
-#include "cli/utf8_characters.h"
 #include "cli/utf8_steps.h"
 #include "text/named_styles.h"
-#include "text/transform_steps.h"
 
 namespace velkor {
 namespace {
@@ -119,257 +116,12 @@ int RestyleStream(const NamedStyle& style, CommandStreams streams)
     return Finish(output, input, streams);
 }
 
-// UTF-8 on its way to the output, through the steps that a transform runs on its whole result
-// (MirrorText, UpsideDownText) a piece at a time, or straight out when it runs none. Whole
-// characters go in.
-class Sink {
-public:
-    Sink(std::span<const TransformStep> steps, OutputBuffer& output) : output_(output)
-    {
-        if (steps.empty())
-            return;
-        std::vector<TextStep> textSteps;
-        for (const TransformStep& step : steps)
-            textSteps.push_back({Text(step.one), Text(step.other), step.swap});
-        steps_.emplace(textSteps);
-    }
-
-    void Write(std::string_view bytes)
-    {
-        if (!steps_) {
-            if (bytes.size() > OutputBuffer::kMaxReserve)
-                return output_.Append(bytes);
-            // Most writes are a line or less: copied in place, which costs less than the call.
-            char* to = output_.Reserve(bytes.size());
-            for (const char c : bytes)
-                *to++ = c;
-            output_.Commit(to);
-            return;
-        }
-        while (held_.size() + bytes.size() > kPieceBytes) {
-            if (held_.empty()) {  // a long line goes on in pieces, each of whole characters
-                std::size_t size = kPieceBytes;
-                while ((static_cast<unsigned char>(bytes[size]) & 0xC0) == 0x80)
-                    --size;
-                held_.assign(bytes.substr(0, size));
-                bytes.remove_prefix(size);
-            }
-            Pass(false);
-        }
-        held_.append(bytes);
-    }
-
-    // Runs the steps on what is held and writes the result; last says that nothing follows.
-    void Pass(bool last)
-    {
-        if (steps_)
-            output_.Append(steps_->Run(held_, last));
-        held_.clear();
-    }
-
-private:
-    OutputBuffer& output_;
-    std::optional<Utf8Steps> steps_;
-    std::string held_;
-};
-
-// Writes lines of valid UTF-8 as a transform changes them, each on its own.
-class LineWriter {
-public:
-    explicit LineWriter(Sink& sink) : sink_(sink) {}
-
-    void Keep(std::string_view line) { sink_.Write(line); }
-
-    void Indent(std::string_view line)
-    {
-        sink_.Write(" ");
-        sink_.Write(line);
-    }
-
-    // Takes the first 16-bit character off: of a character beyond U+FFFF, whose 16-bit form is a
-    // surrogate pair, that leaves the second half alone, which goes out as U+FFFD.
-    void Unindent(std::string_view line)
-    {
-        if (line.empty())
-            return;
-        const std::size_t size = Utf8SequenceSize(static_cast<unsigned char>(line[0]));
-        if (size == 4)
-            sink_.Write(kReplacementUtf8);
-        sink_.Write(line.substr(size));
-    }
-
-    // Writes every 16-bit character twice: a surrogate pair becomes high, high, low, low, of which
-    // only the middle two make a pair again, so a character beyond U+FFFF goes out between two
-    // U+FFFD.
-    void Double(std::string_view line)
-    {
-        bytes_.clear();
-        for (std::size_t i = 0; i < line.size();) {
-            const std::string_view character =
-                line.substr(i, Utf8SequenceSize(static_cast<unsigned char>(line[i])));
-            i += character.size();
-            if (character.size() == 4)
-                bytes_.append(kReplacementUtf8).append(character).append(kReplacementUtf8);
-            else
-                bytes_.append(character).append(character);
-            if (bytes_.size() >= kPieceBytes) {
-                sink_.Write(bytes_);
-                bytes_.clear();
-            }
-        }
-        sink_.Write(bytes_);
-    }
-
-    // Writes the 16-bit characters in reverse order (so a surrogate pair comes apart, as it does
-    // in ReverseText), a piece at a time.
-    void Reverse(std::string_view line)
-    {
-        units_.clear();
-        AppendUtf8AsText(units_, line);
-        std::reverse(units_.begin(), units_.end());
-        constexpr std::size_t kPieceUnits = kPieceBytes / kMaxUtf8BytesPerUnit;
-        for (TextView units = units_; !units.empty();) {
-            std::size_t size = std::min(units.size(), kPieceUnits);
-            if (size < units.size() && IsHighSurrogate(units[size - 1]))
-                --size;  // a high surrogate and a low one after it go out as a pair
-            bytes_.resize(size * kMaxUtf8BytesPerUnit);
-            const char* end = WriteUtf8(units.substr(0, size), bytes_.data());
-            sink_.Write(std::string_view(bytes_.data(), end));
-            units.remove_prefix(size);
-        }
-    }
-
-private:
-    static constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
-
-    Sink& sink_;
-    Text units_;
-    std::string bytes_;
-};
-
-// What each transform does to a line, and the steps it runs on its whole result.
-struct LineTransform {
-    std::string_view name;
-    void (LineWriter::*write)(std::string_view line);
-    std::span<const TransformStep> steps = {};
-};
-
-constexpr LineTransform kLineTransforms[] = {
-    {"ReverseText", &LineWriter::Reverse},
-    {"DoubleLetters", &LineWriter::Double},
-    {"DoubleLettersByLine", &LineWriter::Double},
-    {"MirrorText", &LineWriter::Reverse, kMirrorSteps},
-    {"UpsideDownText", &LineWriter::Keep, kUpsideDownSteps},
-    {"IndentLines", &LineWriter::Indent},
-    {"UnindentLines", &LineWriter::Unindent},
-};
-
-// The end of the line before `end` in text: the position of its LF or, where crEndsLine says
-// so, of a CR alone; npos for the first line.
-std::size_t EndOfLineBefore(std::string_view text, std::size_t end, bool crEndsLine)
-{
-    const auto last = [&](char c, std::size_t from) {
-        const void* at = end > from ? memrchr(text.data() + from, c, end - from) : nullptr;
-        return at == nullptr ? std::string_view::npos
-                             : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
-    };
-    const std::size_t lf = last('\n', 0);
-    const std::size_t cr =
-        crEndsLine ? last('\r', lf == std::string_view::npos ? 0 : lf + 1) : std::string_view::npos;
-    return cr != std::string_view::npos ? cr : lf;
-}
-
-// The line ends of a text, first to last: an LF, a CR LF or, where crEndsLine says so, a CR alone.
-// Each of the two characters is searched for once, however far apart they are.
-class LineEnds {
-public:
-    LineEnds(std::string_view text, bool crEndsLine)
-        : text_(text),
-          lf_(text.find('\n')),
-          cr_(crEndsLine ? text.find('\r') : std::string_view::npos)
-    {
-    }
-
-    // The first line end from `from` on (npos if none) and where the line after it begins.
-    std::pair<std::size_t, std::size_t> Next(std::size_t from)
-    {
-        if (lf_ < from)
-            lf_ = text_.find('\n', from);
-        if (cr_ < from)
-            cr_ = text_.find('\r', from);
-        if (cr_ < lf_)
-            return {cr_, cr_ + (lf_ == cr_ + 1 ? 2 : 1)};
-        if (lf_ == std::string_view::npos)
-            return {lf_, lf_};
-        const bool crBefore = lf_ > from && text_[lf_ - 1] == '\r';  // CR LF, a CR not ending lines
-        return {lf_ - crBefore, lf_ + 1};
-    }
-
-private:
-    std::string_view text_;
-    std::size_t lf_;
-    std::size_t cr_;
-};
-
-// Runs a transform on the lines of valid UTF-8 text, as the transform sees lines, and writes them
-// between line ends; in reverse order, last line first, where reversed says so.
-class Transform {
-public:
-    Transform(const NamedStyle& style, OutputBuffer& output)
-        : transform_(*std::ranges::find(kLineTransforms, style.name, &LineTransform::name)),
-          crEndsLine_(style.keepsLineEnds),
-          sink_(transform_.steps, output),
-          writer_(sink_)
-    {
-    }
-
-    // The lines of text, each ending with a line end but perhaps the last; what follows a final
-    // LF is no line of its own.
-    void Lines(std::string_view text)
-    {
-        LineEnds ends(text, crEndsLine_);
-        for (std::size_t begin = 0;;) {
-            const auto [end, next] = ends.Next(begin);
-            if (end == std::string_view::npos) {
-                if (!text.ends_with('\n'))
-                    (writer_.*transform_.write)(text.substr(begin));
-                return;
-            }
-            (writer_.*transform_.write)(text.substr(begin, end - begin));
-            sink_.Write("\n");
-            begin = next;
-        }
-    }
-
-    void LinesReversed(std::string_view text)
-    {
-        for (std::size_t end = text.size();;) {
-            const std::size_t at = EndOfLineBefore(text, end, crEndsLine_);
-            const std::size_t begin = at == std::string_view::npos ? 0 : at + 1;
-            (writer_.*transform_.write)(text.substr(begin, end - begin));
-            if (at == std::string_view::npos)
-                return;
-            sink_.Write("\n");
-            end = at > 0 && text[at] == '\n' && text[at - 1] == '\r' ? at - 1 : at;
-        }
-    }
-
-    void LineEnd() { sink_.Write("\n"); }
-    void Pass(bool last) { sink_.Pass(last); }
-
-private:
-    const LineTransform& transform_;
-    bool crEndsLine_;
-    Sink sink_;
-    LineWriter writer_;
-};
-
 // A transform that reverses the order of the lines, on all of the input at once.
 int TransformReversed(const NamedStyle& style, CommandStreams streams)
 {
     OutputBuffer output(streams.out);
     LineReader input(streams.in);
-    Transform transform(style, output);
+    LineTransformer transform(style, output);
     std::string repaired;
     if (const std::optional<std::string_view> rest = input.Rest()) {
         std::string_view text = ValidUtf8(*rest, repaired);
@@ -389,7 +141,7 @@ int TransformInOrder(const NamedStyle& style, CommandStreams streams)
 {
     OutputBuffer output(streams.out);
     LineReader input(streams.in);
-    Transform transform(style, output);
+    LineTransformer transform(style, output);
     std::string repaired;
     bool anyLine = false;
     while (const std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {

@@ -24,16 +24,13 @@ inline constexpr TransformStep kMirrorSteps[] = {
 // Order matters: the apostrophes that the comma swap makes into commas are joined in pairs before
 // the grave accents become commas.
 inline constexpr TransformStep kUpsideDownSteps[] = {
-    {u"/", u"\\", true},
-    {u"\u00AF", u"_", true},  // macron and underscore
-    {u",", u"'", true},
-    {u",,", u",", false},
-    {u"`", u",", false},
-    {u"\u00B4", u".", true},        // acute accent and full stop
-    {u"\u2018", u".", false},       // left single quotation mark
-    {u"\u2019", u",", false},       // right single quotation mark
-    {u"\u02C6", u"\u00B8", true},   // modifier circumflex and cedilla
-    {u"\u201E", u"\"", true},       // double low-9 quotation mark and double quote
+    {u"/", u"\\", true},          {u"\u00AF", u"_", true},  // macron and underscore
+    {u",", u"'", true},           {u",,", u",", false},
+    {u"`", u",", false},          {u"\u00B4", u".", true},  // acute accent and full stop
+    {u"\u2018", u".", false},                               // left single quotation mark
+    {u"\u2019", u",", false},                               // right single quotation mark
+    {u"\u02C6", u"\u00B8", true},                           // modifier circumflex and cedilla
+    {u"\u201E", u"\"", true},  // double low-9 quotation mark and double quote
 };
 
 }  // namespace velkor

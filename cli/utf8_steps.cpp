@@ -80,10 +80,19 @@ public:
             if (step.swap)
                 Add(step.replaceWith[0], steps);
         }
+        byteForByte_ = std::ranges::all_of(
+            bytes_, [](const Replacement& r) { return !r.leadsCharacter && r.size == 1; });
     }
 
     std::string_view Run(std::string_view text, bool) override
     {
+        if (byteForByte_) {  // as tr does: one lookup a byte, with no branch
+            out_.resize(text.size());
+            char* out = out_.data();  // held apart: a store through a char may change out_
+            for (std::size_t i = 0; i < text.size(); ++i)
+                out[i] = bytes_[static_cast<unsigned char>(text[i])].bytes[0];
+            return out_;
+        }
         out_.resize(text.size() * growth_ + kMaxReplacement);
         char* out = out_.data();
         for (std::size_t i = 0; i < text.size();) {
@@ -185,6 +194,7 @@ private:
     std::array<Replacement, 256> bytes_;  // what each byte becomes as a character of its own
     std::vector<Character> characters_;   // the replaced characters of several bytes
     std::size_t growth_ = 1;              // the most bytes of replacement for a byte of text
+    bool byteForByte_ = false;            // every byte replaced by one byte
     std::string out_;
 };
 

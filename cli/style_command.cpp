@@ -117,32 +117,25 @@ int RestyleStream(const NamedStyle& style, CommandStreams streams)
 }
 
 // A transform that reverses the order of the lines, on all of the input at once.
-int TransformReversed(const NamedStyle& style, CommandStreams streams)
+void TransformReversed(LineReader& input, LineTransformer& transform, std::string& repaired)
 {
-    OutputBuffer output(streams.out);
-    LineReader input(streams.in);
-    LineTransformer transform(style, output);
-    std::string repaired;
-    if (const std::optional<std::string_view> rest = input.Rest()) {
-        std::string_view text = ValidUtf8(*rest, repaired);
-        const bool finalLineEnd = text.ends_with('\n');
-        if (finalLineEnd)
-            text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
-        transform.LinesReversed(text);
-        if (finalLineEnd)
-            transform.LineEnd();
-        transform.Pass(true);
-    }
-    return Finish(output, input, streams);
+    const std::optional<std::string_view> rest = input.Rest();
+    if (!rest)
+        return;
+    std::string_view text = ValidUtf8(*rest, repaired);
+    const bool finalLineEnd = text.ends_with('\n');
+    if (finalLineEnd)
+        text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
+    transform.LinesReversed(text);
+    if (finalLineEnd)
+        transform.LineEnd();
+    transform.Pass(true);
 }
 
 // A transform that keeps the lines in their order, on the whole lines at hand as they come.
-int TransformInOrder(const NamedStyle& style, CommandStreams streams)
+void TransformInOrder(LineReader& input, OutputBuffer& output, LineTransformer& transform,
+                      std::string& repaired)
 {
-    OutputBuffer output(streams.out);
-    LineReader input(streams.in);
-    LineTransformer transform(style, output);
-    std::string repaired;
     bool anyLine = false;
     while (const std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
         anyLine = true;
@@ -161,11 +154,23 @@ int TransformInOrder(const NamedStyle& style, CommandStreams streams)
         if (!input.MoreAtHand())
             transform.Pass(false);
         if (output.Failed() || (!input.MoreAtHand() && !output.Flush()))
-            return Finish(output, input, streams);
+            return;
     }
     if (!anyLine && input.ReadError().empty())  // the empty input is one empty line
         transform.Lines("");
     transform.Pass(true);
+}
+
+int Transform(const NamedStyle& style, CommandStreams streams)
+{
+    OutputBuffer output(streams.out);
+    LineReader input(streams.in);
+    LineTransformer transform(style, output);
+    std::string repaired;
+    if (style.reversesLines)
+        TransformReversed(input, transform, repaired);
+    else
+        TransformInOrder(input, output, transform, repaired);
     return Finish(output, input, streams);
 }
 
@@ -173,10 +178,9 @@ int Restyle(const NamedStyle& style, CommandStreams streams)
 {
     if (!style.steps.empty())
         return RestyleStream(style, streams);
-    if (style.reversesLines)
-        return TransformReversed(style, streams);
-    return TransformInOrder(style, streams);
+    return Transform(style, streams);
 }
+
 }  // namespace
 
 int RunStyleCommand(std::span<const std::string_view> args, CommandStreams streams)

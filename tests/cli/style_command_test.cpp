@@ -241,17 +241,27 @@ TEST(StyleCommand, TransformsGiveWhatTheLibraryGivesOnLongLinesAndAnyBytes)
 
 TEST(StyleCommand, LinesGoOutAsTheyComeAndAReadErrorIsReported)
 {
-    // An input that has one line at hand, then fails: the line is out before the read that fails.
-    FailingInput input("a|b\n");
-    std::istream in(&input);
-    std::ostringstream out, err;
-    const std::string_view args[] = {"BarsToBrokenBars"};
-    EXPECT_EQ(RunStyleCommand(args, {in, out, err}), 1);
-    EXPECT_EQ(out.str(),
-              "a\xC2\xA6"
-              "b\n");
-    EXPECT_EQ(err.str(), "velkor-text style: cannot read the input: " +
-                             std::error_code(EIO, std::generic_category()).message() + "\n");
+    // An input that has one line at hand, then fails: the line is out before the read that fails,
+    // from a substitution style and from a line transform alike.
+    const struct {
+        std::string_view name;
+        std::string output;
+    } cases[] = {
+        {"BarsToBrokenBars",
+         "a\xC2\xA6"
+         "b\n"},
+        {"IndentLines", " a|b\n"},
+    };
+    for (const auto& c : cases) {
+        FailingInput input("a|b\n");
+        std::istream in(&input);
+        std::ostringstream out, err;
+        const std::string_view args[] = {c.name};
+        EXPECT_EQ(RunStyleCommand(args, {in, out, err}), 1) << c.name;
+        EXPECT_EQ(out.str(), c.output);
+        EXPECT_EQ(err.str(), "velkor-text style: cannot read the input: " +
+                                 std::error_code(EIO, std::generic_category()).message() + "\n");
+    }
     // A transform that needs all of the input writes nothing of it.
     FailingInput whole("ab\ncd\n");
     std::istream wholeIn(&whole);

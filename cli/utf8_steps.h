@@ -35,6 +35,7 @@ public:
     // next piece, valid until the next call.
     std::string_view Run(std::string_view piece, bool last);
 
+    // A step or a run of steps, over what the stage before it gave.
     class Stage;
 
 private:

@@ -7,6 +7,7 @@
 #include "tests/cli/command_outcome.h"
 #include "tests/cli/failing_input.h"
 #include "text/named_styles.h"
+#include "text/transform_steps.h"
 
 #include <algorithm>
 #include <set>
@@ -147,13 +148,16 @@ TEST(StyleCommand, EveryFindTextIsFoundOnlyAsItIsWhateverTheLetterCase)
 {
     // The command searches the UTF-8 bytes of the Find texts exactly: the same as a search without
     // regard to letter case only while no other character folds to one of theirs.
+    Text finds;
     for (const NamedStyle& style : NamedStyles())
         for (const StyleStep& step : style.steps)
-            for (const char16_t c : AnsiToText(step.find))
-                for (char32_t other = 0; other < 0x10000; ++other)
-                    ASSERT_TRUE(other == c ||
-                                LowerChar(static_cast<char16_t>(other)) != LowerChar(c))
-                        << style.name;
+            finds += AnsiToText(step.find);
+    for (const TransformStep& step : kUpsideDownSteps)
+        finds += step.one;
+    for (const char16_t c : finds)
+        for (char32_t other = 0; other < 0x10000; ++other)
+            ASSERT_TRUE(other == c || LowerChar(static_cast<char16_t>(other)) != LowerChar(c))
+                << static_cast<int>(c);
 }
 
 TEST(StyleCommand, LongLinesGoInPiecesThatNoFindTextNorCharacterSpans)

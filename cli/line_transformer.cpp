@@ -72,23 +72,27 @@ private:
     std::string held_;
 };
 
-// Writes lines of valid UTF-8 as a transform changes them, each on its own.
+// Writes lines of valid UTF-8 as a transform changes them, each on its own: a whole line, or a
+// piece of one, which begins the line where atLineStart says so.
 class LineWriter {
 public:
     explicit LineWriter(Sink& sink) : sink_(sink) {}
 
-    void Keep(std::string_view line) { sink_.Write(line); }
+    void Keep(std::string_view line, bool) { sink_.Write(line); }
 
-    void Indent(std::string_view line)
+    void Indent(std::string_view line, bool atLineStart)
     {
-        sink_.Write(" ");
+        if (atLineStart)
+            sink_.Write(" ");
         sink_.Write(line);
     }
 
     // Takes the first 16-bit character off: of a character beyond U+FFFF, whose 16-bit form is a
     // surrogate pair, that leaves the second half alone, which goes out as U+FFFD.
-    void Unindent(std::string_view line)
+    void Unindent(std::string_view line, bool atLineStart)
     {
+        if (!atLineStart)
+            return sink_.Write(line);
         if (line.empty())
             return;
         const std::size_t size = Utf8SequenceSize(static_cast<unsigned char>(line[0]));
@@ -100,7 +104,7 @@ public:
     // Writes every 16-bit character twice: a surrogate pair becomes high, high, low, low, of which
     // only the middle two make a pair again, so a character beyond U+FFFF goes out between two
     // U+FFFD.
-    void Double(std::string_view line)
+    void Double(std::string_view line, bool)
     {
         bytes_.clear();
         for (std::size_t i = 0; i < line.size();) {
@@ -120,8 +124,8 @@ public:
     }
 
     // Writes the 16-bit characters in reverse order (so a surrogate pair comes apart, as it does
-    // in ReverseText), a piece at a time.
-    void Reverse(std::string_view line)
+    // in ReverseText), a piece at a time; only a whole line.
+    void Reverse(std::string_view line, bool)
     {
         units_.clear();
         AppendUtf8AsText(units_, line);
@@ -146,19 +150,21 @@ private:
     std::string bytes_;
 };
 
-// What each transform does to a line, and the steps it runs on its whole result.
+// What each transform does to a line, whether it needs the line whole, and the steps it runs on
+// its whole result.
 struct LineTransform {
     std::string_view name;
-    void (LineWriter::*write)(std::string_view line);
+    void (LineWriter::*write)(std::string_view line, bool atLineStart);
+    bool wholeLines = false;
     std::span<const TransformStep> steps = {};
 };
 
 constexpr LineTransform kLineTransforms[] = {
-    {"ReverseText", &LineWriter::Reverse},
+    {"ReverseText", &LineWriter::Reverse, true},
     {"DoubleLetters", &LineWriter::Double},
     {"DoubleLettersByLine", &LineWriter::Double},
-    {"MirrorText", &LineWriter::Reverse, kMirrorSteps},
-    {"UpsideDownText", &LineWriter::Keep, kUpsideDownSteps},
+    {"MirrorText", &LineWriter::Reverse, true, kMirrorSteps},
+    {"UpsideDownText", &LineWriter::Keep, false, kUpsideDownSteps},
     {"IndentLines", &LineWriter::Indent},
     {"UnindentLines", &LineWriter::Unindent},
 };
@@ -222,6 +228,8 @@ public:
     {
     }
 
+    bool TakesLinesInPieces() const { return !transform_.wholeLines; }
+
     void Lines(std::string_view text)
     {
         LineEnds ends(text, crEndsLine_);
@@ -229,11 +237,10 @@ public:
             const auto [end, next] = ends.Next(begin);
             if (end == std::string_view::npos) {
                 if (!text.ends_with('\n'))
-                    (writer_.*transform_.write)(text.substr(begin));
+                    Write(text.substr(begin), false);
                 return;
             }
-            (writer_.*transform_.write)(text.substr(begin, end - begin));
-            sink_.Write("\n");
+            Write(text.substr(begin, end - begin), true);
             begin = next;
         }
     }
@@ -243,22 +250,36 @@ public:
         for (std::size_t end = text.size();;) {
             const std::size_t at = EndOfLineBefore(text, end, crEndsLine_);
             const std::size_t begin = at == std::string_view::npos ? 0 : at + 1;
-            (writer_.*transform_.write)(text.substr(begin, end - begin));
+            Write(text.substr(begin, end - begin), at != std::string_view::npos);
             if (at == std::string_view::npos)
                 return;
-            sink_.Write("\n");
             end = at > 0 && text[at] == '\n' && text[at - 1] == '\r' ? at - 1 : at;
         }
     }
 
-    void LineEnd() { sink_.Write("\n"); }
+    void LineEnd()
+    {
+        sink_.Write("\n");
+        atLineStart_ = true;
+    }
+
     void Pass(bool last) { sink_.Pass(last); }
 
 private:
+    // Writes a line or a piece of one, and a line end after it where lineEnds says so.
+    void Write(std::string_view line, bool lineEnds)
+    {
+        (writer_.*transform_.write)(line, atLineStart_);
+        atLineStart_ = false;
+        if (lineEnds)
+            LineEnd();
+    }
+
     const LineTransform& transform_;
     bool crEndsLine_;
     Sink sink_;
     LineWriter writer_;
+    bool atLineStart_ = true;  // the next line or piece of a line begins a line
 };
 
 LineTransformer::LineTransformer(const NamedStyle& style, OutputBuffer& output)
@@ -268,6 +289,7 @@ LineTransformer::LineTransformer(const NamedStyle& style, OutputBuffer& output)
 
 LineTransformer::~LineTransformer() = default;
 
+bool LineTransformer::TakesLinesInPieces() const { return impl_->TakesLinesInPieces(); }
 void LineTransformer::Lines(std::string_view text) { impl_->Lines(text); }
 void LineTransformer::LinesReversed(std::string_view text) { impl_->LinesReversed(text); }
 void LineTransformer::LineEnd() { impl_->LineEnd(); }

@@ -20,8 +20,12 @@ public:
     LineTransformer(const LineTransformer&) = delete;
     LineTransformer& operator=(const LineTransformer&) = delete;
 
+    // Whether Lines takes a line in pieces (every transform but ReverseText and MirrorText).
+    bool TakesLinesInPieces() const;
+
     // The lines of valid UTF-8 text, each ending with a line end (LF, CR LF) but perhaps the last,
     // each followed by an LF where it had a line end; an empty end after a final LF is no line.
+    // The last line, without a line end, may go on in the next call where TakesLinesInPieces.
     void Lines(std::string_view text);
 
     // The lines of valid UTF-8 text, last line first, joined by LF; text has no final line end.

@@ -69,6 +69,12 @@ int Finish(OutputBuffer& output, const LineReader& lines, CommandStreams streams
     return kExitOk;
 }
 
+// Whether a piece that NextPiece gave ends inside a line that goes on.
+bool EndsInsideLine(std::string_view piece)
+{
+    return piece.size() == kPieceBytes && !piece.ends_with('\n');
+}
+
 // Where to cut a piece that ends inside a line so that no UTF-8 sequence spans the cut: in front
 // of the last byte that is not a continuation byte, if it is among the last four and not ASCII
 // (four bytes of continuation at the end have no lead that could still take the next byte).
@@ -102,7 +108,7 @@ int RestyleStream(const NamedStyle& style, CommandStreams streams)
     Utf8Steps steps(StepsOnLines(style.steps));
     std::string repaired;
     while (std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
-        if (piece->size() == kPieceBytes && !piece->ends_with('\n')) {  // more of the line follows
+        if (EndsInsideLine(*piece)) {
             const std::size_t cut = CharacterCut(*piece);
             input.GiveBack(piece->size() - cut);
             piece = piece->substr(0, cut);
@@ -137,9 +143,9 @@ void TransformInOrder(LineReader& input, OutputBuffer& output, LineTransformer& 
                       std::string& repaired)
 {
     bool anyLine = false;
-    while (const std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
+    for (std::optional<std::string_view> piece; (piece = input.NextPiece(kPieceBytes));) {
         anyLine = true;
-        if (piece->size() == kPieceBytes && !piece->ends_with('\n')) {  // a longer line, held whole
+        if (EndsInsideLine(*piece) && !transform.TakesLinesInPieces()) {  // held whole
             input.GiveBack(piece->size());
             const std::optional<std::string_view> line = input.NextLine();
             if (!line)
@@ -148,6 +154,13 @@ void TransformInOrder(LineReader& input, OutputBuffer& output, LineTransformer& 
             if (input.LineEnded())
                 transform.LineEnd();
         } else {
+            if (EndsInsideLine(*piece)) {
+                // A CR at the cut waits for the next piece: an LF after it makes one line end.
+                std::size_t cut = CharacterCut(*piece);
+                cut -= (*piece)[cut - 1] == '\r';
+                input.GiveBack(piece->size() - cut);
+                piece = piece->substr(0, cut);
+            }
             transform.Lines(ValidUtf8(*piece, repaired));
         }
         // When no more input is at hand, whoever is typing it sees the lines done so far.

@@ -160,31 +160,6 @@ TEST(StyleCommand, EveryFindTextIsFoundOnlyAsItIsWhateverTheLetterCase)
                 << static_cast<int>(c);
 }
 
-TEST(StyleCommand, LongLinesGoInPiecesThatNoFindTextNorCharacterSpans)
-{
-    // Lines that the command cuts 32 KiB from their start (it takes up to 32 KiB at a time), each
-    // with a stretch of strokes, characters of several bytes, invalid UTF-8 and a CR LF there, one
-    // byte further on from one line to the next: the cut falls at every place of that stretch.
-    const std::string stretch =
-        "\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF   |  \xC2\xA6\xC2\xAF\xC2\xAF___ "
-        "\\ "
-        "'\xF0\x9F\x98\x80\xE2\x82|\x80\x80\x80\x80\x80\xF0\x9F\x98\r\n";
-    constexpr std::size_t kCut = std::size_t{32} << 10;
-    std::string input;
-    for (std::size_t k = 0; k < stretch.size() + 8; ++k)
-        input += std::string(kCut - stretch.size() + k, "a| /"[k % 4]) + stretch;
-    for (const NamedStyle& style : NamedStyles()) {
-        if (style.steps.empty())
-            continue;
-        const CommandOutcome run = Style({style.name}, input);
-        Text text = AsOneText(input.substr(0, input.size() - 2));
-        std::string whole = TextToUtf8(style.run(text));
-        for (std::size_t at; (at = whole.find("\r\n")) != std::string::npos;)
-            whole.replace(at, 2, "\n");
-        EXPECT_TRUE(run.out == whole + "\n") << style.name;
-    }
-}
-
 // What the library gives on the input's lines: each line alone for the two operations that treat
 // line ends as characters, else the whole text at once; LF between the lines.
 std::string LibraryOnLines(const NamedStyle& style, const std::string& input)
@@ -215,6 +190,26 @@ std::string LibraryOnLines(const NamedStyle& style, const std::string& input)
             out += (k > 0 ? "\n" : "") + outLines[k];
     }
     return finalLineEnd ? out + "\n" : out;
+}
+
+TEST(StyleCommand, LongLinesGoInPiecesThatNoFindTextNorCharacterSpans)
+{
+    // Lines that the command cuts 32 KiB from their start (it takes up to 32 KiB at a time), each
+    // with a stretch of strokes, characters of several bytes, invalid UTF-8, a CR alone and a CR LF
+    // there, one byte further on from one line to the next: the cut falls at every place of that
+    // stretch, for every operation.
+    const std::string stretch =
+        "\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF   |  \xC2\xA6\xC2\xAF\xC2\xAF___ "
+        "\\ "
+        "'\xF0\x9F\x98\x80\xE2\x82|\r\x80\x80\x80\x80\x80\xF0\x9F\x98\r\n";
+    constexpr std::size_t kCut = std::size_t{32} << 10;
+    std::string input;
+    for (std::size_t k = 0; k < stretch.size() + 8; ++k)
+        input += std::string(kCut - stretch.size() + k, "a| /"[k % 4]) + stretch;
+    for (const NamedStyle& style : NamedStyles()) {
+        const CommandOutcome run = Style({style.name}, input);
+        EXPECT_TRUE(run.out == LibraryOnLines(style, input)) << style.name;
+    }
 }
 
 TEST(StyleCommand, TransformsGiveWhatTheLibraryGivesOnLongLinesAndAnyBytes)

@@ -151,13 +151,7 @@ std::string TextToAnsi(TextView text)
 Text Utf8ToText(std::string_view bytes)
 {
     Text out;
-    AppendUtf8AsText(out, bytes);
-    return out;
-}
-
-void AppendUtf8AsText(Text& out, std::string_view bytes)
-{
-    out.reserve(out.size() + bytes.size());
+    out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {
         const size_t ascii = AsciiPrefix(bytes.substr(i));
         const size_t old = out.size();
@@ -168,6 +162,7 @@ void AppendUtf8AsText(Text& out, std::string_view bytes)
         if (i < bytes.size())
             AppendUtf16(out, DecodeUtf8(bytes, i));
     }
+    return out;
 }
 
 char* WriteUtf8(TextView text, char* out)

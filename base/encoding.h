@@ -20,9 +20,6 @@ std::string TextToAnsi(TextView text);
 // Invalid or truncated sequences, overlong forms and encoded surrogates each become U+FFFD.
 Text Utf8ToText(std::string_view bytes);
 
-// Appends Utf8ToText(bytes) to out: a reader that keeps one Text for many lines allocates once.
-void AppendUtf8AsText(Text& out, std::string_view bytes);
-
 // A surrogate without its partner becomes U+FFFD.
 std::string TextToUtf8(TextView text);
 

@@ -115,38 +115,86 @@ public:
                 bytes_.append(kReplacementUtf8).append(character).append(kReplacementUtf8);
             else
                 bytes_.append(character).append(character);
-            if (bytes_.size() >= kPieceBytes) {
-                sink_.Write(bytes_);
-                bytes_.clear();
-            }
+            WriteWhenFull();
         }
         sink_.Write(bytes_);
     }
 
-    // Writes the 16-bit characters in reverse order (so a surrogate pair comes apart, as it does
-    // in ReverseText), a piece at a time; only a whole line.
+    // Writes the 16-bit characters in reverse order, as ReverseText does, straight from the bytes:
+    // a surrogate pair comes apart into its low half, which alone goes out as U+FFFD, and its high
+    // half, which makes a pair with the low half of a character beyond U+FFFF in front of it, if
+    // one is there, and else goes out as U+FFFD too. Only a whole line.
     void Reverse(std::string_view line, bool)
     {
-        units_.clear();
-        AppendUtf8AsText(units_, line);
-        std::reverse(units_.begin(), units_.end());
-        constexpr std::size_t kPieceUnits = kPieceBytes / kMaxUtf8BytesPerUnit;
-        for (TextView units = units_; !units.empty();) {
-            std::size_t size = std::min(units.size(), kPieceUnits);
-            if (size < units.size() && IsHighSurrogate(units[size - 1]))
-                --size;  // a high surrogate and a low one after it go out as a pair
-            bytes_.resize(size * kMaxUtf8BytesPerUnit);
-            const char* end = WriteUtf8(units.substr(0, size), bytes_.data());
-            sink_.Write(std::string_view(bytes_.data(), end));
-            units.remove_prefix(size);
+        bytes_.clear();
+        char16_t high = 0;  // the high half waiting for what comes after it
+        for (std::size_t end = line.size(); end > 0;) {
+            std::size_t begin = end - 1;
+            while ((static_cast<unsigned char>(line[begin]) & 0xC0) == 0x80)
+                --begin;
+            AppendInReverse(line.substr(begin, end - begin), high);
+            end = begin;
+            WriteWhenFull();
         }
+        if (high != 0)
+            bytes_.append(kReplacementUtf8);
+        sink_.Write(bytes_);
     }
 
 private:
     static constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 
+    // Writes what is gathered once it makes a piece, so that a long line takes no more.
+    void WriteWhenFull()
+    {
+        if (bytes_.size() >= kPieceBytes) {
+            sink_.Write(bytes_);
+            bytes_.clear();
+        }
+    }
+
+    // Appends what the 16-bit form of a character gives in reverse order, after the high half of
+    // a pair that waits before it, and leaves the high half that waits after it.
+    void AppendInReverse(std::string_view character, char16_t& high)
+    {
+        if (character.size() < 4) {  // one 16-bit character
+            if (high != 0)
+                bytes_.append(kReplacementUtf8);
+            bytes_.append(character);
+            high = 0;
+            return;
+        }
+        if (high != 0)
+            AppendPair(high, LowHalf(character));
+        else
+            bytes_.append(kReplacementUtf8);
+        high = HighHalf(character);
+    }
+
+    void AppendPair(char16_t high, char16_t low)
+    {
+        const char16_t pair[] = {high, low};
+        bytes_.resize(bytes_.size() + 4);
+        WriteUtf8(TextView(pair, 2), bytes_.data() + bytes_.size() - 4);
+    }
+
+    // The halves of the surrogate pair of a character of four bytes of UTF-8.
+    static char32_t Offset(std::string_view c)
+    {
+        const auto b = [&](std::size_t k) { return char32_t{static_cast<unsigned char>(c[k])}; };
+        return ((b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F)) -
+               0x10000;
+    }
+    static char16_t HighHalf(std::string_view c)
+    {
+        return static_cast<char16_t>(0xD800 + (Offset(c) >> 10));
+    }
+    static char16_t LowHalf(std::string_view c)
+    {
+        return static_cast<char16_t>(0xDC00 + (Offset(c) & 0x3FF));
+    }
+
     Sink& sink_;
-    Text units_;
     std::string bytes_;
 };
 

@@ -20,7 +20,8 @@ public:
     LineTransformer(const LineTransformer&) = delete;
     LineTransformer& operator=(const LineTransformer&) = delete;
 
-    // Whether Lines takes a line in pieces (every transform but ReverseText and MirrorText).
+    // Whether Lines takes a line in pieces (every transform but ReverseText and MirrorText, which
+    // reverse it).
     bool TakesLinesInPieces() const;
 
     // The lines of valid UTF-8 text, each ending with a line end (LF, CR LF) but perhaps the last,

@@ -33,10 +33,10 @@ constexpr std::string_view kHelp =
     "last line first. A final line end of the input stays at the end; a CR alone is a character\n"
     "of its line, which the line transforms take as a line end, as they do inside a text.\n"
     "\n"
-    "Lines are read and written as they come, a long line in pieces for the substitution styles,\n"
-    "except for ReverseText and UpsideDownText, which read all of the input first. A wrong\n"
-    "command line exits with status 2; input that cannot be read or output that cannot be\n"
-    "written exits with status 1.\n";
+    "Lines are read and written as they come, a long line in pieces (MirrorText takes each line\n"
+    "whole), except for ReverseText and UpsideDownText, which read all of the input first. A\n"
+    "wrong command line exits with status 2; input that cannot be read or output that cannot\n"
+    "be written exits with status 1.\n";
 
 // The most the command takes in or passes on at once: large enough that a piece costs little,
 // small enough that a line of any length takes no more memory than a few pieces.

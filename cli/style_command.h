@@ -4,9 +4,9 @@
 // operation is, and writes the result (UTF-8) to standard output: what the operation gives on the
 // decoded lines, joined by CR LF as it expects, with every CR LF of the result as LF and one final
 // line end of the input kept apart. It works on the UTF-8 bytes without decoding them where that
-// gives the same: the substitution styles run their steps on the input as it streams in, a long
-// line in pieces; the line transforms take a line at a time; ReverseText and UpsideDownText, which
-// need all lines, take all of the input at once.
+// gives the same, on the input as it streams in, a long line in pieces: the substitution styles
+// run their steps on it, the line transforms change each line (MirrorText, which reverses it,
+// takes it whole); ReverseText and UpsideDownText, which need all lines, take all of the input.
 #pragma once
 
 #include <span>

@@ -1,7 +1,8 @@
 // Standard input of the command line, cut into lines: a line ends at LF, and a CR right in front
 // of the LF belongs to the line end. It reads what the input has at hand, never waiting for more
-// than one byte, so that a person typing gets each line answered at once. A line is held whole,
-// however long, in one buffer that grows in place: a line takes about its own size in memory.
+// than one byte, so that a person typing gets each line answered at once. NextLine holds a line
+// whole, however long, in one buffer that grows in place: a line takes about its own size in
+// memory; NextPiece gives a long line in pieces, and the buffer stays small.
 // A read error ends the input; it is kept for the command to report.
 #pragma once
 

@@ -90,6 +90,18 @@ std::size_t CharacterCut(std::string_view piece)
     return piece.size();
 }
 
+// The piece as far as it can go now: of a piece that ends inside a line, the bytes of a character
+// that the next piece may complete go back, and so does a CR there, which an LF may follow.
+std::string_view CutInsideLine(LineReader& input, std::string_view piece)
+{
+    if (!EndsInsideLine(piece))
+        return piece;
+    std::size_t cut = CharacterCut(piece);
+    cut -= piece[cut - 1] == '\r';
+    input.GiveBack(piece.size() - cut);
+    return piece.substr(0, cut);
+}
+
 // The steps of a substitution style, after one that makes every CR LF an LF: no Find text holds a
 // CR or an LF, so the line ends may go first, and then the steps run on all lines at once.
 std::vector<TextStep> StepsOnLines(std::span<const StyleStep> styleSteps)
@@ -107,13 +119,8 @@ int RestyleStream(const NamedStyle& style, CommandStreams streams)
     LineReader input(streams.in);
     Utf8Steps steps(StepsOnLines(style.steps));
     std::string repaired;
-    while (std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
-        if (EndsInsideLine(*piece)) {
-            const std::size_t cut = CharacterCut(*piece);
-            input.GiveBack(piece->size() - cut);
-            piece = piece->substr(0, cut);
-        }
-        output.Append(steps.Run(ValidUtf8(*piece, repaired), false));
+    while (const std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
+        output.Append(steps.Run(ValidUtf8(CutInsideLine(input, *piece), repaired), false));
         // When no more input is at hand, whoever is typing it sees the lines done so far.
         if (output.Failed() || (!input.MoreAtHand() && !output.Flush()))
             return Finish(output, input, streams);
@@ -143,7 +150,7 @@ void TransformInOrder(LineReader& input, OutputBuffer& output, LineTransformer& 
                       std::string& repaired)
 {
     bool anyLine = false;
-    for (std::optional<std::string_view> piece; (piece = input.NextPiece(kPieceBytes));) {
+    while (const std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
         anyLine = true;
         if (EndsInsideLine(*piece) && !transform.TakesLinesInPieces()) {  // held whole
             input.GiveBack(piece->size());
@@ -154,14 +161,7 @@ void TransformInOrder(LineReader& input, OutputBuffer& output, LineTransformer& 
             if (input.LineEnded())
                 transform.LineEnd();
         } else {
-            if (EndsInsideLine(*piece)) {
-                // A CR at the cut waits for the next piece: an LF after it makes one line end.
-                std::size_t cut = CharacterCut(*piece);
-                cut -= (*piece)[cut - 1] == '\r';
-                input.GiveBack(piece->size() - cut);
-                piece = piece->substr(0, cut);
-            }
-            transform.Lines(ValidUtf8(*piece, repaired));
+            transform.Lines(ValidUtf8(CutInsideLine(input, *piece), repaired));
         }
         // When no more input is at hand, whoever is typing it sees the lines done so far.
         if (!input.MoreAtHand())

@@ -23,6 +23,11 @@ Text Utf8ToText(std::string_view bytes);
 // A surrogate without its partner becomes U+FFFD.
 std::string TextToUtf8(TextView text);
 
+// The bytes that Utf8ToText and then TextToUtf8 would give: every sequence that Utf8ToText decodes
+// as U+FFFD is replaced by the UTF-8 form of U+FFFD. Returns bytes itself where all of it is valid
+// UTF-8, else the repaired bytes, kept in scratch.
+std::string_view ValidUtf8(std::string_view bytes, std::string& scratch);
+
 // Appends the UTF-8 form of text to out; the streaming writers use it to avoid a temporary.
 void AppendUtf8(std::string& out, TextView text);
 

@@ -91,6 +91,27 @@ std::optional<std::string_view> LineReader::NextLine()
     }
 }
 
+std::optional<std::string_view> LineReader::NextPiece(std::size_t most)
+{
+    for (std::size_t scanned = 0;;) {  // data_[begin_, begin_ + scanned) holds no LF
+        const std::size_t limit = std::min(end_ - begin_, most);
+        const char* from = data_ + begin_;
+        const void* lf = limit > scanned ? memrchr(from + scanned, '\n', limit - scanned) : nullptr;
+        if (lf != nullptr) {
+            const std::size_t size = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
+            begin_ += size + 1;
+            return std::string_view(from, size + 1);
+        }
+        scanned = limit;
+        if (limit < most && ReadMore())
+            continue;
+        if (!readError_.empty() || begin_ == end_)
+            return std::nullopt;
+        begin_ += limit;
+        return std::string_view(data_ + begin_ - limit, limit);
+    }
+}
+
 std::optional<std::string_view> LineReader::Rest()
 {
     while (ReadMore()) {

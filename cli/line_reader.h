@@ -1,7 +1,8 @@
 // Standard input of the command line, cut into lines: a line ends at LF, and a CR right in front
 // of the LF belongs to the line end. It reads what the input has at hand, never waiting for more
-// than one byte, so that a person typing gets each line answered at once. A line is held whole,
-// however long, in one buffer that grows in place: a line takes about its own size in memory.
+// than one byte, so that a person typing gets each line answered at once. NextLine holds a line
+// whole, however long, in one buffer that grows in place: a line takes about its own size in
+// memory; NextPiece gives a long line in pieces, and the buffer stays small.
 // A read error ends the input; it is kept for the command to report.
 #pragma once
 
@@ -27,6 +28,15 @@ public:
     // The next line without its line end, valid until the next call; nullopt at the end of the
     // input or when it could not be read.
     std::optional<std::string_view> NextLine();
+
+    // The next piece of the input with its line ends, valid until the next call: the whole lines
+    // at hand that fit in `most` bytes, or the first `most` bytes of a longer line; the last piece
+    // of an input may end without a line end. Nullopt at the end of the input or when it could
+    // not be read. For commands that need no line whole.
+    std::optional<std::string_view> NextPiece(std::size_t most);
+
+    // Gives the last `size` bytes of the piece NextPiece gave last back, to begin the next one.
+    void GiveBack(std::size_t size) { begin_ -= size; }
 
     // All the rest of the input, valid until the next call; nullopt when it could not be read.
     std::optional<std::string_view> Rest();

@@ -5,11 +5,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "base/encoding.h"
 #include "cli/line_reader.h"
+#include "cli/line_transformer.h"
 #include "cli/output_buffer.h"
 #include "cli/quoted_argument.h"
+#include "cli/utf8_steps.h"
 #include "text/named_styles.h"
 
 namespace velkor {
@@ -30,98 +33,14 @@ constexpr std::string_view kHelp =
     "last line first. A final line end of the input stays at the end; a CR alone is a character\n"
     "of its line, which the line transforms take as a line end, as they do inside a text.\n"
     "\n"
-    "Lines are read and written as they come, except for ReverseText and UpsideDownText, which\n"
-    "read all of the input first. A wrong command line exits with status 2; input that cannot\n"
-    "be read or output that cannot be written exits with status 1.\n";
+    "Lines are read and written as they come, a long line in pieces (MirrorText takes each line\n"
+    "whole), except for ReverseText and UpsideDownText, which read all of the input first. A\n"
+    "wrong command line exits with status 2; input that cannot be read or output that cannot\n"
+    "be written exits with status 1.\n";
 
-// Writes text as UTF-8 with every CR LF as LF, a piece at a time straight into the output.
-void WriteWithLf(TextView text, OutputBuffer& output)
-{
-    constexpr std::size_t kPieceUnits = OutputBuffer::kMaxReserve / kMaxUtf8BytesPerUnit;
-    while (!text.empty()) {
-        std::size_t size = std::min(text.size(), kPieceUnits);
-        if (size < text.size() && (IsHighSurrogate(text[size - 1]) || text[size - 1] == u'\r'))
-            --size;  // a surrogate pair and a CR LF each stay in one piece
-        const TextView piece = text.substr(0, size);
-        char* out = output.Reserve(size * kMaxUtf8BytesPerUnit);
-        for (std::size_t begin = 0;;) {
-            const std::size_t crLf = piece.find(u"\r\n", begin);
-            out = WriteUtf8(piece.substr(begin, crLf - begin), out);
-            if (crLf == TextView::npos)
-                break;
-            *out++ = '\n';
-            begin = crLf + 2;
-        }
-        output.Commit(out);
-        text.remove_prefix(size);
-    }
-}
-
-// Lines waiting to be restyled, joined by CR LF as the operations expect: as many whole lines as
-// make about a batch for an operation that keeps line ends (one call for many lines), else one.
-class LineBatch {
-public:
-    static constexpr std::size_t kBatchBytes = std::size_t{32} << 10;
-
-    LineBatch(const NamedStyle& style, OutputBuffer& output) : style_(style), output_(output) {}
-
-    void Add(std::string_view line)
-    {
-        if (lines_++ > 0)
-            text_ += u"\r\n";
-        text_ += Utf8ToText(line);
-    }
-
-    bool Full() const { return !style_.keepsLineEnds || text_.size() >= kBatchBytes; }
-    bool Empty() const { return lines_ == 0; }
-
-    // Restyles the lines, writes them and a line end after them if lineEndAfter says so.
-    void Write(bool lineEndAfter)
-    {
-        WriteWithLf(style_.run(text_), output_);
-        if (lineEndAfter)
-            output_.Append("\n");
-        text_.clear();
-        lines_ = 0;
-    }
-
-private:
-    const NamedStyle& style_;
-    OutputBuffer& output_;
-    Text text_;
-    std::size_t lines_ = 0;
-};
-
-// The lines of input, cut as LineReader cuts them, from the last to the first: a batch of the last
-// lines at a time, in their own order, which the operation reverses.
-void WriteLinesReversed(std::string_view input, LineBatch& batch, bool oneLineAtATime)
-{
-    const bool finalLineEnd = input.ends_with('\n');
-    if (finalLineEnd)
-        input.remove_suffix(1);
-    for (bool followedByLf = finalLineEnd;; followedByLf = true) {
-        const std::size_t from = oneLineAtATime || input.size() <= LineBatch::kBatchBytes
-                                     ? input.size()
-                                     : input.size() - LineBatch::kBatchBytes;
-        const std::size_t lf = input.rfind('\n', from);
-        const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
-        std::string_view lines = input.substr(start);
-        for (;;) {
-            const std::size_t end = lines.find('\n');
-            std::string_view line = lines.substr(0, end);
-            if ((end != std::string_view::npos || followedByLf) && line.ends_with('\r'))
-                line.remove_suffix(1);  // a CR before the LF is part of the line end
-            batch.Add(line);
-            if (end == std::string_view::npos)
-                break;
-            lines.remove_prefix(end + 1);
-        }
-        batch.Write(start > 0 || finalLineEnd);
-        if (start == 0)
-            return;
-        input = input.substr(0, start - 1);
-    }
-}
+// The most the command takes in or passes on at once: large enough that a piece costs little,
+// small enough that a line of any length takes no more memory than a few pieces.
+constexpr std::size_t kPieceBytes = std::size_t{32} << 10;
 
 int UsageError(std::ostream& err, std::string_view problem)
 {
@@ -150,34 +69,129 @@ int Finish(OutputBuffer& output, const LineReader& lines, CommandStreams streams
     return kExitOk;
 }
 
-int Restyle(const NamedStyle& style, CommandStreams streams)
+// Whether a piece that NextPiece gave ends inside a line that goes on.
+bool EndsInsideLine(std::string_view piece)
+{
+    return piece.size() == kPieceBytes && !piece.ends_with('\n');
+}
+
+// Where to cut a piece that ends inside a line so that no UTF-8 sequence spans the cut: in front
+// of the last byte that is not a continuation byte, if it is among the last four and not ASCII
+// (four bytes of continuation at the end have no lead that could still take the next byte).
+std::size_t CharacterCut(std::string_view piece)
+{
+    for (std::size_t back = 1; back <= std::min<std::size_t>(4, piece.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(piece[piece.size() - back]);
+        if (byte < 0x80)
+            return piece.size();
+        if (byte >= 0xC0)
+            return piece.size() - back;
+    }
+    return piece.size();
+}
+
+// The piece as far as it can go now: of a piece that ends inside a line, the bytes of a character
+// that the next piece may complete go back, and so does a CR there, which an LF may follow.
+std::string_view CutInsideLine(LineReader& input, std::string_view piece)
+{
+    if (!EndsInsideLine(piece))
+        return piece;
+    std::size_t cut = CharacterCut(piece);
+    cut -= piece[cut - 1] == '\r';
+    input.GiveBack(piece.size() - cut);
+    return piece.substr(0, cut);
+}
+
+// The steps of a substitution style, after one that makes every CR LF an LF: no Find text holds a
+// CR or an LF, so the line ends may go first, and then the steps run on all lines at once.
+std::vector<TextStep> StepsOnLines(std::span<const StyleStep> styleSteps)
+{
+    std::vector<TextStep> steps = {{u"\r\n", u"\n"}};
+    for (const StyleStep& step : styleSteps)
+        steps.push_back({AnsiToText(step.find), AnsiToText(step.replaceWith)});
+    return steps;
+}
+
+// A substitution style on the UTF-8 input as it comes, a piece at a time, however long its lines.
+int RestyleStream(const NamedStyle& style, CommandStreams streams)
 {
     OutputBuffer output(streams.out);
-    LineReader lines(streams.in);
-    LineBatch batch(style, output);
-    if (style.reversesLines) {
-        if (const std::optional<std::string_view> input = lines.Rest())
-            WriteLinesReversed(*input, batch, !style.keepsLineEnds);
-        return Finish(output, lines, streams);
-    }
-    bool anyLine = false;
-    while (const std::optional<std::string_view> line = lines.NextLine()) {
-        anyLine = true;
-        batch.Add(*line);
-        const bool moreAtHand = lines.MoreAtHand();
-        if (batch.Full() || !moreAtHand)
-            batch.Write(lines.LineEnded());
+    LineReader input(streams.in);
+    Utf8Steps steps(StepsOnLines(style.steps));
+    std::string repaired;
+    while (const std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
+        output.Append(steps.Run(ValidUtf8(CutInsideLine(input, *piece), repaired), false));
         // When no more input is at hand, whoever is typing it sees the lines done so far.
-        if (output.Failed() || (!moreAtHand && !output.Flush()))
-            return Finish(output, lines, streams);
+        if (output.Failed() || (!input.MoreAtHand() && !output.Flush()))
+            return Finish(output, input, streams);
     }
-    if (!batch.Empty())  // lines held when the input ended
-        batch.Write(lines.LineEnded());
-    if (!anyLine && lines.ReadError().empty()) {  // the empty input is one empty line
-        batch.Add("");
-        batch.Write(false);
+    output.Append(steps.Run({}, true));
+    return Finish(output, input, streams);
+}
+
+// A transform that reverses the order of the lines, on all of the input at once.
+void TransformReversed(LineReader& input, LineTransformer& transform, std::string& repaired)
+{
+    const std::optional<std::string_view> rest = input.Rest();
+    if (!rest)
+        return;
+    std::string_view text = ValidUtf8(*rest, repaired);
+    const bool finalLineEnd = text.ends_with('\n');
+    if (finalLineEnd)
+        text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
+    transform.LinesReversed(text);
+    if (finalLineEnd)
+        transform.LineEnd();
+    transform.Pass(true);
+}
+
+// A transform that keeps the lines in their order, on the whole lines at hand as they come.
+void TransformInOrder(LineReader& input, OutputBuffer& output, LineTransformer& transform,
+                      std::string& repaired)
+{
+    bool anyLine = false;
+    while (const std::optional<std::string_view> piece = input.NextPiece(kPieceBytes)) {
+        anyLine = true;
+        if (EndsInsideLine(*piece) && !transform.TakesLinesInPieces()) {  // held whole
+            input.GiveBack(piece->size());
+            const std::optional<std::string_view> line = input.NextLine();
+            if (!line)
+                break;
+            transform.Lines(ValidUtf8(*line, repaired));
+            if (input.LineEnded())
+                transform.LineEnd();
+        } else {
+            transform.Lines(ValidUtf8(CutInsideLine(input, *piece), repaired));
+        }
+        // When no more input is at hand, whoever is typing it sees the lines done so far.
+        if (!input.MoreAtHand())
+            transform.Pass(false);
+        if (output.Failed() || (!input.MoreAtHand() && !output.Flush()))
+            return;
     }
-    return Finish(output, lines, streams);
+    if (!anyLine && input.ReadError().empty())  // the empty input is one empty line
+        transform.Lines("");
+    transform.Pass(true);
+}
+
+int Transform(const NamedStyle& style, CommandStreams streams)
+{
+    OutputBuffer output(streams.out);
+    LineReader input(streams.in);
+    LineTransformer transform(style, output);
+    std::string repaired;
+    if (style.reversesLines)
+        TransformReversed(input, transform, repaired);
+    else
+        TransformInOrder(input, output, transform, repaired);
+    return Finish(output, input, streams);
+}
+
+int Restyle(const NamedStyle& style, CommandStreams streams)
+{
+    if (!style.steps.empty())
+        return RestyleStream(style, streams);
+    return Transform(style, streams);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // velkor-text style NAME | --list
 //
 // Restyles standard input (UTF-8) with one of the text styles or line transforms, named as the
-// operation is, and writes the result (UTF-8) to standard output. Inside, every line end of the
-// input (LF or CR LF) is CR LF, as the operations expect, and one final line end is taken off
-// before the operation and put back after it; every CR LF of the result goes out as LF. The whole
-// input is read before the operation runs, since transforms such as UpsideDownText need all lines.
+// operation is, and writes the result (UTF-8) to standard output: what the operation gives on the
+// decoded lines, joined by CR LF as it expects, with every CR LF of the result as LF and one final
+// line end of the input kept apart. It works on the UTF-8 bytes without decoding them where that
+// gives the same, on the input as it streams in, a long line in pieces: the substitution styles
+// run their steps on it, the line transforms change each line (MirrorText, which reverses it,
+// takes it whole); ReverseText and UpsideDownText, which need all lines, take all of the input.
 #pragma once
 
 #include <span>

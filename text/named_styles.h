@@ -7,12 +7,16 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "text/style_steps.h"
 
 namespace velkor {
 
 struct NamedStyle {
     std::string_view name;
     Text (*run)(Text&);
+    // The replacement steps of a substitution style, which run on other forms of text too; empty
+    // for a transform.
+    std::span<const StyleStep> steps = {};
     // Whether the operation keeps the line ends of a text as they are and changes each line as
     // it would change it alone, so that it can be run on any number of whole lines at once; the
     // two that do not treat line ends as characters (ReverseText, DoubleLetters).

@@ -1,10 +1,11 @@
 #include "text/transforms.h"
 
 #include <algorithm>
-#include <utility>
+#include <span>
 
 #include "base/do_events.h"
 #include "text/replace.h"
+#include "text/transform_steps.h"
 
 namespace velkor {
 namespace {
@@ -86,31 +87,16 @@ Text JoinLinesLettingEventsRun(TextView text, bool reversed, Transform transform
 
 void AppendLine(TextView line, Text& out) { out.append(line); }
 
-constexpr std::pair<TextView, TextView> kMirrorPairs[] = {
-    {u"/", u"\\"},          {u"[", u"]"},           {u"{", u"}"},
-    {u"(", u")"},           {u"\u00AB", u"\u00BB"},  // « and »
-    {u"\u2039", u"\u203A"},                          // ‹ and ›
-    {u"<", u">"},
-};
-
-// SwapText and ReplaceText both take (text, one, other).
-struct UpsideDownStep {
-    Text (*apply)(Text&, TextView, TextView);
-    TextView one;
-    TextView other;
-};
-
-// Order matters: the apostrophes that the comma swap makes into commas are joined in pairs before
-// the grave accents become commas.
-constexpr UpsideDownStep kUpsideDownSteps[] = {
-    {SwapText, u"/", u"\\"},          {SwapText, u"\u00AF", u"_"},  // macron and underscore
-    {SwapText, u",", u"'"},           {ReplaceText, u",,", u","},
-    {ReplaceText, u"`", u","},        {SwapText, u"\u00B4", u"."},  // acute accent and full stop
-    {ReplaceText, u"\u2018", u"."},                                 // left single quotation mark
-    {ReplaceText, u"\u2019", u","},                                 // right single quotation mark
-    {SwapText, u"\u02C6", u"\u00B8"},  // modifier circumflex and cedilla
-    {SwapText, u"\u201E", u"\""},      // double low-9 quotation mark and double quote
-};
+// Runs each step on the whole text, in order.
+void RunSteps(Text& text, std::span<const TransformStep> steps)
+{
+    for (const TransformStep& step : steps) {
+        if (step.swap)
+            SwapText(text, step.one, step.other);
+        else
+            ReplaceText(text, step.one, step.other);
+    }
+}
 
 }  // namespace
 
@@ -136,8 +122,7 @@ Text MirrorText(TextView text)
     Text out = JoinLines(text, false, [](TextView line, Text& joined) {
         joined.append(line.rbegin(), line.rend());
     });
-    for (const auto& [one, other] : kMirrorPairs)
-        SwapText(out, one, other);
+    RunSteps(out, kMirrorSteps);
     return out;
 }
 
@@ -146,8 +131,7 @@ Text UpsideDownText(Text& text)
     if (text.empty())
         return text;
     Text out = JoinLinesLettingEventsRun(text, true, AppendLine);
-    for (const UpsideDownStep& step : kUpsideDownSteps)
-        step.apply(out, step.one, step.other);
+    RunSteps(out, kUpsideDownSteps);
     text = out;
     return out;
 }

@@ -81,8 +81,22 @@ TEST(Encoding, InvalidUtf8BecomesReplacementCharacters)
         {"\xED\xA0\x80", u"\uFFFD"},      // an encoded surrogate
         {"\xF4\x90\x80\x80", u"\uFFFD"},  // beyond U+10FFFF
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Utf8ToText(c.bytes), c.text) << c.bytes;
+        // ValidUtf8 repairs the bytes as the way through Text does, in the middle of valid UTF-8.
+        const std::string bytes = "a\xC2\xA6" + c.bytes + "\xEF\xBF\xBD\xF0\x9F\x98\x80";
+        std::string scratch;
+        EXPECT_EQ(ValidUtf8(bytes, scratch), TextToUtf8(Utf8ToText(bytes))) << c.bytes;
+    }
+}
+
+TEST(Encoding, ValidUtf8GivesValidBytesBackAsTheyAre)
+{
+    std::string scratch;
+    for (const std::string_view bytes : {"", "ab", "\xC2\xAF\xEF\xBF\xBD \xF4\x8F\xBF\xBF"}) {
+        EXPECT_EQ(ValidUtf8(bytes, scratch).data(), bytes.data());
+        EXPECT_EQ(ValidUtf8(bytes, scratch).size(), bytes.size());
+    }
 }
 
 TEST(Encoding, LoneSurrogatesBecomeReplacementInUtf8)

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/encoding.h"
+#include "base/letter_case.h"
 #include "tests/cli/command_outcome.h"
 #include "tests/cli/failing_input.h"
 #include "text/named_styles.h"
+#include "text/transform_steps.h"
 
 #include <algorithm>
 #include <set>
@@ -142,19 +144,123 @@ TEST(StyleCommand, EveryLineEndStaysALineEndAndEveryOperationRunsAsOnTheWholeTex
     }
 }
 
+TEST(StyleCommand, EveryFindTextIsFoundOnlyAsItIsWhateverTheLetterCase)
+{
+    // The command searches the UTF-8 bytes of the Find texts exactly: the same as a search without
+    // regard to letter case only while no other character folds to one of theirs.
+    Text finds;
+    for (const NamedStyle& style : NamedStyles())
+        for (const StyleStep& step : style.steps)
+            finds += AnsiToText(step.find);
+    for (const TransformStep& step : kUpsideDownSteps)
+        finds += step.one;
+    for (const char16_t c : finds)
+        for (char32_t other = 0; other < 0x10000; ++other)
+            ASSERT_TRUE(other == c || LowerChar(static_cast<char16_t>(other)) != LowerChar(c))
+                << static_cast<int>(c);
+}
+
+// What the library gives on the input's lines: each line alone for the two operations that treat
+// line ends as characters, else the whole text at once; LF between the lines.
+std::string LibraryOnLines(const NamedStyle& style, const std::string& input)
+{
+    const bool finalLineEnd = input.ends_with('\n');
+    std::string lines = input.substr(0, input.size() - finalLineEnd);
+    if (finalLineEnd && lines.ends_with('\r'))
+        lines.pop_back();
+    std::string out;
+    if (style.keepsLineEnds) {
+        Text text = AsOneText(lines);
+        out = TextToUtf8(style.run(text));
+        for (std::size_t at; (at = out.find("\r\n")) != std::string::npos;)
+            out.replace(at, 2, "\n");
+    } else {
+        std::vector<std::string> outLines;
+        for (std::size_t begin = 0, end = 0; end != std::string::npos; begin = end + 1) {
+            end = lines.find('\n', begin);
+            std::string line = lines.substr(begin, end - begin);
+            if (end != std::string::npos && line.ends_with('\r'))
+                line.pop_back();
+            Text text = Utf8ToText(line);
+            outLines.push_back(TextToUtf8(style.run(text)));
+        }
+        if (style.reversesLines)
+            std::reverse(outLines.begin(), outLines.end());
+        for (std::size_t k = 0; k < outLines.size(); ++k)
+            out += (k > 0 ? "\n" : "") + outLines[k];
+    }
+    return finalLineEnd ? out + "\n" : out;
+}
+
+TEST(StyleCommand, LongLinesGoInPiecesThatNoFindTextNorCharacterSpans)
+{
+    // Lines that the command cuts 32 KiB from their start (it takes up to 32 KiB at a time), each
+    // with a stretch of strokes, characters of several bytes, invalid UTF-8, a CR alone and a CR LF
+    // there, one byte further on from one line to the next: the cut falls at every place of that
+    // stretch, for every operation.
+    const std::string stretch =
+        "\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF   |  \xC2\xA6\xC2\xAF\xC2\xAF___ "
+        "\\ "
+        "'\xF0\x9F\x98\x80\xE2\x82|\r\x80\x80\x80\x80\x80\xF0\x9F\x98\r\n";
+    constexpr std::size_t kCut = std::size_t{32} << 10;
+    std::string input;
+    for (std::size_t k = 0; k < stretch.size() + 8; ++k)
+        input += std::string(kCut - stretch.size() + k, "a| /"[k % 4]) + stretch;
+    for (const NamedStyle& style : NamedStyles()) {
+        const CommandOutcome run = Style({style.name}, input);
+        EXPECT_TRUE(run.out == LibraryOnLines(style, input)) << style.name;
+    }
+}
+
+TEST(StyleCommand, TransformsGiveWhatTheLibraryGivesOnLongLinesAndAnyBytes)
+{
+    // Characters beyond U+FFFF side by side and at line starts, invalid UTF-8, CRs alone and
+    // before LFs, empty lines, and lines longer than the pieces the command takes at once.
+    const std::string pair = "\xF0\x9F\x98\x80";
+    const std::string mixed =
+        "a" + pair + pair + "\xE2\x82\xFF(/\\)\xC2\xAB_,,'`\xC2\xAF\xC2\xB4\r" + pair;
+    std::string longLine;
+    while (longLine.size() < 100000)
+        longLine += mixed + "x\xED\xA0\x80 ";
+    const std::string inputs[] = {
+        pair + "b\r\n" + mixed + "\n\n\r\r\n" + pair + "\n",
+        longLine + "\n" + pair + longLine + "\r\n\n" + longLine,
+        "\r" + mixed + "\r",
+    };
+    for (const NamedStyle& style : NamedStyles()) {
+        if (!style.steps.empty())
+            continue;
+        for (const std::string& input : inputs) {
+            const CommandOutcome run = Style({style.name}, input);
+            EXPECT_TRUE(run.out == LibraryOnLines(style, input))
+                << style.name << " on " << testing::PrintToString(input.substr(0, 40));
+        }
+    }
+}
+
 TEST(StyleCommand, LinesGoOutAsTheyComeAndAReadErrorIsReported)
 {
-    // An input that has one line at hand, then fails: the line is out before the read that fails.
-    FailingInput input("a|b\n");
-    std::istream in(&input);
-    std::ostringstream out, err;
-    const std::string_view args[] = {"BarsToBrokenBars"};
-    EXPECT_EQ(RunStyleCommand(args, {in, out, err}), 1);
-    EXPECT_EQ(out.str(),
-              "a\xC2\xA6"
-              "b\n");
-    EXPECT_EQ(err.str(), "velkor-text style: cannot read the input: " +
-                             std::error_code(EIO, std::generic_category()).message() + "\n");
+    // An input that has one line at hand, then fails: the line is out before the read that fails,
+    // from a substitution style and from a line transform alike.
+    const struct {
+        std::string_view name;
+        std::string output;
+    } cases[] = {
+        {"BarsToBrokenBars",
+         "a\xC2\xA6"
+         "b\n"},
+        {"IndentLines", " a|b\n"},
+    };
+    for (const auto& c : cases) {
+        FailingInput input("a|b\n");
+        std::istream in(&input);
+        std::ostringstream out, err;
+        const std::string_view args[] = {c.name};
+        EXPECT_EQ(RunStyleCommand(args, {in, out, err}), 1) << c.name;
+        EXPECT_EQ(out.str(), c.output);
+        EXPECT_EQ(err.str(), "velkor-text style: cannot read the input: " +
+                                 std::error_code(EIO, std::generic_category()).message() + "\n");
+    }
     // A transform that needs all of the input writes nothing of it.
     FailingInput whole("ab\ncd\n");
     std::istream wholeIn(&whole);

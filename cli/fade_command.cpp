@@ -1,5 +1,6 @@
 #include "cli/fade_command.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <istream>
@@ -11,6 +12,7 @@
 
 #include "base/encoding.h"
 #include "cli/fade_formats.h"
+#include "cli/line_colors.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/quoted_argument.h"
@@ -60,6 +62,49 @@ inline char* PutCharacter(char* out, const Utf8Character& character)
     return out + character.size;
 }
 
+// The places (0 to 7) of the set bits of every byte, in order, and their number.
+struct BitPlaces {
+    std::uint16_t places[8];
+    std::uint8_t count;
+};
+constexpr auto kBitPlaces = [] {
+    std::array<BitPlaces, 256> table{};
+    for (std::size_t bits = 0; bits < 256; ++bits)
+        for (std::uint16_t place = 0; place < 8; ++place)
+            if (bits >> place & 1)
+                table[bits].places[table[bits].count++] = place;
+    return table;
+}();
+
+// Room for the starts of a run and the first after them, and for the most that FindStarts
+// writes past those.
+using CharacterStarts = std::uint16_t[kFadeRunLength + 1 + 8];
+
+// Where the characters of a UTF-8 line start: starts[k] is the first byte of the k-th character
+// of bytes, for k up to count, the first after them (a line is followed by its line end or by
+// padding, both of which count). Eight bytes at a time, a first byte being any that does not
+// begin with the bits 10 of a continuation, with no branch on the bytes: every place of a word
+// is written, and the next word's places go after those that count.
+void FindStarts(const char* bytes, std::size_t count, CharacterStarts& starts)
+{
+    std::size_t found = 0;
+    for (std::uint16_t at = 0; found <= count; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        // Bit 7 of each byte that is not a continuation (bit 6 shifted under bit 7), gathered
+        // into one byte by a multiplication that moves bit 7 of byte k to bit 56 + k.
+        const std::uint64_t firsts = ~(word & ~(word << 1)) & 0x8080808080808080u;
+        const BitPlaces& places = kBitPlaces[(firsts * 0x2040810204081u) >> 56];
+        std::uint64_t halves[2];
+        std::memcpy(halves, places.places, sizeof halves);
+        const std::uint64_t offset = at * 0x0001000100010001u;  // in each 16-bit place
+        halves[0] += offset;
+        halves[1] += offset;
+        std::memcpy(starts + found, halves, sizeof halves);
+        found += places.count;
+    }
+}
+
 // Formats each run of colours with the characters of a UTF-8 line straight into the output.
 // Ascii says that every character is one byte.
 template <typename Format, bool Ascii>
@@ -72,29 +117,21 @@ public:
         static_assert(kFadeRunLength * (Format::kMaxMarkup + 4) + kFadeSlack <=
                       OutputBuffer::kMaxReserve);
         char* out = output_.Reserve(numbers.size() * (Format::kMaxMarkup + 4) + kFadeSlack);
-        // Locals, which the optimiser keeps in registers: the output's stores may alias members.
-        Format format = format_;
         if constexpr (Ascii) {
-            for (std::size_t k = 0; k < numbers.size(); ++k)
-                out = format.PutElement(out, numbers[k], Utf8Character{at_ + k, 1});
+            out = PutFadeRun(format_, out, numbers, UnitCharacters<char>{at_});
             at_ += numbers.size();
         } else {
-            // Where each character starts, found in one pass over the bytes that never waits
-            // for one character's size to find the next: starts[k] is the k-th first byte of a
-            // character, starts[numbers.size()] the next one after the run (a line is followed
-            // by its line end or by padding, both of which count).
-            std::uint32_t starts[kFadeRunLength + 1];
-            std::size_t count = 0;
-            for (std::uint32_t i = 0; count <= numbers.size(); ++i) {
-                starts[count] = i;
-                count += (static_cast<unsigned char>(at_[i]) & 0xC0) != 0x80;
-            }
-            for (std::size_t k = 0; k < numbers.size(); ++k)
-                out = format.PutElement(out, numbers[k],
-                                        Utf8Character{at_ + starts[k], starts[k + 1] - starts[k]});
+            CharacterStarts starts;
+            FindStarts(at_, numbers.size(), starts);
+            out = PutFadeRun(
+                format_, out, numbers, [at = at_, &starts, k = std::size_t{0}]() mutable {
+                    const Utf8Character character{
+                        at + starts[k], std::size_t{starts[k + 1]} - std::size_t{starts[k]}};
+                    ++k;
+                    return character;
+                });
             at_ += starts[numbers.size()];
         }
-        format_ = format;
         output_.Commit(out);
     }
 
@@ -105,20 +142,19 @@ private:
 };
 
 // Fades a valid UTF-8 line of that many characters in one format; the line end is the caller's.
-using FadeLineFunction = void (*)(const FadeShape& shape, std::span<const RgbColor> colors,
-                                  std::string_view line, std::size_t characters,
+using FadeLineFunction = void (*)(LineColors& colors, std::string_view line, std::size_t characters,
                                   OutputBuffer& output);
 
 template <typename Format>
-void FadeLineAs(const FadeShape& shape, std::span<const RgbColor> colors, std::string_view line,
-                std::size_t characters, OutputBuffer& output)
+void FadeLineAs(LineColors& colors, std::string_view line, std::size_t characters,
+                OutputBuffer& output)
 {
     if (characters == line.size()) {
         Utf8FadeSink<Format, true> sink(line.data(), output);
-        FadeColorNumbers(shape, colors, characters, sink);
+        colors.Put(characters, sink);
     } else {
         Utf8FadeSink<Format, false> sink(line.data(), output);
-        FadeColorNumbers(shape, colors, characters, sink);
+        colors.Put(characters, sink);
     }
 }
 
@@ -300,7 +336,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
 // make of it.
 class LineFader {
 public:
-    LineFader(const FadeOptions& options, OutputBuffer& output) : options_(options), output_(output)
+    LineFader(const FadeOptions& options, OutputBuffer& output)
+        : options_(options), colors_(*options.shape, options.colors), output_(output)
     {
     }
 
@@ -322,11 +359,12 @@ private:
     {
         const NamedFormat& format = *options_.format;
         const FadeLineFunction fade = options_.wavy ? format.wavyFade : format.fade;
-        fade(*options_.shape, options_.colors, line, characters, output_);
+        fade(colors_, line, characters, output_);
         output_.Append(format.lineEnd);
     }
 
     const FadeOptions& options_;
+    LineColors colors_;
     OutputBuffer& output_;
 };
 

@@ -15,9 +15,9 @@ namespace velkor {
 
 class LineReader {
 public:
-    // Readable bytes that always follow a line in memory, so that a character at its end can be
-    // copied with one fixed-size load.
-    static constexpr std::size_t kPadding = 4;
+    // Readable bytes that always follow a line in memory, so that a character or a word of eight
+    // bytes at its end can be read with one fixed-size load.
+    static constexpr std::size_t kPadding = 8;
 
     explicit LineReader(std::istream& in);
     ~LineReader();

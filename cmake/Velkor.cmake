@@ -39,6 +39,14 @@ function(velkor_add_test name)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# velkor_test_without_avx2(name) runs the tests of a test executable again on the portable
+# variants of the vector loops, which a processor with AVX2 would not run otherwise.
+function(velkor_test_without_avx2 name)
+  gtest_discover_tests(${name} TEST_SUFFIX ".WithoutAvx2" TEST_LIST ${name}_WITHOUT_AVX2
+                       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "VELKOR_NO_AVX2=1")
+endfunction()
+
 # velkor_add_bench(name SOURCES ... [DEPS ...]) makes one Google Benchmark executable (not a test).
 function(velkor_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -5,10 +5,14 @@
 // of the text stay as they are.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 #include "fade/fade_writer.h"
+#include "fade/packed_hex.h"
 
 namespace velkor {
 
@@ -32,19 +36,33 @@ public:
     // and the longest wavy tag.
     static constexpr std::size_t kMaxMarkup = 13 + 8 + 1 + (Wavy ? 6 : 0);
 
-    template <typename Character>
-    Char* PutElement(Char* out, FadeColorNumber number, const Character& character)
+    // The digits of a whole run, packed at once where every colour has six of them.
+    template <typename NextCharacter>
+    Char* PutRun(Char* out, std::span<const FadeColorNumber> numbers, NextCharacter nextCharacter)
     {
-        static constexpr Markup<Char> kTag("<Font Color=#");
+        std::array<PackedHex<Char>, kFadeRunLength> digits;
+        if (PackHexDigits(numbers, '>', digits))
+            return PutElements(*this, out, digits, numbers.size(), nextCharacter);
+        return PutElements(*this, out, numbers, numbers.size(), nextCharacter);
+    }
+
+    // Without the wavy tags, characters of one Char each follow their digits straight away: a
+    // run of them is written whole, with two stores an element.
+    Char* PutRun(Char* out, std::span<const FadeColorNumber> numbers,
+                 UnitCharacters<Char> characters) requires(!Wavy)
+    {
+        if (Char* end = PutTaggedUnits(out, {kTag.chars, 13, '>', characters.units}, numbers))
+            return end;
+        return PutElements(*this, out, numbers, numbers.size(), characters);
+    }
+
+    // Color is a FadeColorNumber or its PackedHex.
+    template <typename Color, typename Character>
+    Char* PutElement(Char* out, const Color& color, const Character& character)
+    {
         static constexpr Markup<Char> kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
         out = PutMarkupInOneStore<13, 16>(out, kTag);
-        const auto bits = static_cast<std::uint32_t>(number);
-        if (bits <= 0xFFFFFF) [[likely]] {
-            out = PutPackedHex(out, bits, '>');
-        } else {
-            out = PutLongHex(out, bits);
-            *out++ = static_cast<Char>('>');
-        }
+        out = PutDigits(out, color);
         if constexpr (Wavy) {
             wavyCounter_ = wavyCounter_ >= 1 && wavyCounter_ <= 3 ? wavyCounter_ + 1 : 1;
             out = PutShortMarkup(out, kWavyTags[wavyCounter_ - 1]);
@@ -53,6 +71,25 @@ public:
     }
 
 private:
+    static constexpr Markup<Char> kTag{"<Font Color=#"};
+
+    // The digits and the tag's closing ">".
+    static Char* PutDigits(Char* out, FadeColorNumber number)
+    {
+        const auto bits = static_cast<std::uint32_t>(number);
+        if (bits <= 0xFFFFFF) [[likely]]
+            return PutPackedHex(out, bits, '>');
+        out = PutLongHex(out, bits);
+        *out = static_cast<Char>('>');
+        return out + 1;
+    }
+
+    static Char* PutDigits(Char* out, const PackedHex<Char>& digits)
+    {
+        std::memcpy(out, digits.chars, sizeof digits.chars);
+        return out + 7;
+    }
+
     int wavyCounter_;
 };
 

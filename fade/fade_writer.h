@@ -8,18 +8,23 @@
 // with a PutCharacter of its own beside it. To keep the cost per character at a few
 // stores, an element may store up to kFadeSlack Char past its end, which the next element
 // overwrites or which is left out: buffers are sized with FadeOutputBound.
+// A Format may also write a whole run at once, where that is cheaper than element by element:
+//   template <typename NextCharacter>
+//   Char* PutRun(Char* out, std::span<const FadeColorNumber> numbers, NextCharacter next);
+// with a character from next() for each number, in order (PutFadeRun below).
 // The wide stores assume a little-endian machine, as every target of the program is.
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "base/encoding.h"
 #include "fade/fade_colors.h"
+#include "fade/packed_hex.h"
 
 namespace velkor {
 
@@ -47,6 +52,28 @@ inline char16_t* PutCharacter(char16_t* out, TextView character)
         out[1] = character[1];
     return out + character.size();
 }
+
+// A character that is one Char, a UTF-16 unit or an ASCII byte.
+template <typename Char>
+struct UnitCharacter {
+    Char unit;
+};
+
+template <typename Char>
+Char* PutCharacter(Char* out, UnitCharacter<Char> character)
+{
+    *out = character.unit;
+    return out + 1;
+}
+
+// The characters of a run when each is one Char (a Text without surrogate pairs, a line of
+// ASCII), given in order; a format may take them all at once from units.
+template <typename Char>
+struct UnitCharacters {
+    const Char* units;
+
+    UnitCharacter<Char> operator()() { return {*units++}; }
+};
 
 inline char* PutCharacter(char* out, TextView character)
 {
@@ -97,70 +124,47 @@ Char* PutMarkupInOneStore(Char* out, const Markup<Char>& markup)
     return out + N;
 }
 
-// The two hex digits of every byte, uppercase unless Lowercase, in memory order as one number.
-template <typename Char, bool Lowercase = false>
-inline constexpr auto kHexPairs = [] {
-    using Pair = std::conditional_t<sizeof(Char) == 1, std::uint16_t, std::uint32_t>;
-    constexpr const char* kDigits = Lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
-    std::array<Pair, 256> pairs{};
-    for (std::size_t b = 0; b < 256; ++b)
-        pairs[b] = static_cast<Pair>(static_cast<Pair>(kDigits[b / 16]) |
-                                     static_cast<Pair>(kDigits[b % 16]) << (8 * sizeof(Char)));
-    return pairs;
-}();
-
-// Seven or eight digits, for a number above FFFFFF (a component outside 0..255).
-template <typename Char>
-[[gnu::noinline]] Char* PutLongHex(Char* out, std::uint32_t bits)
+// Writes count elements with format.PutElement, element k being colors[k] (the colour numbers, or
+// another form of them that the format takes) around the character that nextCharacter() gives
+// next. The format is worked on as a local copy, which the optimiser keeps in registers: the
+// stores of the output may alias anything in memory, so a format reached through a reference
+// would be read again after each.
+template <typename Char, typename Format, typename Colors, typename NextCharacter>
+Char* PutElements(Format& format, Char* out, const Colors& colors, std::size_t count,
+                  NextCharacter nextCharacter)
 {
-    const std::size_t digits = bits > 0xFFFFFFF ? 8 : 7;
-    for (std::size_t k = digits; k > 0; --k)
-        *out++ = static_cast<Char>("0123456789ABCDEF"[(bits >> (4 * (k - 1))) & 0xF]);
+    Format local = format;
+    for (std::size_t k = 0; k < count; ++k)
+        out = local.PutElement(out, colors[k], nextCharacter());
+    format = local;
     return out;
 }
 
-// Writes the six digits RRGGBB of a number of 0..FFFFFF (rrggbb if Lowercase) and one closing
-// character, packed into eight Char (the last one slack) so that they go out with one store.
-template <bool Lowercase = false, typename Char>
-Char* PutPackedHex(Char* out, std::uint32_t bits, char close)
+// Writes the elements of one run and returns the end of what it wrote: through the format's own
+// PutRun where it has one, for a format that works on the colours of a whole run at once.
+template <typename Char, typename Format, typename NextCharacter>
+Char* PutFadeRun(Format& format, Char* out, std::span<const FadeColorNumber> numbers,
+                 NextCharacter nextCharacter)
 {
-    constexpr const auto& kPairs = kHexPairs<Char, Lowercase>;
-    const std::uint64_t red = kPairs[bits >> 16];
-    const std::uint64_t green = kPairs[(bits >> 8) & 0xFF];
-    const std::uint64_t blue = kPairs[bits & 0xFF];
-    const auto last = static_cast<std::uint64_t>(static_cast<unsigned char>(close));
-    std::uint64_t words[sizeof(Char) == 1 ? 1 : 2];
-    if constexpr (sizeof(Char) == 1) {
-        words[0] = red | green << 16 | blue << 32 | last << 48;
-    } else {
-        words[0] = red | green << 32;
-        words[1] = blue | last << 32;
-    }
-    std::memcpy(out, words, sizeof words);
-    return out + 7;
+    if constexpr (requires { format.PutRun(out, numbers, nextCharacter); })
+        return format.PutRun(out, numbers, nextCharacter);
+    else
+        return PutElements(format, out, numbers, numbers.size(), nextCharacter);
 }
 
-// Writes the elements of one run and returns the end of what it wrote. The format is worked on
-// as a local copy, which the optimiser keeps in registers: the stores of the output may alias
-// anything in memory, so a format reached through a reference would be read again after each.
+// PutFadeRun of the characters of a Text.
 template <typename Char, typename Format>
 Char* WriteFadeRun(Format& format, Char* out, std::span<const FadeColorNumber> numbers,
                    TextView characters)
 {
-    Format local = format;
-    if (characters.size() == numbers.size()) {  // no surrogate pairs: a unit per character
-        for (std::size_t k = 0; k < numbers.size(); ++k)
-            out = local.PutElement(out, numbers[k], TextView(characters.data() + k, 1));
-    } else {
-        std::size_t at = 0;
-        for (const FadeColorNumber number : numbers) {
-            const std::size_t units = IsPairAt(characters, at) ? 2 : 1;
-            out = local.PutElement(out, number, TextView(characters.data() + at, units));
-            at += units;
-        }
-    }
-    format = local;
-    return out;
+    if (characters.size() == numbers.size())  // no surrogate pairs: a unit per character
+        return PutFadeRun(format, out, numbers, UnitCharacters<char16_t>{characters.data()});
+    return PutFadeRun(format, out, numbers, [characters, at = std::size_t{0}]() mutable {
+        const std::size_t units = IsPairAt(characters, at) ? 2 : 1;
+        const TextView character = characters.substr(at, units);
+        at += units;
+        return character;
+    });
 }
 
 // Writes a fade at the end of a string. Each run is formatted in a buffer of the writer's own,

@@ -1,7 +1,8 @@
 // `velkor-text fade` (chat HTML, 80-character lines) side by side with the memory-speed floor of
 // its work: a process that reads the same input and writes the same output bytes, copied from
 // memory with memcpy. Prints both times and their ratio, for ASCII lines and for mixed UTF-8
-// (accents, CJK, emoji), then the peak memory of one long line against the line's size.
+// (accents, CJK, emoji), each also as lines of scattered lengths, then the peak memory of one
+// long line against the line's size.
 // Usage: cli_fade_floor [PATH-TO-velkor-text [MEGABYTES]]
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,21 @@ std::string LinesBlock(const std::vector<std::string>& characters)
     std::string block;
     for (std::size_t k = 0; block.size() < kBlockBytes;) {
         for (int c = 0; c < 79; ++c)
+            block += characters[k++ % characters.size()];
+        block += '\n';
+    }
+    return block;
+}
+
+// Lines of 1 to 120 characters and LF, of lengths in a fixed scattered order, cut from words and
+// filling at least kBlockBytes: a fade that remembers the colours of a line length must show
+// the same speed on them as on lines all alike.
+std::string VariedLinesBlock(const std::vector<std::string>& characters)
+{
+    std::string block;
+    for (std::size_t k = 0, line = 0; block.size() < kBlockBytes; ++line) {
+        const std::size_t length = line * 37 % 120 + 1;
+        for (std::size_t c = 0; c < length; ++c)
             block += characters[k++ % characters.size()];
         block += '\n';
     }
@@ -123,19 +139,24 @@ int main(int argc, char** argv)
     const std::string program = argc > 1 ? argv[1] : VELKOR_TEXT;
     const std::size_t megabytes = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 40;
     const std::vector<std::string> fade = {"--colors", "0000FF,FF0000,000000"};
-    const std::string ascii =
-        LinesBlock(CharactersOf("Velkor fades every character of a chat line, one tag each. "));
-    const std::string mixed = LinesBlock(
-        CharactersOf("Velkor f\xC3\xA4"
-                     "des \xC3\xA9very ch\xC3\xA4racter, "
-                     "\xE6\xBC\xA2\xE5\xAD\x97\xE3\x81\xA8\xE3\x81\x8B\xE3\x81\xAA "
-                     "\xF0\x9F\x98\x80\xF0\x9F\x8E\xA8 na\xC3\xAFve caf\xC3\xA9 \xE2\x80\x94 "));
+    const std::vector<std::string> asciiCharacters =
+        CharactersOf("Velkor fades every character of a chat line, one tag each. ");
+    const std::string ascii = LinesBlock(asciiCharacters);
+    const std::vector<std::string> mixedCharacters = CharactersOf(
+        "Velkor f\xC3\xA4"
+        "des \xC3\xA9very ch\xC3\xA4racter, "
+        "\xE6\xBC\xA2\xE5\xAD\x97\xE3\x81\xA8\xE3\x81\x8B\xE3\x81\xAA "
+        "\xF0\x9F\x98\x80\xF0\x9F\x8E\xA8 na\xC3\xAFve caf\xC3\xA9 \xE2\x80\x94 ");
+    const std::string mixed = LinesBlock(mixedCharacters);
     std::printf(
         "velkor-text fade %s %s (chat HTML, 79 characters and LF a line) against "
         "reading the input and writing its output from memory:\n",
         fade[0].c_str(), fade[1].c_str());
     CompareWithFloor("ASCII", program, ascii, megabytes, fade);
     CompareWithFloor("UTF-8", program, mixed, megabytes, fade);
+    std::printf("Lines of 1 to 120 characters, of scattered lengths:\n");
+    CompareWithFloor("ASCII", program, VariedLinesBlock(asciiCharacters), megabytes, fade);
+    CompareWithFloor("UTF-8", program, VariedLinesBlock(mixedCharacters), megabytes, fade);
     LongLine(program, "ASCII", "Velkor fades every character. ", 32);
     LongLine(program, "UTF-8",
              "f\xC3\xA4"

@@ -47,5 +47,24 @@ TEST(Utf8Characters, ValidAndCountedAsDecodingSeesThem)
     ExpectAsDecoded("");
 }
 
+TEST(Utf8Characters, SequencesAcrossTheEdgesOfBlocks)
+{
+    // Every lead with seconds at the edges of their ranges, and a third and fourth byte or not,
+    // after as many ASCII bytes as put it across the middle and the end of 32 bytes.
+    const char seconds[] = {'\x80', '\x8F', '\x90', '\x9F', '\xA0', '\xBF', 'A', '\xC2'};
+    for (int lead = 0x80; lead < 256; ++lead) {
+        for (const char second : seconds) {
+            for (const std::string tail : {"", "\x80", "\x80\x80", "\x80\x80\x80"}) {
+                for (const std::size_t before : {13, 14, 15, 16, 29, 30, 31, 32}) {
+                    const std::string sequence =
+                        std::string(1, static_cast<char>(lead)) + second + tail;
+                    ExpectAsDecoded(std::string(before, 'a') + sequence);
+                    ExpectAsDecoded(std::string(before, 'a') + sequence + "bc");
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkor

@@ -1,0 +1,19 @@
+#include "base/processor.h"
+
+#include <cstdlib>
+
+namespace velkor {
+
+bool HasAvx2()
+{
+    if (std::getenv("VELKOR_NO_AVX2") != nullptr)
+        return false;
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+}  // namespace velkor

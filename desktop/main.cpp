@@ -14,7 +14,6 @@
 #include "desktop/desktop_world.h"
 #include "desktop/display_check.h"
 #include "desktop/frm_fader.h"
-#include "desktop/huge_page_heap.h"
 #include "sim/backend.h"
 #include "standin/standin.h"
 
@@ -35,7 +34,6 @@ int main(int argc, char* argv[])
         std::fputs(velkor::NoDisplayMessage(argv[0]).c_str(), stderr);
         return 1;
     }
-    velkor::UseHugePageHeap(argv);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the fader window ends the program when it unloads
 

@@ -51,7 +51,24 @@ void BM_FadeThreeColorsEveryTick(benchmark::State& state)
     });
 }
 
-// Writing a text of the output's size, as every fade must.
+// The fade of an idle tick, whose runs are let go as they come, as the fader window does while
+// nothing changes.
+class DroppedHtml final : public ChatHtmlSink {
+public:
+    void Append(TextView html) override { benchmark::DoNotOptimize(html.data()); }
+};
+
+void BM_IdleTickFadeEveryTick(benchmark::State& state)
+{
+    const Text line = SampleLine(static_cast<std::size_t>(state.range(0)));
+    const RgbColor colors[] = {{0, 0, 255}, {255, 0, 0}, {0, 0, 0}};
+    AtTheTimersPace(state, [&] {
+        DroppedHtml dropped;
+        FadeToChatHtml(kThreeColorFade, colors, line, false, dropped);
+    });
+}
+
+// Writing a text of the output's size, as every fade that gathers its text must.
 void BM_WriteOfOutputSizeEveryTick(benchmark::State& state)
 {
     const std::size_t size = static_cast<std::size_t>(state.range(0)) * 21;
@@ -62,6 +79,12 @@ void BM_WriteOfOutputSizeEveryTick(benchmark::State& state)
 }
 
 BENCHMARK(BM_FadeThreeColorsEveryTick)
+    ->Arg(100)
+    ->Arg(1500)
+    ->Arg(32767)
+    ->Iterations(400)
+    ->UseManualTime();
+BENCHMARK(BM_IdleTickFadeEveryTick)
     ->Arg(100)
     ->Arg(1500)
     ->Arg(32767)

@@ -298,19 +298,36 @@ void FrmFaDeR::ShowSwatchColor(int swatch)
              ToQColor(MakeColor(value(0), value(1), value(2))));
 }
 
-// Every tick fades the line; Text2 is compared with the fade and rewritten only after a change to
-// what the fade or Text2 holds, so an idle tick costs the fade alone and never redraws Text2.
+// What an idle tick does with its fade: the runs are formatted in the writer's own buffer, which
+// stays in the first-level cache, and let go, for Text2 already shows them.
+namespace {
+class UnchangedHtml final : public ChatHtmlSink {
+public:
+    void Append(TextView) override {}
+};
+}  // namespace
+
+// Every tick fades the line. Text2 is compared with the fade and rewritten only after a change to
+// what the fade or Text2 holds; in between, the fade is not gathered into a whole text, so an idle
+// tick costs the fade's arithmetic and formatting alone, and never the writing of a text of a
+// megabyte and more, nor a redraw of Text2.
 void FrmFaDeR::Timer1_Timer()
 {
     const QString line = Text1->text();
     if (line.isEmpty())
         return;
     const auto value = [&](int index) { return static_cast<Component>(VS[index - 1]->value()); };
+    if (!text2Stale_) {
+        const RgbColor colors[] = {{value(1), value(2), value(3)},
+                                   {value(4), value(5), value(6)},
+                                   {value(7), value(8), value(9)}};
+        UnchangedHtml unchanged;
+        FadeToChatHtml(kThreeColorFade, colors, ToTextView(line), Check1->isChecked(), unchanged);
+        return;
+    }
     const Text html =
         FadeThreeColors(value(1), value(2), value(3), value(4), value(5), value(6), value(7),
                         value(8), value(9), ToTextView(line), Check1->isChecked());
-    if (!text2Stale_)
-        return;
     const QString shown = ToQString(html);
     if (Text2->toPlainText() != shown)
         Text2->setPlainText(shown);

@@ -10,6 +10,7 @@
 #include "base/do_events.h"
 #include "base/version.h"
 #include "desktop/chat_room_view.h"
+#include "desktop/client_turns.h"
 #include "desktop/desktop_world.h"
 #include "desktop/display_check.h"
 #include "desktop/frm_fader.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
         [&] { client = std::make_unique<velkor::standin::StandIn>(world); });
     backend.Windows().SetLatency(process, kClientLatencySeconds);
     const velkor::ScopedEventPump pump(backend.Pump([] { QCoreApplication::processEvents(); }));
+    const velkor::ClientTurns turns(backend.Windows());
 
     velkor::ChatRoomView room(world);
     room.show();

@@ -167,13 +167,14 @@ Char* WriteFadeRun(Format& format, Char* out, std::span<const FadeColorNumber> n
     });
 }
 
-// Writes a fade at the end of a string. Each run is formatted in a buffer of the writer's own,
-// which stays in the first-level cache, and appended whole: the string's memory is written once,
-// by the copy, and needs no filling beforehand.
-template <typename Char, typename Format>
+// Writes a fade at the end of Out, a string or anything else with its append(const Char*, size).
+// Each run is formatted in a buffer of the writer's own, which stays in the first-level cache, and
+// appended whole: the string's memory is written once, by the copy, and needs no filling
+// beforehand.
+template <typename Char, typename Format, typename Out = std::basic_string<Char>>
 class FadeWriter final : public FadeColorSink {
 public:
-    FadeWriter(std::basic_string<Char>& out, Format format) : out_(out), format_(format) {}
+    FadeWriter(Out& out, Format format) : out_(out), format_(format) {}
 
     void Put(std::span<const FadeColorNumber> numbers, TextView characters) override
     {
@@ -184,7 +185,7 @@ public:
     const Format& OutputFormat() const { return format_; }
 
 private:
-    std::basic_string<Char>& out_;
+    Out& out_;
     Format format_;
     // A run of kFadeRunLength characters has at most twice as many units.
     Char run_[FadeOutputBound<Char>(kFadeRunLength, 2 * kFadeRunLength, Format::kMaxMarkup)];

@@ -8,27 +8,41 @@
 namespace velkor {
 namespace {
 
-// The chat HTML that fade writes for text, the wavy counter running on from and into wavyCounter.
-// The output's memory is reserved once, enough for any fade whose colours have their components
-// in 0..255.
-template <bool Wavy, typename Fade>
-Text ChatHtml(TextView text, int& wavyCounter, const Fade& fade)
+// Writes the chat HTML of fade into out, the wavy counter running on from and into wavyCounter.
+template <bool Wavy, typename Out, typename Fade>
+void WriteChatHtml(Out& out, int& wavyCounter, const Fade& fade)
 {
-    Text html;
-    html.reserve(UsualChatHtmlSize(text.size(), Wavy));
-    FadeWriter<char16_t, ChatHtmlFormat<char16_t, Wavy>> writer(
-        html, ChatHtmlFormat<char16_t, Wavy>(wavyCounter));
+    FadeWriter<char16_t, ChatHtmlFormat<char16_t, Wavy>, Out> writer(
+        out, ChatHtmlFormat<char16_t, Wavy>(wavyCounter));
     fade(writer);
     wavyCounter = writer.OutputFormat().WavyCounter();
-    return html;
 }
 
+template <typename Out, typename Fade>
+void WriteChatHtml(Out& out, bool wavy, int& wavyCounter, const Fade& fade)
+{
+    if (wavy)
+        WriteChatHtml<true>(out, wavyCounter, fade);
+    else
+        WriteChatHtml<false>(out, wavyCounter, fade);
+}
+
+// The chat HTML that fade writes for text. The output's memory is reserved once, enough for any
+// fade whose colours have their components in 0..255.
 template <typename Fade>
 Text ChatHtml(TextView text, bool wavy, int& wavyCounter, const Fade& fade)
 {
-    return wavy ? ChatHtml<true>(text, wavyCounter, fade)
-                : ChatHtml<false>(text, wavyCounter, fade);
+    Text html;
+    html.reserve(UsualChatHtmlSize(text.size(), wavy));
+    WriteChatHtml(html, wavy, wavyCounter, fade);
+    return html;
 }
+
+// A ChatHtmlSink as the writers' output.
+struct SinkOutput {
+    void append(const char16_t* units, std::size_t size) { sink.Append({units, size}); }
+    ChatHtmlSink& sink;
+};
 
 // The colours of a fade given as components, three to a colour, red first.
 template <std::size_t Colors>
@@ -67,6 +81,15 @@ Text FadeToChatHtml(const FadeShape& shape, std::span<const RgbColor> colors, Te
     int wavyCounter = 0;
     return ChatHtml(text, wavy, wavyCounter,
                     [&](FadeColorSink& sink) { FadeColors(shape, colors, text, sink); });
+}
+
+void FadeToChatHtml(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
+                    bool wavy, ChatHtmlSink& sink)
+{
+    int wavyCounter = 0;
+    SinkOutput out{sink};
+    WriteChatHtml(out, wavy, wavyCounter,
+                  [&](FadeColorSink& runs) { FadeColors(shape, colors, text, runs); });
 }
 
 Text FadeTwoColors(Component r1, Component g1, Component b1, Component r2, Component g2,

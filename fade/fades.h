@@ -33,6 +33,19 @@ Text FadeSegment(TextView piece, RgbColor start, RgbColor end, bool wavy, int& w
 Text FadeToChatHtml(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
                     bool wavy);
 
+// Receives chat HTML a run of characters at a time, in text order.
+class ChatHtmlSink {
+public:
+    virtual void Append(TextView html) = 0;
+
+protected:
+    ~ChatHtmlSink() = default;
+};
+
+// FadeToChatHtml handed to sink a run at a time, for a caller that need not hold the whole text.
+void FadeToChatHtml(const FadeShape& shape, std::span<const RgbColor> colors, TextView text,
+                    bool wavy, ChatHtmlSink& sink);
+
 Text FadeTwoColors(Component r1, Component g1, Component b1, Component r2, Component g2,
                    Component b2, TextView text, bool wavy);
 Text FadeTwoColorsByValue(ColorValue color1, ColorValue color2, TextView text, bool wavy);

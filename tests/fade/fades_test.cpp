@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "base/encoding.h"
@@ -254,6 +255,38 @@ TEST(Fades, RandomFadesEndEveryPieceOnItsColourWithOneTagPerCharacter)
                 << "piece " << j + 1 << " of " << shape.colorCount - 1;
         }
         EXPECT_EQ(end, characters.size());
+    }
+}
+
+// Gathers the runs of a fade handed over one at a time.
+class GatheredHtml final : public ChatHtmlSink {
+public:
+    void Append(TextView html) override
+    {
+        text += html;
+        ++runs;
+    }
+    Text text;
+    int runs = 0;
+};
+
+TEST(Fades, HtmlHandedOverInRunsJoinsToTheWholeText)
+{
+    Text text;
+    for (int k = 0; k < 140; ++k)
+        text += u"ab\U0001F600\u00E9 ";  // 700 characters, pairs among them, over several runs
+    const std::vector<RgbColor> colors = {{255, 0, 0},   {0, 255, 0},    {0, 0, 255}, {9, 9, 9},
+                                          {200, 100, 0}, {0, 100, 200},  {1, 2, 3},   {4, 5, 6},
+                                          {7, 8, 9},     {250, 250, 250}};
+    for (const FadeShape& shape : kFadeFamily) {
+        for (const bool wavy : {false, true}) {
+            const std::span<const RgbColor> used(colors.data(), shape.colorCount);
+            GatheredHtml gathered;
+            FadeToChatHtml(shape, used, text, wavy, gathered);
+            EXPECT_EQ(gathered.text, FadeToChatHtml(shape, used, text, wavy))
+                << shape.colorCount << " colours, wavy " << wavy;
+            EXPECT_GT(gathered.runs, 1);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/sample_line.h"
 #include "fade/fades.h"
 
 namespace velkor {
@@ -16,12 +17,7 @@ constexpr std::chrono::milliseconds kTick(5);
 
 Text SampleLine(std::size_t length)
 {
-    const Text words = u"The quick brown fox jumps over the lazy dog. ";
-    Text text;
-    while (text.size() < length)
-        text += words;
-    text.resize(length);
-    return text;
+    return bench::SampleLine(length, u"The quick brown fox jumps over the lazy dog. ");
 }
 
 // Runs work once a tick and times it alone; core_percent is the share of one core that takes.

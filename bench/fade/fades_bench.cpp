@@ -2,6 +2,7 @@
 // as its output, and on ordinary chat lines.
 #include <benchmark/benchmark.h>
 
+#include "bench/sample_line.h"
 #include "fade/fades.h"
 
 namespace velkor {
@@ -9,12 +10,7 @@ namespace {
 
 Text SampleLine(std::size_t length)
 {
-    const Text words = u"Velkor fades every character of a chat line. ";
-    Text text;
-    while (text.size() < length)
-        text += words;
-    text.resize(length);
-    return text;
+    return bench::SampleLine(length, u"Velkor fades every character of a chat line. ");
 }
 
 void FadeThreeColorsOf(benchmark::State& state, bool wavy)

@@ -167,11 +167,17 @@ Char* WriteFadeRun(Format& format, Char* out, std::span<const FadeColorNumber> n
     });
 }
 
-// Writes a fade at the end of Out, a string or anything else with its append(const Char*, size).
-// Each run is formatted in a buffer of the writer's own, which stays in the first-level cache, and
-// appended whole: the string's memory is written once, by the copy, and needs no filling
-// beforehand.
-template <typename Char, typename Format, typename Out = std::basic_string<Char>>
+// The end of a string, as the output of a FadeWriter.
+template <typename Char>
+struct StringEnd {
+    void Append(const Char* run, std::size_t size) { text.append(run, size); }
+    std::basic_string<Char>& text;
+};
+
+// Writes a fade into Out, a StringEnd or anything else with an Append(const Char*, size). Each run
+// is formatted in a buffer of the writer's own, which stays in the first-level cache, and appended
+// whole: a string's memory is written once, by the copy, and needs no filling beforehand.
+template <typename Char, typename Format, typename Out>
 class FadeWriter final : public FadeColorSink {
 public:
     FadeWriter(Out& out, Format format) : out_(out), format_(format) {}
@@ -179,7 +185,7 @@ public:
     void Put(std::span<const FadeColorNumber> numbers, TextView characters) override
     {
         const Char* end = WriteFadeRun(format_, run_, numbers, characters);
-        out_.append(run_, static_cast<std::size_t>(end - run_));
+        out_.Append(run_, static_cast<std::size_t>(end - run_));
     }
 
     const Format& OutputFormat() const { return format_; }

@@ -34,13 +34,14 @@ Text ChatHtml(TextView text, bool wavy, int& wavyCounter, const Fade& fade)
 {
     Text html;
     html.reserve(UsualChatHtmlSize(text.size(), wavy));
-    WriteChatHtml(html, wavy, wavyCounter, fade);
+    StringEnd<char16_t> end{html};
+    WriteChatHtml(end, wavy, wavyCounter, fade);
     return html;
 }
 
 // A ChatHtmlSink as the writers' output.
 struct SinkOutput {
-    void append(const char16_t* units, std::size_t size) { sink.Append({units, size}); }
+    void Append(const char16_t* units, std::size_t size) { sink.Append({units, size}); }
     ChatHtmlSink& sink;
 };
 

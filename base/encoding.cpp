@@ -4,6 +4,8 @@
 #include <array>
 #include <type_traits>
 
+#include "base/utf8_characters.h"
+
 namespace velkor {
 namespace {
 
@@ -119,14 +121,6 @@ char32_t DecodeUtf8(std::string_view bytes, size_t& i)
     return cp;
 }
 
-// Whether the sequence at bytes[i] is valid UTF-8; advances i past it. DecodeUtf8 gives U+FFFD for
-// every sequence that is not, and any other character only for its one valid form.
-bool IsValidSequence(std::string_view bytes, size_t& i)
-{
-    const size_t start = i;
-    return DecodeUtf8(bytes, i) != kReplacement || bytes.substr(start, i - start) == "\xEF\xBF\xBD";
-}
-
 }  // namespace
 
 Text AnsiToText(std::string_view bytes)
@@ -199,24 +193,12 @@ void AppendUtf8(std::string& out, TextView text)
 
 std::string_view ValidUtf8(std::string_view bytes, std::string& scratch)
 {
-    size_t valid = 0;  // bytes[0, valid) is valid UTF-8
-    for (size_t next;; valid = next) {
-        valid += AsciiPrefix(bytes.substr(valid));
-        if (valid == bytes.size())
-            return bytes;
-        next = valid;
-        const auto lead = static_cast<unsigned char>(bytes[valid]);
-        if (lead >= 0xC2 && lead <= 0xDF && valid + 1 < bytes.size() &&
-            (static_cast<unsigned char>(bytes[valid + 1]) & 0xC0) == 0x80)
-            next += 2;  // the commonest, checked without decoding it
-        else if (!IsValidSequence(bytes, next))
-            break;
-    }
-    // A replaced sequence takes at least one byte and gives three.
-    scratch.resize(valid + kMaxUtf8BytesPerUnit * (bytes.size() - valid));
-    std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(valid), scratch.begin());
-    char* out = scratch.data() + valid;
-    for (size_t i = valid; i < bytes.size();) {
+    if (CountValidUtf8Characters(bytes))
+        return bytes;
+    // A replaced sequence takes at least one byte and gives three; a valid one comes out as it is.
+    scratch.resize(kMaxUtf8BytesPerUnit * bytes.size());
+    char* out = scratch.data();
+    for (size_t i = 0; i < bytes.size();) {
         const size_t ascii = AsciiPrefix(bytes.substr(i));
         out = std::copy_n(bytes.data() + i, ascii, out);
         i += ascii;

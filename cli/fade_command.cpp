@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "base/encoding.h"
+#include "base/utf8_characters.h"
 #include "cli/fade_formats.h"
 #include "cli/line_colors.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/quoted_argument.h"
-#include "cli/utf8_characters.h"
 #include "fade/chat_html.h"
 #include "fade/color.h"
 #include "fade/fade_colors.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/encoding.h"
-#include "cli/utf8_characters.h"
+#include "base/utf8_characters.h"
 #include "cli/utf8_steps.h"
 #include "text/transform_steps.h"
 

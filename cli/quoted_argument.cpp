@@ -1,6 +1,6 @@
 #include "cli/quoted_argument.h"
 
-#include "cli/utf8_characters.h"
+#include "base/utf8_characters.h"
 
 namespace velkor {
 namespace {

@@ -4,8 +4,8 @@
 // - Every byte is one character and back; a character comes back from Windows-1252 as itself or
 //   as "?" when the code page lacks it.
 // - Valid UTF-8 decodes to exactly its characters and encodes back to the same bytes; whatever
-//   the bytes, what comes out encodes to valid UTF-8, and bytes after a complete valid prefix
-//   decode as they would alone.
+//   the bytes, what comes out encodes to valid UTF-8, the bytes that ValidUtf8 gives (the input
+//   itself where it is valid), and bytes after a complete valid prefix decode as they would alone.
 // - Text encodes to valid UTF-8 that decodes back to it, with every lone surrogate as U+FFFD; the
 //   three writers of UTF-8 agree.
 #include <array>
@@ -95,9 +95,13 @@ void CheckUtf8Decoding(std::string_view bytes)
     const Text text = Utf8ToText(bytes);
     const std::string encoded = TextToUtf8(text);
     FUZZ_CHECK(DecodeValid(encoded).has_value());
+    std::string scratch;
+    const std::string_view repaired = ValidUtf8(bytes, scratch);
+    FUZZ_CHECK(repaired == encoded);
     if (const std::optional<Text> valid = DecodeValid(bytes)) {
         FUZZ_CHECK(text == *valid);
         FUZZ_CHECK(encoded == bytes);
+        FUZZ_CHECK(repaired.data() == bytes.data());
     } else {
         FUZZ_CHECK(text.find(kReplacement) != Text::npos);
     }

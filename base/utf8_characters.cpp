@@ -1,4 +1,4 @@
-#include "cli/utf8_characters.h"
+#include "base/utf8_characters.h"
 
 #include <array>
 #include <cstdint>

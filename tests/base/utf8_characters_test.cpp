@@ -1,17 +1,18 @@
-#include "cli/utf8_characters.h"
+#include "base/utf8_characters.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/encoding.h"
-#include "fade/fade_colors.h"
 
 namespace velkor {
 namespace {
 
 // Valid exactly where decoding and encoding again give the same bytes (a replacement character
-// written for a bad sequence never does), and counting as the fade counts the decoded text.
+// written for a bad sequence never does), and counting the code points of the decoded text: every
+// 16-bit character but the second of a surrogate pair.
 void ExpectAsDecoded(const std::string& bytes)
 {
     const Text decoded = Utf8ToText(bytes);
@@ -19,7 +20,9 @@ void ExpectAsDecoded(const std::string& bytes)
     const std::optional<std::size_t> count = CountValidUtf8Characters(bytes);
     ASSERT_EQ(count.has_value(), valid) << testing::PrintToString(bytes);
     if (count) {
-        ASSERT_EQ(*count, CountCharacters(decoded)) << testing::PrintToString(bytes);
+        ASSERT_EQ(*count, static_cast<std::size_t>(std::ranges::count_if(decoded, [](char16_t c) {
+            return !IsLowSurrogate(c);
+        }))) << testing::PrintToString(bytes);
         std::size_t at = 0;
         for (std::size_t k = 0; k < *count; ++k)
             at += Utf8SequenceSize(static_cast<unsigned char>(bytes[at]));

@@ -1,7 +1,7 @@
-// The characters of UTF-8 text, read on its bytes: how the command line counts and copies the
-// characters of a line without turning it into 16-bit characters. Valid means what Utf8ToText
-// decodes without a replacement character: no truncated or stray sequence, no overlong form, no
-// encoded surrogate, nothing above U+10FFFF.
+// The characters of UTF-8 text, read on its bytes: how a line is checked, counted and copied by
+// character without turning it into 16-bit characters. Valid means what Utf8ToText decodes
+// without a replacement character: no truncated or stray sequence, no overlong form, no encoded
+// surrogate, nothing above U+10FFFF.
 #pragma once
 
 #include <cstddef>

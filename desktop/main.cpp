@@ -48,8 +48,8 @@ int main(int argc, char* argv[])
 
     velkor::ChatRoomView room(world);
     room.show();
-    velkor::FrmFaDeR window;
-    window.show();
+    velkor::FrmFaDeRWidget window;
+    window.Start();
     const int result = app.exec();
     backend.Windows().RunAsProcess(process, [&] { client.reset(); });
     return result;

@@ -1,4 +1,4 @@
-#include "desktop/announcements.h"
+#include "fader/announcements.h"
 
 #include <gtest/gtest.h>
 #include <QPlainTextEdit>
@@ -36,13 +36,13 @@ protected:
 
     QApplication& app = TestApp();
     QtClientHarness harness;
-    FrmFaDeR window;
+    FrmFaDeRWidget window;
 };
 
 TEST_F(AnnouncementTest, LoadingSendsTheThreeBannersFourSecondsBeforeTheWindowShows)
 {
     const double start = Now();
-    window.show();
+    window.Start();
     EXPECT_NEAR(Now() - start, 4, 0.01);
 
     const Text banner1 = FadeThreeColors(0, 0, 255, 255, 0, 0, 0, 0, 0,
@@ -64,7 +64,7 @@ TEST_F(AnnouncementTest, LoadingSendsTheThreeBannersFourSecondsBeforeTheWindowSh
 
 TEST_F(AnnouncementTest, ClosingSendsTwoBannersAndAPlainFarewell)
 {
-    window.show();
+    window.Start();
     const std::vector<Text> start = Lines();
     ASSERT_EQ(start.size(), 3u);
     // The close box is clicked in the program's event loop, and again while the exit banners go
@@ -110,7 +110,7 @@ TEST(AnnouncementPauses, TheTimerTicksWhileTheLoadPauses)
         QCoreApplication::processEvents();
         QThread::usleep(20);
     });
-    FrmFaDeR window;
+    FrmFaDeRWidget window;
     int linesAtFirstTick = -1;
     bool shownAtFirstTick = true;
     auto& Text2 = Find<QPlainTextEdit>(window, "Text2");
@@ -120,7 +120,7 @@ TEST(AnnouncementPauses, TheTimerTicksWhileTheLoadPauses)
             shownAtFirstTick = window.isVisible();
         }
     });
-    window.show();
+    window.Start();
     EXPECT_TRUE(linesAtFirstTick == 1 || linesAtFirstTick == 2) << linesAtFirstTick;
     EXPECT_FALSE(shownAtFirstTick);
 }

@@ -38,7 +38,7 @@ const std::vector<QString> kNineBlack(9, "000000");
 
 class FrmFaDeRTest : public ::testing::Test {
 public:
-    void SetUp() override { window.show(); }
+    void SetUp() override { window.Start(); }
 
     template <typename Control>
     Control& Get(const char* name)
@@ -58,7 +58,7 @@ public:
 
     QApplication& app = TestApp();
     QtClientHarness harness;
-    FrmFaDeR window;
+    FrmFaDeRWidget window;
 };
 
 TEST_F(FrmFaDeRTest, StartsWithTypeHereInBlackTags)

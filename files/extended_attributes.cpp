@@ -56,7 +56,12 @@ bool CopyExtendedAttributes(const std::string& from, const std::string& to)
         const auto value = ReadExtendedAttribute(from, name.c_str());
         if (!value && errno == ENODATA)
             continue;  // taken away since the listing
-        if (!value || fs.SetXattr(to, name.c_str(), value->data(), value->size()) != 0)
+        if (!value)
+            return false;
+        // The system may have given the new file the same value (a security label), and may
+        // refuse to have it set again.
+        if (ReadExtendedAttribute(to, name.c_str()) != value &&
+            fs.SetXattr(to, name.c_str(), value->data(), value->size()) != 0)
             return false;
         hasAccessAcl = hasAccessAcl || name == kAccessAcl;
     }

@@ -422,9 +422,17 @@ public:
         attributes.erase(path);
         return FileSystem::Unlink(path);
     }
+    int Open(const std::string& path, int flags, mode_t mode) override
+    {
+        const int fd = FileSystem::Open(path, flags, mode);
+        if (fd >= 0 && (flags & O_CREAT))
+            attributes[path] = given;
+        return fd;
+    }
 
     std::map<std::string, std::map<std::string, std::string>> attributes;
-    std::string refused;  // the one attribute that may not be set
+    std::map<std::string, std::string> given;  // what the system gives every new file
+    std::string refused;                       // the one attribute that may not be set
 
 private:
     static int Fail(int error)
@@ -487,6 +495,23 @@ TEST(WholeFile, AFileWhoseAttributeCannotBeCarriedOverIsSavedInPlace)
         EXPECT_EQ(store.attributes[file], kFileAttributes) << name;
         EXPECT_EQ(Names(dir), std::vector<std::string>{"target.txt"}) << name;
     }
+}
+
+TEST(WholeFile, AnAttributeTheNewFileHasAlreadyIsNotSetAgain)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    WriteBytes(file, kOld);
+    const std::string kLabel = "security.selinux";
+    AttributeStore store;
+    store.given = {{kLabel, "user_u:object_r:user_home_t:s0"}};
+    store.attributes[file] = store.given;
+    store.refused = kLabel;
+    const ino_t inode = Inode(file);
+    ScopedFileSystem scope(&store);
+    ASSERT_TRUE(SaveWholeFile(file, "new"));
+    EXPECT_NE(Inode(file), inode);
+    EXPECT_EQ(store.attributes[file], store.given);
 }
 
 // Each extended attribute of kFileAttributes that the file system of path takes; false when it

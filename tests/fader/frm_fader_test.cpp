@@ -21,8 +21,7 @@ Text Tagged(TextView text, const std::vector<Text>& colors, bool wavy = false)
     static constexpr TextView kCycle[] = {u"<sup>", u"</sup>", u"<sub>", u"</sub>"};
     Text html;
     for (size_t i = 0; i < text.size(); ++i)
-        html += u"<Font Color=#" + colors.at(i) + u">" + Text(wavy ? kCycle[i % 4] : u"") +
-                text[i];
+        html += u"<Font Color=#" + colors.at(i) + u">" + Text(wavy ? kCycle[i % 4] : u"") + text[i];
     return html;
 }
 
@@ -109,10 +108,10 @@ TEST_F(FrmFaDeRTest, EachSliderSetsItsComponentOfTheSwatchAboveIt)
         int swatch;
         ColorValue color;
     } cases[] = {
-        {1, 1, MakeColor(255, 0, 0)}, {2, 1, MakeColor(255, 255, 0)},
+        {1, 1, MakeColor(255, 0, 0)},     {2, 1, MakeColor(255, 255, 0)},
         {3, 1, MakeColor(255, 255, 255)}, {4, 2, MakeColor(255, 0, 0)},
-        {5, 2, MakeColor(255, 255, 0)}, {6, 2, MakeColor(255, 255, 255)},
-        {7, 3, MakeColor(255, 0, 0)}, {8, 3, MakeColor(255, 255, 0)},
+        {5, 2, MakeColor(255, 255, 0)},   {6, 2, MakeColor(255, 255, 255)},
+        {7, 3, MakeColor(255, 0, 0)},     {8, 3, MakeColor(255, 255, 0)},
         {9, 3, MakeColor(255, 255, 255)},
     };
     for (const auto& [slider, swatch, color] : cases) {
@@ -129,8 +128,8 @@ TEST_F(FrmFaDeRTest, TheTickFadesTheLineThroughTheNineSliderValues)
         face.Slide(slider, values[slider - 1]);
     face.TypeInText1('x');
     face.fader.Timer1_Timer();
-    EXPECT_EQ(Text2(), FadeThreeColors(10, 20, 30, 140, 150, 160, 250, 240, 230,
-                                       u"Type Herex", false));
+    EXPECT_EQ(Text2(),
+              FadeThreeColors(10, 20, 30, 140, 150, 160, 250, 240, 230, u"Type Herex", false));
 }
 
 TEST_F(FrmFaDeRTest, SendAndEnterEachSendTheLineOnceEmptyText1AndKeepText2)

@@ -97,14 +97,14 @@ public:
     MemoryValueControl Check1;
     ChangingTextBox Text1{kText1FirstText};
     ChangingTextBox Text2{u""};
-    FrmFaDeR fader{FrmFaDeRControls{window,
-                                    {&swatches[0], &swatches[1], &swatches[2]},
-                                    {&VS[0], &VS[1], &VS[2], &VS[3], &VS[4], &VS[5], &VS[6],
-                                     &VS[7], &VS[8]},
-                                    Check1,
-                                    Text1,
-                                    Text2},
-                   form1Window};
+    FrmFaDeR fader{
+        FrmFaDeRControls{window,
+                         {&swatches[0], &swatches[1], &swatches[2]},
+                         {&VS[0], &VS[1], &VS[2], &VS[3], &VS[4], &VS[5], &VS[6], &VS[7], &VS[8]},
+                         Check1,
+                         Text1,
+                         Text2},
+        form1Window};
     Form1 form1{form1Window, window};
 };
 

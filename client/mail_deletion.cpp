@@ -8,8 +8,6 @@
 #include "client/client_windows.h"
 #include "client/mailbox.h"
 #include "client/window_actions.h"
-#include "platform/user32.h"
-#include "platform/win_constants.h"
 
 namespace velkor {
 namespace {
@@ -18,13 +16,14 @@ namespace {
 // its progress caption around the first index.
 struct DeletableList {
     MailList list;
-    int deleteIcon;
+    const ClientWindow& deleteIcon;
     const char16_t* progressBefore;
     const char16_t* progressBetween;
 };
 
-constexpr DeletableList kPage1{MailList::Page1, 7, u"Now checking #", u" for match with #"};
-constexpr DeletableList kSaved{MailList::Saved, 4, u"Checking #", u" with #"};
+constexpr DeletableList kPage1{MailList::Page1, kMailboxDelete, u"Now checking #",
+                               u" for match with #"};
+constexpr DeletableList kSaved{MailList::Saved, kSavedMailDelete, u"Checking #", u" with #"};
 
 // The list's tree and delete icon, found once for a whole walk; 0 for what is missing.
 struct Controls {
@@ -34,8 +33,7 @@ struct Controls {
 
 Controls Locate(const DeletableList& deletable)
 {
-    return {FindMailList(deletable.list),
-            FindNthChild(FindMailListWindow(deletable.list), "_AOL_Icon", deletable.deleteIcon)};
+    return {FindMailList(deletable.list), Resolve(deletable.deleteIcon)};
 }
 
 // Selects item index and clicks the delete icon, letting pending events run after each; whether
@@ -43,7 +41,7 @@ Controls Locate(const DeletableList& deletable)
 bool DeleteAt(const Controls& controls, int index)
 {
     const int before = CountListItems(controls.tree);
-    SendMessageA(controls.tree, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SelectListItem(controls.tree, index);
     DoEvents();
     ClickWindow(controls.icon);
     DoEvents();
@@ -77,7 +75,7 @@ void DeleteOne(const DeletableList& deletable, int index)
     const Controls controls = Locate(deletable);
     if (index < 0 || index >= CountListItems(controls.tree))
         return;
-    SendMessageA(controls.tree, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SelectListItem(controls.tree, index);
     ClickWindow(controls.icon);
 }
 

@@ -6,7 +6,9 @@
 #include "platform/user32.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
+#include "tests/support/window_shapes.h"
 
 namespace velkor {
 namespace {
@@ -16,18 +18,11 @@ using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
+using test::Holding;
 using test::kTestWaitLimitSeconds;
 using test::LoggedMessage;
 using test::RunAtEveryLatency;
 using Log = std::vector<LoggedMessage>;
-
-WindowShape Holding(std::string caption, const std::vector<std::string>& classes)
-{
-    WindowShape shape{"AOL Child", std::move(caption), {}, {}};
-    for (const std::string& child : classes)
-        shape.children.push_back({child, "", {}, {}});
-    return shape;
-}
 
 // What the program did to the client's windows, leaving out what it read from them.
 Log Actions(ClientHarness& harness)
@@ -53,12 +48,13 @@ TEST(FindMemberWindow, TakesTheFirstChildWithCheckBoxStaticGlyphAndTwoIcons)
     const World world =
         World()
             .SignedOnAs("Velkor")
+            .WithWindow(Holding("AOL Child", "One icon",
+                                {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph", "_AOL_Icon"}))
+            .WithWindow(Holding("AOL Child", "No glyph",
+                                {"_AOL_Checkbox", "_AOL_Static", "_AOL_Icon", "_AOL_Icon"}))
             .WithWindow(
-                Holding("One icon", {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph", "_AOL_Icon"}))
-            .WithWindow(
-                Holding("No glyph", {"_AOL_Checkbox", "_AOL_Static", "_AOL_Icon", "_AOL_Icon"}))
-            .WithWindow(Holding("Member", {"_AOL_Icon", "_aol_glyph", "_AOL_Static", "_AOL_Icon",
-                                           "_AOL_CHECKBOX"}));
+                Holding("AOL Child", "Member",
+                        {"_AOL_Icon", "_aol_glyph", "_AOL_Static", "_AOL_Icon", "_AOL_CHECKBOX"}));
     RunAtEveryLatency(
         [](ClientHarness& harness) {
             EXPECT_EQ(GetWindowCaption(FindMemberWindow()), u"Member");

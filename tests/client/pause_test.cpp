@@ -12,6 +12,7 @@
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 
 namespace velkor {
 namespace {
@@ -146,9 +147,7 @@ TEST(Pause, LetsTheClientHandleWhatWasPostedOnceItsLatencyHasPassed)
     for (double latency : test::kClientLatencies) {
         ClientHarness harness;
         harness.SetLatency(latency);
-        const HWND mdi =
-            FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
-        const HWND welcome = FindWindowExA(mdi, nullptr, "AOL Child", "Welcome, Velkor!");
+        const HWND welcome = test::FindMdiChild("Welcome, Velkor!");
         PostMessageA(welcome, WM_CLOSE, 0, 0);
         if (latency > 0) {
             Pause(latency / 2);

@@ -58,6 +58,17 @@ TEST(Pause, WithACoarseClockEndsAtTheFirstReadingPastTheTime)
     EXPECT_EQ(harness.TestClock().Readings(), 4);
 }
 
+TEST(Pause, WithinAnOperationEndsWhenTheOperationsTimeIsUp)
+{
+    ClientHarness harness;
+    const ScopedWaitLimit limit(1.0);
+    const double start = harness.TestClock().Now();
+    const OperationDeadline operation;
+    Pause(0.6);
+    Pause(0.6);
+    EXPECT_NEAR(harness.TestClock().Now() - start, 1.0, 0.002);
+}
+
 TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
 {
     ClientHarness harness;

@@ -1,8 +1,7 @@
 // Deleting mail from the mailbox's first page and from "Incoming/Saved Mail" as a user would:
-// select the item (LB_SETCURSEL), then click the window's delete icon, the mailbox's seventh
-// "_AOL_Icon" or the saved-mail window's fourth. The client removes the selected item and the items
-// behind it move up by one, so the walks test the same index again after each deletion. Senders
-// and subjects are read afresh through the mailbox readers at every test.
+// select the item, then click the window's delete icon. The client removes the selected item and
+// the items behind it move up by one, so the walks test the same index again after each deletion.
+// Senders and subjects are read afresh through the mailbox readers at every test.
 //
 // A click the client ignores would make a walk test the same index for ever; so the walks read the
 // list's count around each click, and after kIgnoredDeleteClicks clicks in a row at one index that

@@ -45,15 +45,7 @@ SendImWindow WaitForSendIm(Icon icon)
 
 HWND SendIcon(HWND window) { return ResolveIn(window, kSendImSend); }
 
-// The tenth icon of window, when the walk to it did not come round to one of the first three.
-HWND OnlineIcon(HWND window)
-{
-    const HWND icon = ResolveIn(window, kSendImOnline);
-    for (const ClientWindow& early : kSendImFirstIcons)
-        if (icon == ResolveIn(window, early))
-            return nullptr;
-    return icon;
-}
+HWND OnlineIcon(HWND window) { return ResolveIn(window, kSendImOnline); }
 
 // Everything but blanks, in lower case.
 Text Folded(Text text)

@@ -288,10 +288,11 @@ TEST(IsOnline, WaitsWhileTheAnswerHoldsFifteenCharactersOrFewer)
     EXPECT_GE(harness.TestClock().Now() - start, 1);
 }
 
-TEST(IsOnline, RefusesAWindowWhoseTenthIconWalkComesBackToTheFirstThree)
+TEST(IsOnline, RefusesAWindowWithFewerThanTenIcons)
 {
-    // The tenth step of the walk over 8, 7 and 6 icons finds the first, second and third again.
-    for (int icons : {8, 7, 6}) {
+    // A walk that came round to the first icons again would take the first, second and third of 8,
+    // 7 and 6 icons, the fourth of 4.
+    for (int icons : {8, 7, 6, 4}) {
         SCOPED_TRACE(icons);
         RunAtEveryLatency(
             [](ClientHarness& harness) {

@@ -101,10 +101,11 @@ TEST(SendMail, TypesRecipientsSubjectAndBodyThenClicksTheFourteenthIcon)
 
 TEST(SendMail, WaitsForAWriteMailWindowThatIsReady)
 {
-    // The fourteenth step of the walk over 12 icons finds the first again, over 11 the second,
-    // over 13 nothing; the last window lacks its font box.
-    const WindowShape unready[] = {WriteMailShape(12), WriteMailShape(11), WriteMailShape(13),
-                                   WriteMailShape(14, false)};
+    // A window whose icons are still being made has no fourteenth (a walk that came round to the
+    // first icons again would take the fourth of 4, the second of 11); the last lacks its font box.
+    const WindowShape unready[] = {WriteMailShape(4),  WriteMailShape(5),
+                                   WriteMailShape(11), WriteMailShape(12),
+                                   WriteMailShape(13), WriteMailShape(14, false)};
     for (const WindowShape& shape : unready) {
         SCOPED_TRACE(shape.children.size());
         RunAtEveryLatency(

@@ -76,6 +76,26 @@ TEST(RunMenuByText, RunsTheFirstItemHoldingTheTextFromTheLeftAndFromTheTop)
             WithMenus());
 }
 
+TEST(RunMenuByText, RunsNothingWhenTheItemItMatchesOpensASubmenu)
+{
+    // A submenu's text is read by a command it does not have: the buffer keeps its blanks, which
+    // the empty text and blanks match. No later item runs in its place.
+    const World world = DefaultWorld().WithMenuBar(
+        {Menu{"&File", {{{"Recent", 0}, {Item("a.txt", 1)}}, Item("&New", 11)}}});
+    const struct {
+        Text text;
+        std::optional<unsigned> runs;
+    } cases[] = {{u"", std::nullopt}, {u"  ", std::nullopt}, {u"new", 11}};
+    for (const auto& c : cases)
+        RunAtEveryLatency(
+            [&c](ClientHarness& harness) {
+                RunMenuByText(c.text);
+                ExpectRunsOnly(harness, c.runs);
+                return harness.WindowTree();
+            },
+            world);
+}
+
 TEST(RunMenuByText, ATextLongerThanTheBufferMatchesNothing)
 {
     ClientHarness harness(

@@ -8,6 +8,7 @@
 #include "client/client_windows.h"
 #include "client/mailbox.h"
 #include "client/window_actions.h"
+#include "platform/wait.h"
 
 namespace velkor {
 namespace {
@@ -37,7 +38,7 @@ Controls Locate(const DeletableList& deletable)
 }
 
 // Selects item index and clicks the delete icon, letting pending events run after each; whether
-// the list lost an item meanwhile.
+// the list lost an item in the time a deletion is given.
 bool DeleteAt(const Controls& controls, int index)
 {
     const int before = CountListItems(controls.tree);
@@ -45,29 +46,29 @@ bool DeleteAt(const Controls& controls, int index)
     DoEvents();
     ClickWindow(controls.icon);
     DoEvents();
-    return CountListItems(controls.tree) < before;
+    const OperationDeadline deletion(kDeletionWaitSeconds);
+    return WaitUntil([&] { return CountListItems(controls.tree) < before; });
 }
 
 enum class Verdict { Keep, Delete, EndWalk };
 
 // Tests item index, deleting it and testing again (the next item has moved up) until the test
-// keeps it. False when the walk is to end: the test says so, or the client ignored
-// kIgnoredDeleteClicks clicks in a row.
+// keeps it. False when the walk is to end: the test says so, or a deletion did not happen in time.
 template <class Test>
 bool WeedAt(const Controls& controls, int index, Test test)
 {
-    for (int ignored = 0; ignored < kIgnoredDeleteClicks;) {
+    for (;;) {
         switch (test()) {
         case Verdict::Keep:
             return true;
         case Verdict::EndWalk:
             return false;
         case Verdict::Delete:
-            ignored = DeleteAt(controls, index) ? 0 : ignored + 1;
+            if (!DeleteAt(controls, index))
+                return false;
             break;
         }
     }
-    return false;
 }
 
 void DeleteOne(const DeletableList& deletable, int index)
@@ -81,6 +82,7 @@ void DeleteOne(const DeletableList& deletable, int index)
 
 void DeletePage1BySender(const Text& screenName, bool deleteWhenSame)
 {
+    const OperationDeadline deadline;
     const Controls controls = Locate(kPage1);
     const int count = CountListItems(controls.tree);
     const Text name = LowerCase(screenName);
@@ -137,6 +139,7 @@ struct DuplicateSearch {
 
 void DeleteDuplicates(const DeletableList& deletable, Form& form, bool showProgress)
 {
+    const OperationDeadline deadline;
     const Controls controls = Locate(deletable);
     const DuplicateSearch search{deletable, controls, CountListItems(controls.tree), form,
                                  showProgress};

@@ -18,12 +18,13 @@ namespace {
 
 LRESULT CheckState(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0); }
 
-// Posts a click (button down, then up) and waits until the client has handled it: the box's state
-// differs from before, or the box is gone.
+// Posts a click and waits until the client has handled it, the box's state differing from before
+// or the box gone, or until a client that handled it has had time to show it.
 void ClickAndWaitForTheClient(HWND box, LRESULT before)
 {
     Click(box, Delivery::Posted);
     DoEvents();
+    const OperationDeadline answer(kMemberWindowAnswerSeconds);
     WaitUntil([box, before] { return CheckState(box) != before || !IsWindow(box); });
 }
 
@@ -59,6 +60,7 @@ void TickChatMember(int index)
     ClickUntilChecked(box);
     DoEvents();
     PostClose(member);
+    const OperationDeadline closing(kMemberWindowAnswerSeconds);
     WaitUntil([member] { return !IsWindow(member); });
 }
 

@@ -7,6 +7,9 @@
 
 namespace velkor {
 
+// How long a click on the member window's box, or its closing, is given to show.
+inline constexpr double kMemberWindowAnswerSeconds = 5;
+
 // The member window the client has open (kMemberWindow); 0 when none.
 HWND FindMemberWindow();
 
@@ -15,11 +18,14 @@ HWND FindMemberWindow();
 // gone, so that the next call does not find it again. Does nothing for an index outside the list.
 //
 // The clicks are posted, so they reach the box only when the client gets to them: after each, the
-// box is read again once its state has changed or it is gone, and so never clicked once more than
-// it needs, however slow the client.
+// box is read again once its state has changed or it is gone, so that it is not clicked once more
+// than it needs, or after kMemberWindowAnswerSeconds without a change, so that a click without
+// effect (one that only took the focus) is followed by another. The wait for the window to close
+// has the same bound.
 //
-// Without a wait limit it waits for ever. At the limit: without a member window nothing is clicked
-// or closed; otherwise the window is closed, ticked or not, and may be left open.
+// Without a wait limit it waits for ever for the window and for the box to read checked. At the
+// limit: without a member window nothing is clicked or closed; otherwise the window is closed,
+// ticked or not, and may be left open.
 void TickChatMember(int index);
 
 // Ticks the first entry whose screen name, read from the client's memory, matches screenName in

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "client/window_text.h"
 #include "platform/user32.h"
 #include "platform/win_constants.h"
@@ -143,6 +145,35 @@ TEST(TickChatMember, EndsWhenTheMemberWindowNeverOpensOrGoesBeforeItIsChecked)
     EXPECT_LT(harness.TestClock().Now() - start, 10);
     EXPECT_FALSE(harness.World().IsIgnored("Guest1"));
     EXPECT_EQ(FindMemberWindow(), nullptr);
+}
+
+TEST(TickChatMember, ClicksAgainWhenAClickChangedNothingWithinItsBound)
+{
+    // The member window's box stays unchecked after its first click, as a box does whose first
+    // click only takes the focus: here the check the click set is taken back at once.
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            bool undone = false;
+            std::function<void()> undoFirstTick = [&] {
+                const HWND box = Resolve(kMemberWindowCheckbox);
+                if (box && harness.IsChecked(box)) {
+                    harness.Windows().RunAsProcess(harness.ClientProcess(), [box] {
+                        SendMessageA(box, BM_SETCHECK, BST_UNCHECKED, 0);
+                    });
+                    undone = true;
+                }
+                if (!undone)
+                    harness.Events().Post(undoFirstTick);
+            };
+            harness.Events().Post(undoFirstTick);
+            const double start = harness.TestClock().Now();
+            TickChatMember(0);
+            EXPECT_TRUE(undone);
+            EXPECT_TRUE(harness.World().IsIgnored("Guest1"));
+            EXPECT_LT(harness.TestClock().Now() - start, kTestWaitLimitSeconds);
+            return harness.WindowTree();
+        },
+        DefaultWorld());
 }
 
 TEST(TickChatMemberByName, FindsTheNameInAnyLetterCaseButNeverTheUsersOwn)

@@ -8,7 +8,10 @@ namespace {
 constexpr TextView kInstantMessageCaption = u"Instant Message";
 constexpr size_t kLastInstantMessageCaptionStart = 2;  // 0-based: character 3
 
-bool Holds(HWND child, const ClientWindow& control) { return ResolveIn(child, control) != nullptr; }
+bool Holds(HWND child, const WindowDescription& control)
+{
+    return ResolveIn(child, control) != nullptr;
+}
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace {
 // its progress caption around the first index.
 struct DeletableList {
     MailList list;
-    const ClientWindow& deleteIcon;
+    const WindowDescription& deleteIcon;
     const char16_t* progressBefore;
     const char16_t* progressBetween;
 };

@@ -35,7 +35,7 @@ WindowShape WithIcons(std::string caption, std::vector<std::string> controls, in
     return shape;
 }
 
-constexpr ClientWindow kHalf = MdiChild("Half");
+constexpr WindowDescription kHalf = MdiChild("Half");
 
 TEST(Resolve, FindsTheNthChildOnlyWhenEveryStepFoundOne)
 {

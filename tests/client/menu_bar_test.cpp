@@ -48,6 +48,18 @@ void ExpectRunsOnly(ClientHarness& harness, std::optional<unsigned> command)
     EXPECT_EQ(harness.World().CommandsRun(), run);
 }
 
+// RunMenuByText(text) on world, at every latency.
+void ExpectTextRunsOnly(const World& world, const Text& text, std::optional<unsigned> command)
+{
+    RunAtEveryLatency(
+        [&](ClientHarness& harness) {
+            RunMenuByText(text);
+            ExpectRunsOnly(harness, command);
+            return harness.WindowTree();
+        },
+        world);
+}
+
 TEST(RunMenuByText, RunsTheFirstItemHoldingTheTextFromTheLeftAndFromTheTop)
 {
     const struct {
@@ -67,13 +79,7 @@ TEST(RunMenuByText, RunsTheFirstItemHoldingTheTextFromTheLeftAndFromTheTop)
         {u"nothing like it", std::nullopt},
     };
     for (const auto& c : cases)
-        RunAtEveryLatency(
-            [&c](ClientHarness& harness) {
-                RunMenuByText(c.text);
-                ExpectRunsOnly(harness, c.runs);
-                return harness.WindowTree();
-            },
-            WithMenus());
+        ExpectTextRunsOnly(WithMenus(), c.text, c.runs);
 }
 
 TEST(RunMenuByText, RunsNothingWhenTheItemItMatchesOpensASubmenu)
@@ -87,13 +93,7 @@ TEST(RunMenuByText, RunsNothingWhenTheItemItMatchesOpensASubmenu)
         std::optional<unsigned> runs;
     } cases[] = {{u"", std::nullopt}, {u"  ", std::nullopt}, {u"new", 11}};
     for (const auto& c : cases)
-        RunAtEveryLatency(
-            [&c](ClientHarness& harness) {
-                RunMenuByText(c.text);
-                ExpectRunsOnly(harness, c.runs);
-                return harness.WindowTree();
-            },
-            world);
+        ExpectTextRunsOnly(world, c.text, c.runs);
 }
 
 TEST(RunMenuByText, ATextLongerThanTheBufferMatchesNothing)

@@ -33,7 +33,7 @@ std::optional<double> InstallWaitLimit(std::optional<double> seconds);
 using ScopedWaitLimit = ScopedInstall<std::optional<double>, InstallWaitLimit>;
 
 // One operation, from its start to its end: while the object lives, every wait ends by the wait
-// limit counted from the operation's start (and Pause ends there too, see client/pause.h). An
+// limit counted from the operation's start, and so does a pause that asks OperationTimeIsUp. An
 // operation started inside another shares what is left of the outer one's time. An operation with
 // a bound of its own ends by that bound even when there is no wait limit or a longer one.
 struct OperationSpan {

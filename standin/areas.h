@@ -21,7 +21,7 @@ void ShowChatRoom(StandIn& app);
 void OpenMemberWindow(StandIn& app, const std::string& screenName);
 
 // keywords_menus.cpp: the toolbar with its keyword box, the menu bar, popup menus and commands.
-void MakeToolbar(StandIn& app, HWND mainWindow);
+void MakeToolbar(StandIn& app, HWND mainWindow, const RECT& bounds);
 HMENU MakeMenuBar(const std::vector<Menu>& menus);
 void RunCommand(StandIn& app, unsigned id);
 void GoKeyword(StandIn& app, const std::string& keyword);

@@ -10,6 +10,7 @@
 #include "platform/win_constants.h"
 #include "standin/areas.h"
 #include "standin/controls.h"
+#include "standin/painting.h"
 #include "standin/people_records.h"
 #include "standin/standin.h"
 
@@ -17,6 +18,38 @@ namespace velkor::standin {
 namespace {
 
 constexpr char kLineBreak[] = "\r\n";
+
+// Where the room sits in the MDI client, and its transcript, input box, people list and people
+// count in the room.
+constexpr RECT kRoomBounds{8, 8, 748, 508};
+constexpr RECT kTranscriptBounds{8, 8, 548, 368};
+constexpr RECT kInputBounds{8, 376, 548, 456};
+constexpr RECT kPeopleBounds{556, 8, 724, 368};
+constexpr RECT kPeopleCountBounds{556, 376, 724, 400};
+
+// The people list: its items are records, not names (see above); a person sees the names.
+class PeopleList : public ListBox {
+public:
+    using ListBox::ListBox;
+
+    void Show(std::vector<std::string> names, std::vector<ListItem> items)
+    {
+        names_ = std::move(names);
+        SetItems(std::move(items));
+        Redraw();
+    }
+
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_PAINT)
+            return ListBox::Handle(window, message, wParam, lParam);
+        PaintLines(window, names_);
+        return 0;
+    }
+
+private:
+    std::vector<std::string> names_;
+};
 
 std::string PeopleCount(size_t count) { return std::to_string(count) + " people here"; }
 
@@ -31,24 +64,19 @@ public:
     void Build(HWND room)
     {
         StandIn& app = App();
-        transcript_ = app.Make("RICHCNTL", "", room, std::make_unique<TextBox>(app));
-        app.Make("RICHCNTL", "", room, std::make_unique<TextBox>(app, "", [&app](TextBox& input) {
-                     if (app.GetWorld().Say(input.Text())) {
-                         input.SetText("");
-                         app.Refresh();
-                     }
-                 }));
-        people_ = app.Make(
-            "_AOL_Listbox", "", room,
-            std::make_unique<ListBox>(app, std::vector<ListItem>{}, [this](int index) {
-                if (index >= 0 && static_cast<size_t>(index) < shownPeople_.size())
-                    App().Answer([&app = App(), name = shownPeople_[static_cast<size_t>(index)]] {
-                        OpenMemberWindow(app, name);
-                    });
-            }));
+        transcript_ =
+            app.Make("RICHCNTL", "", room, std::make_unique<TextBox>(app), 0, kTranscriptBounds);
+        app.Make("RICHCNTL", "", room,
+                 std::make_unique<TextBox>(app, "", [this](TextBox& input) { Say(input); }), 0,
+                 kInputBounds);
+        people_ = app.Make("_AOL_Listbox", "", room,
+                           std::make_unique<PeopleList>(app, std::vector<ListItem>{},
+                                                        [this](int index) { OpenPerson(index); }),
+                           0, kPeopleBounds);
         for (int icon = 0; icon < 2; ++icon)
             app.Make("_AOL_Icon", "", room, std::make_unique<Icon>(app, [] {}));
-        count_ = app.Make("_AOL_Static", PeopleCount(0), room);
+        count_ = app.Make("_AOL_Static", PeopleCount(0), room, std::make_unique<Label>(app), 0,
+                          kPeopleCountBounds);
         app.Make("Edit", "", app.Make("_AOL_Combobox", "", room));
         app.Make("_AOL_FontCombo", "", room);
     }
@@ -77,13 +105,29 @@ public:
             std::vector<ListItem> items;
             for (const std::string& name : shownPeople_)
                 items.push_back({"", records_.For(name)});
-            if (auto* people = app.StateOf<ListBox>(people_))
-                people->SetItems(std::move(items));
+            if (auto* people = app.StateOf<PeopleList>(people_))
+                people->Show(shownPeople_, std::move(items));
             SetWindowTextA(count_, PeopleCount(shownPeople_.size()).c_str());
         }
     }
 
 private:
+    void Say(TextBox& input)
+    {
+        if (App().GetWorld().Say(input.Text())) {
+            input.SetText("");
+            App().Refresh();
+        }
+    }
+
+    void OpenPerson(int index)
+    {
+        if (index >= 0 && static_cast<size_t>(index) < shownPeople_.size())
+            App().Answer([&app = App(), name = shownPeople_[static_cast<size_t>(index)]] {
+                OpenMemberWindow(app, name);
+            });
+    }
+
     PeopleRecords records_;
     HWND transcript_ = nullptr;
     HWND people_ = nullptr;
@@ -110,7 +154,7 @@ void ShowChatRoom(StandIn& app)
     if (!app.chatRoom) {
         auto frame = std::make_unique<ChatRoomFrame>(app);
         ChatRoomFrame& state = *frame;
-        app.chatRoom = app.OpenMdiChild(room->name, std::move(frame));
+        app.chatRoom = app.OpenMdiChild(room->name, std::move(frame), kRoomBounds);
         if (!app.chatRoom)
             return;
         state.Build(app.chatRoom);

@@ -11,6 +11,12 @@ LRESULT ClientWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return Default(window, message, wParam, lParam);
 }
 
+void ClientWindow::Redraw() const
+{
+    if (window_)
+        InvalidateRect(window_, nullptr, 1);
+}
+
 LRESULT ClientWindow::Default(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (defaults_) {
@@ -28,9 +34,11 @@ LRESULT WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {  // the state made for the window comes with its creation
         const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        if (creation && creation->lpCreateParams)
+        if (creation && creation->lpCreateParams) {
             SetWindowLongPtrA(window, GWLP_USERDATA,
                               reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+            static_cast<ClientWindow*>(creation->lpCreateParams)->SetWindow(window);
+        }
     }
     auto* state = reinterpret_cast<ClientWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!state)

@@ -27,8 +27,13 @@ public:
 
     StandIn& App() const { return app_; }
     virtual LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The window whose state this is, from its creation (or its subclassing) on.
+    HWND Window() const { return window_; }
+    void SetWindow(HWND window) { window_ = window; }
     // A subclassed window passes on to the procedure it had before.
     void SetPrevious(WNDPROC previous) { previous_ = previous; }
+    // Asks for the window to be drawn afresh: what it shows changed.
+    void Redraw() const;
 
 protected:
     LRESULT Default(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -36,6 +41,7 @@ protected:
 private:
     StandIn& app_;
     DefaultHandling defaults_;
+    HWND window_ = nullptr;
     WNDPROC previous_ = nullptr;
 };
 

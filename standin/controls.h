@@ -2,7 +2,8 @@
 // answer on the client:
 //   TextBox   "RICHCNTL", "_AOL_Edit", "_AOL_View": keeps its content itself (WM_SETTEXT,
 //             WM_GETTEXT, WM_GETTEXTLENGTH; its caption stays what it was made with); WM_CHAR adds
-//             a character, 8 takes one off, 13 is Enter
+//             a character, 8 takes one off, 13 is Enter; draws its lines as chat HTML
+//   Label     "_AOL_Static" a person sees: draws its caption
 //   ListBox   "_AOL_Listbox", "_AOL_Tree": the list-box messages; a double click or Enter opens the
 //             selected item
 //   CheckBox  "_AOL_Checkbox": BM_GETCHECK, BM_SETCHECK (any state but 0 checks it); a click or a
@@ -26,12 +27,18 @@ public:
     TextBox(StandIn& app, std::string text = {}, std::function<void(TextBox&)> onEnter = {});
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     std::string text_;
     std::function<void(TextBox&)> onEnter_;
+};
+
+class Label : public ClientWindow {
+public:
+    using ClientWindow::ClientWindow;
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 struct ListItem {

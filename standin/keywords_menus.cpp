@@ -79,12 +79,13 @@ public:
 
 }  // namespace
 
-void MakeToolbar(StandIn& app, HWND mainWindow)
+void MakeToolbar(StandIn& app, HWND mainWindow, const RECT& bounds)
 {
     auto state = std::make_unique<Toolbar>(app);
     Toolbar& toolbar = *state;
     const HWND bar =
-        app.Make("_AOL_Toolbar", "", app.Make("AOL Toolbar", "", mainWindow), std::move(state));
+        app.Make("_AOL_Toolbar", "", app.Make("AOL Toolbar", "", mainWindow, nullptr, 0, bounds),
+                 std::move(state));
     for (int icon = 1; icon <= kToolbarIcons; ++icon)
         app.Make("_AOL_Icon", "", bar,
                  std::make_unique<Icon>(app, [&toolbar, icon] { toolbar.Pressed(icon); }));

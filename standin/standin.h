@@ -36,11 +36,14 @@ public:
     HWND MdiClient() const { return mdiClient_; }
 
     // Makes a window of className (a class of the stand-in or of the system) under parent (0: top
-    // level) with state as its ClientWindow (none: the default handling).
+    // level) with state as its ClientWindow (none: the default handling), at bounds (in its
+    // parent's inside; none for the windows a person watching does not see).
     HWND Make(const char* className, const std::string& caption, HWND parent,
-              std::unique_ptr<ClientWindow> state = nullptr, DWORD style = 0);
+              std::unique_ptr<ClientWindow> state = nullptr, DWORD style = 0,
+              const RECT& bounds = {});
     // An "AOL Child" of the MDI client, in front of the others.
-    HWND OpenMdiChild(const std::string& caption, std::unique_ptr<ClientWindow> state = nullptr);
+    HWND OpenMdiChild(const std::string& caption, std::unique_ptr<ClientWindow> state = nullptr,
+                      const RECT& bounds = {});
     // Gives a window of the system's classes a state of the stand-in's, through its procedure.
     void Subclass(HWND window, std::unique_ptr<ClientWindow> state);
     // The state of a window of the stand-in, as T, or nullptr.

@@ -120,6 +120,15 @@ const std::vector<PopupEntry> kNoEntries;
 
 bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
+WindowShape Holding(std::string className, std::string caption,
+                    const std::vector<std::string>& classes)
+{
+    WindowShape shape{std::move(className), std::move(caption), {}, {}};
+    for (const std::string& child : classes)
+        shape.children.push_back({child, "", {}, {}});
+    return shape;
+}
+
 World::World()
     : menuBar_(DefaultMenuBar()),
       toolbarMenus_(DefaultToolbarMenus()),

@@ -540,27 +540,8 @@ bool WindowSystem::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     const Window* w = Find(window);
     if (!w)
         return false;
-    processes_.at(w->process).queue.push_back({window, message, wParam, lParam, {}, Now()});
+    processes_.at(w->process).queue.push_back({window, message, wParam, lParam, Now()});
     return true;
-}
-
-bool WindowSystem::PostTask(DWORD process, std::function<void()> task)
-{
-    const auto it = processes_.find(process);
-    if (it == processes_.end() || !task)
-        return false;
-    it->second.queue.push_back({nullptr, 0, 0, 0, std::move(task), Now()});
-    return true;
-}
-
-void WindowSystem::Deliver(DWORD process, const Queued& queued)
-{
-    if (queued.task) {
-        AsProcess as(*this, process);
-        queued.task();
-    } else {
-        Send(queued.window, queued.message, queued.wParam, queued.lParam);
-    }
 }
 
 bool WindowSystem::NeedsNow(const Process& process)
@@ -568,7 +549,7 @@ bool WindowSystem::NeedsNow(const Process& process)
     return !process.queue.empty() || !process.timers.empty();
 }
 
-void WindowSystem::HandleDue(DWORD id, Process& process, double now)
+void WindowSystem::HandleDue(Process& process, double now)
 {
     // Only what is due now: what is posted while these are handled waits for a later turn.
     std::deque<Queued> due;
@@ -578,7 +559,7 @@ void WindowSystem::HandleDue(DWORD id, Process& process, double now)
         process.queue.pop_front();
     }
     for (const Queued& q : due)
-        Deliver(id, q);
+        Send(q.window, q.message, q.wParam, q.lParam);
 
     std::vector<std::pair<HWND, UINT_PTR>> fired;
     for (Timer& timer : process.timers) {
@@ -610,7 +591,7 @@ void WindowSystem::RunClientTurn()
     const double now = Now();
     for (auto& [id, process] : processes_)
         if (id != kProgramProcess)
-            HandleDue(id, process, now);
+            HandleDue(process, now);
     inTurn_ = false;
 }
 
@@ -618,7 +599,7 @@ void WindowSystem::RunProgramMessages()
 {
     Process& program = processes_.at(kProgramProcess);
     if (NeedsNow(program))
-        HandleDue(kProgramProcess, program, Now());
+        HandleDue(program, Now());
 }
 
 void WindowSystem::ProgramCall()

@@ -164,9 +164,6 @@ public:
     // Messages within and between the processes, not recorded and costing nothing.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Queues work for the process itself, handled in order with its posted messages (what a
-    // program does with a message posted to its own thread).
-    bool PostTask(DWORD process, std::function<void()> task);
 
     // What SendMessageA and PostMessageA do for the calling process: from the program they are
     // recorded and cost their time (see above). A message for no window is neither recorded nor
@@ -239,7 +236,6 @@ private:
         UINT message;
         WPARAM wParam;
         LPARAM lParam;
-        std::function<void()> task;  // instead of the message, when set
         double postedAt;
     };
     struct Timer {
@@ -291,8 +287,7 @@ private:
     double Now() const;
     bool CallerIsProgram() const { return current_ == kProgramProcess && !inTurn_; }
     static bool NeedsNow(const Process& process);
-    void HandleDue(DWORD id, Process& process, double now);
-    void Deliver(DWORD process, const Queued& queued);
+    void HandleDue(Process& process, double now);
     std::vector<HWND>& Siblings(const Window& window);
     bool IsMdiChild(const Window& window) const;
 

@@ -53,7 +53,8 @@ void PaintLines(HWND window, const std::vector<std::string>& lines)
     GetClientRect(window, &inside);
     SetBkMode(context, TRANSPARENT);
     const int lineHeight = LineHeight(context);
-    const auto fitting = static_cast<size_t>(std::max(1, (inside.bottom - 2 * kMargin) / lineHeight));
+    const auto fitting =
+        static_cast<size_t>(std::max(1, (inside.bottom - 2 * kMargin) / lineHeight));
     int y = kMargin;
     for (size_t i = lines.size() > fitting ? lines.size() - fitting : 0; i < lines.size(); ++i) {
         int x = kMargin;

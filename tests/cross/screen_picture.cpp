@@ -140,7 +140,8 @@ bool ScreenPicture::SavePng(const std::string& path) const
     PutChunk(file, "IDAT", Stored(raw));
     PutChunk(file, "IEND", {});
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
     return static_cast<bool>(out);
 }
 

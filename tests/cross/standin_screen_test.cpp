@@ -37,7 +37,8 @@ std::vector<COLORREF> TagColours(const std::string& html)
     static const std::string kTag = "<Font Color=#";
     std::vector<COLORREF> colours;
     for (size_t at = html.find(kTag); at != std::string::npos; at = html.find(kTag, at + 1)) {
-        const auto rgb = static_cast<COLORREF>(std::stoul(html.substr(at + kTag.size(), 6), nullptr, 16));
+        const auto rgb =
+            static_cast<COLORREF>(std::stoul(html.substr(at + kTag.size(), 6), nullptr, 16));
         colours.push_back(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
     }
     return colours;
@@ -57,12 +58,13 @@ TEST(StandInOnScreen, DrawsASentLineInTheRoomInItsColours)
     StandInProcess standIn("town-square");
     ASSERT_TRUE(standIn.Running());
 
-    const Text line = FadeThreeColors(255, 0, 0, 0, 160, 0, 0, 0, 255, u"MMMMMMMMMMMMMMMMMMMMMMMM",
-                                      false);
+    const Text line =
+        FadeThreeColors(255, 0, 0, 0, 160, 0, 0, 0, 255, u"MMMMMMMMMMMMMMMMMMMMMMMM", false);
     SendChatText(line);
     const std::string sent = TextToAnsi(line);
-    ASSERT_TRUE(WaitUntil(
-        [&] { return standIn.Ask({"lines-said-by", "Velkor"}) == std::vector<std::string>{sent}; }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return standIn.Ask({"lines-said-by", "Velkor"}) == std::vector<std::string>{sent};
+    }));
 
     const HWND main = FindWindowA("AOL Frame25", nullptr);
     const HWND transcript = FindWindowExA(FindChatRoom(), nullptr, "RICHCNTL", nullptr);

@@ -44,8 +44,8 @@ bool IsSpace(UINT message, WPARAM wParam)
 
 }  // namespace
 
-TextBox::TextBox(StandIn& app, std::string text, std::function<void(TextBox&)> onEnter)
-    : ClientWindow(app), text_(std::move(text)), onEnter_(std::move(onEnter))
+TextBox::TextBox(StandIn& standIn, std::string text, std::function<void(TextBox&)> onEnter)
+    : ClientWindow(standIn), text_(std::move(text)), onEnter_(std::move(onEnter))
 {
 }
 
@@ -107,8 +107,8 @@ LRESULT Label::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-ListBox::ListBox(StandIn& app, std::vector<ListItem> items, std::function<void(int)> onOpen)
-    : ClientWindow(app), items_(std::move(items)), onOpen_(std::move(onOpen))
+ListBox::ListBox(StandIn& standIn, std::vector<ListItem> items, std::function<void(int)> onOpen)
+    : ClientWindow(standIn), items_(std::move(items)), onOpen_(std::move(onOpen))
 {
 }
 
@@ -183,8 +183,8 @@ void Icon::Pressed()
         onPress_();
 }
 
-CheckBox::CheckBox(StandIn& app, bool checked, std::function<void(bool)> onChange)
-    : Pressable(app), checked_(checked), onChange_(std::move(onChange))
+CheckBox::CheckBox(StandIn& standIn, bool checked, std::function<void(bool)> onChange)
+    : Pressable(standIn), checked_(checked), onChange_(std::move(onChange))
 {
 }
 
@@ -208,8 +208,8 @@ void CheckBox::Set(bool checked)
         onChange_(checked_);
 }
 
-Frame::Frame(StandIn& app, DefaultHandling defaults, std::function<bool(HWND)> onClose)
-    : ClientWindow(app, defaults), onClose_(std::move(onClose))
+Frame::Frame(StandIn& standIn, DefaultHandling defaults, std::function<bool(HWND)> onClose)
+    : ClientWindow(standIn, defaults), onClose_(std::move(onClose))
 {
 }
 
@@ -219,13 +219,13 @@ LRESULT Frame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE:
         if (const char* caption = reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpszName)
             noted_ = caption;
-        App().GetWorld().NoteWindowOpened(noted_);
+        GetStandIn().GetWorld().NoteWindowOpened(noted_);
         return Default(window, message, wParam, lParam);
     case WM_SETTEXT: {
         const LRESULT result = Default(window, message, wParam, lParam);
-        App().GetWorld().NoteWindowClosed(noted_);
+        GetStandIn().GetWorld().NoteWindowClosed(noted_);
         noted_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        App().GetWorld().NoteWindowOpened(noted_);
+        GetStandIn().GetWorld().NoteWindowOpened(noted_);
         return result;
     }
     case WM_CLOSE:
@@ -234,7 +234,7 @@ LRESULT Frame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(window);
         return 0;
     case WM_DESTROY:
-        App().GetWorld().NoteWindowClosed(noted_);
+        GetStandIn().GetWorld().NoteWindowClosed(noted_);
         return Default(window, message, wParam, lParam);
     default:
         return Default(window, message, wParam, lParam);

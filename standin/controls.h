@@ -24,7 +24,7 @@ namespace velkor::standin {
 
 class TextBox : public ClientWindow {
 public:
-    TextBox(StandIn& app, std::string text = {}, std::function<void(TextBox&)> onEnter = {});
+    TextBox(StandIn& standIn, std::string text = {}, std::function<void(TextBox&)> onEnter = {});
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
@@ -49,7 +49,8 @@ struct ListItem {
 class ListBox : public ClientWindow {
 public:
     // onOpen gets the selected index (-1 for none).
-    ListBox(StandIn& app, std::vector<ListItem> items = {}, std::function<void(int)> onOpen = {});
+    ListBox(StandIn& standIn, std::vector<ListItem> items = {},
+            std::function<void(int)> onOpen = {});
 
     void SetItems(std::vector<ListItem> items);
     const std::vector<ListItem>& Items() const { return items_; }
@@ -80,7 +81,8 @@ private:
 
 class Icon : public Pressable {
 public:
-    Icon(StandIn& app, std::function<void()> onPress) : Pressable(app), onPress_(std::move(onPress))
+    Icon(StandIn& standIn, std::function<void()> onPress)
+        : Pressable(standIn), onPress_(std::move(onPress))
     {
     }
 
@@ -93,7 +95,7 @@ private:
 
 class CheckBox : public Pressable {
 public:
-    CheckBox(StandIn& app, bool checked = false, std::function<void(bool)> onChange = {});
+    CheckBox(StandIn& standIn, bool checked = false, std::function<void(bool)> onChange = {});
 
     bool Checked() const { return checked_; }
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -111,7 +113,7 @@ private:
 class Frame : public ClientWindow {
 public:
     // onClose answers whether the window may close now (it may ask first and close later).
-    Frame(StandIn& app, DefaultHandling defaults, std::function<bool(HWND)> onClose = {});
+    Frame(StandIn& standIn, DefaultHandling defaults, std::function<bool(HWND)> onClose = {});
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 

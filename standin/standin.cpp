@@ -41,26 +41,26 @@ UINT Milliseconds(double seconds)
     return static_cast<UINT>(std::lround(std::max(0.0, seconds) * 1000));
 }
 
+}  // namespace
+
 // The main window: menu commands and the timers.
-class MainFrame : public ClientWindow {
+class StandIn::MainFrame : public ClientWindow {
 public:
     using ClientWindow::ClientWindow;
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_TIMER) {
-            App().OnTimer(wParam);
+            GetStandIn().OnTimer(wParam);
             return 0;
         }
         if (message == WM_COMMAND && lParam == 0) {
-            RunCommand(App(), LOWORD(wParam));
+            RunCommand(GetStandIn(), LOWORD(wParam));
             return 0;
         }
         return Default(window, message, wParam, lParam);
     }
 };
-
-}  // namespace
 
 StandIn::StandIn(World& world) : world_(world), nextTimer_(kFirstLaterTimer)
 {
@@ -201,6 +201,38 @@ void StandIn::Refresh()
     ShowConversations(*this);
 }
 
+LRESULT StandIn::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {  // the state made for the window comes with its creation
+        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        if (creation && creation->lpCreateParams) {
+            SetWindowLongPtrA(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+            static_cast<ClientWindow*>(creation->lpCreateParams)->SetWindow(window);
+        }
+    }
+    auto* state = reinterpret_cast<ClientWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!state)
+        return DefWindowProcA(window, message, wParam, lParam);
+    StandIn& standIn = state->GetStandIn();
+    ++standIn.depth_;
+    const LRESULT result = state->Handle(window, message, wParam, lParam);
+    if (message == WM_DESTROY) {
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        standIn.Retire(window);
+    }
+    standIn.EndMessage();
+    return result;
+}
+
+HWND StandIn::OpenedOnce(const std::string& name) const
+{
+    const auto it = openedOnce_.find(name);
+    return it == openedOnce_.end() ? nullptr : it->second;
+}
+
+void StandIn::NoteOpenedOnce(const std::string& name, HWND window) { openedOnce_[name] = window; }
+
 void StandIn::EndMessage()
 {
     if (--depth_ == 0)
@@ -214,9 +246,7 @@ void StandIn::Retire(HWND window)
         return;
     retired_.push_back(std::move(it->second));
     states_.erase(it);
-    if (window == chatRoom)
-        chatRoom = nullptr;
-    std::erase_if(openOnce, [&](const auto& entry) { return entry.second == window; });
+    std::erase_if(openedOnce_, [&](const auto& entry) { return entry.second == window; });
 }
 
 }  // namespace velkor::standin

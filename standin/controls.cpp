@@ -219,13 +219,13 @@ LRESULT Frame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE:
         if (const char* caption = reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpszName)
             noted_ = caption;
-        GetStandIn().GetWorld().NoteWindowOpened(noted_);
+        GetStandIn().GetWorld().Record().NoteWindowOpened(noted_);
         return Default(window, message, wParam, lParam);
     case WM_SETTEXT: {
         const LRESULT result = Default(window, message, wParam, lParam);
-        GetStandIn().GetWorld().NoteWindowClosed(noted_);
+        GetStandIn().GetWorld().Record().NoteWindowClosed(noted_);
         noted_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        GetStandIn().GetWorld().NoteWindowOpened(noted_);
+        GetStandIn().GetWorld().Record().NoteWindowOpened(noted_);
         return result;
     }
     case WM_CLOSE:
@@ -234,7 +234,7 @@ LRESULT Frame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(window);
         return 0;
     case WM_DESTROY:
-        GetStandIn().GetWorld().NoteWindowClosed(noted_);
+        GetStandIn().GetWorld().Record().NoteWindowClosed(noted_);
         return Default(window, message, wParam, lParam);
     default:
         return Default(window, message, wParam, lParam);

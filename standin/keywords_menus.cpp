@@ -51,7 +51,7 @@ public:
                 popup = MakePopup(entries);
             POINT pointer{};
             GetCursorPos(&pointer);
-            GetStandIn().GetWorld().NotePopupOpened({icon, pointer.x, pointer.y});
+            GetStandIn().GetWorld().Record().NotePopupOpened({icon, pointer.x, pointer.y});
             TrackPopupMenu(popup, TPM_LEFTALIGN, 0, 0, 0, GetStandIn().MainWindow(), nullptr);
         });
     }

@@ -41,7 +41,7 @@ public:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_DESTROY)
-            GetStandIn().GetWorld().NoteWindowClosed(kCaption);
+            GetStandIn().GetWorld().Record().NoteWindowClosed(kCaption);
         if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
             return Default(window, message, wParam, lParam);
         if (GetStandIn().GetWorld().Misbehaviours().boxStays)
@@ -85,7 +85,7 @@ HWND ShowMessageBox(StandIn& standIn, const std::string& text,
         });
     standIn.Subclass(box,
                      std::make_unique<MessageBoxWindow>(standIn, buttons, std::move(onAnswer)));
-    standIn.GetWorld().NoteWindowOpened(kCaption);
+    standIn.GetWorld().Record().NoteWindowOpened(kCaption);
     return box;
 }
 

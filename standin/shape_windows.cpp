@@ -33,7 +33,7 @@ std::unique_ptr<ClientWindow> StateFor(StandIn& standIn, const WindowShape& shap
         return std::make_unique<CheckBox>(standIn);
     if (IsOneOf(shape.className, {"_AOL_Icon", "_AOL_Glyph"}))
         return std::make_unique<Icon>(
-            standIn, [&standIn, owner] { standIn.GetWorld().NoteIconPressed(owner); });
+            standIn, [&standIn, owner] { standIn.GetWorld().Record().NoteIconPressed(owner); });
     if (IsOneOf(shape.className, {"AOL Child"}))
         return std::make_unique<Frame>(standIn, DefaultHandling::MdiChild);
     return nullptr;

@@ -35,6 +35,7 @@
 #include "platform/win_types.h"
 #include "sim/menu_table.h"
 #include "sim/process_memory.h"
+#include "sim/system_controls.h"
 
 namespace velkor::sim {
 
@@ -223,13 +224,7 @@ private:
         std::shared_ptr<const WindowProc> proc;
         LONG_PTR procValue = 0;
         LONG_PTR userData = 0;
-        // The system classes' own state.
-        std::string content;  // "Edit"
-        size_t caret = 0;     // "Edit": where typed characters go; a new text puts it at the start
-        bool armed = false;   // "Button": a button-down or a space key-down was seen on it
-        bool checked = false;
-        std::vector<std::pair<HMENU, int>> menuPath;  // "#32768": open menus, highlighted items
-        HWND menuOwner = nullptr;
+        std::shared_ptr<SystemControl> control;  // a window of a system class with a state
     };
     struct Queued {
         HWND window;
@@ -292,11 +287,6 @@ private:
     bool IsMdiChild(const Window& window) const;
 
     void RegisterSystemClasses();
-    LRESULT MdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT PopupMenuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void MovePopup(HWND window, WPARAM key);
 
     ScreenSize screen_;
     POINT cursor_;

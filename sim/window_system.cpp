@@ -26,12 +26,6 @@ bool Matches(const std::string& className, const std::string& caption, LPCSTR wa
            (!wantedCaption || SameClassName(caption, wantedCaption));
 }
 
-// Messages whose lParam points at a text or a buffer of the sender.
-bool CarriesPointer(UINT message)
-{
-    return message == WM_SETTEXT || message == WM_GETTEXT || message == LB_GETTEXT;
-}
-
 const std::vector<HWND> kNoWindows;
 
 // Every simulated program is loaded where a Win32 program's image goes.
@@ -622,16 +616,8 @@ void WindowSystem::EventPass()
 LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Window* w = Find(window);
-    if (w && CallerIsProgram()) {
-        MessageRecord entry{window, w->className, w->caption, message,
-                            wParam, lParam,       {},         Delivery::Sent};
-        if (CarriesPointer(message)) {
-            entry.lParam = 0;
-            if (message == WM_SETTEXT && lParam)
-                entry.text = reinterpret_cast<const char*>(lParam);
-        }
-        record_.push_back(std::move(entry));
-    }
+    if (w && CallerIsProgram())
+        record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Sent);
     const LRESULT answer = w ? Send(window, message, wParam, lParam) : 0;
     ProgramCall();  // the sent message comes before what the client had queued
     return answer;
@@ -644,8 +630,7 @@ BOOL WindowSystem::PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM
     if (!w || CarriesPointer(message))
         return 0;
     if (CallerIsProgram())
-        record_.push_back(
-            {window, w->className, w->caption, message, wParam, lParam, {}, Delivery::Posted});
+        record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Posted);
     return Post(window, message, wParam, lParam) ? 1 : 0;
 }
 
@@ -700,23 +685,17 @@ HANDLE WindowSystem::OpenProcessHandle(DWORD process, DWORD access)
     const auto it = processes_.find(process);
     if (it == processes_.end() || it->second.refusesOpening)
         return nullptr;
-    const HANDLE handle = reinterpret_cast<HANDLE>(nextHandle_);
-    nextHandle_ += 4;
-    handles_[handle] = {process, access};
-    return handle;
+    return handles_.Open(process, access);
 }
 
 DWORD WindowSystem::ProcessOfHandle(HANDLE handle, DWORD neededAccess) const
 {
     if (handle == CurrentProcessHandle())
         return current_;
-    const auto it = handles_.find(handle);
-    if (it == handles_.end() || (it->second.access & neededAccess) != neededAccess)
-        return 0;
-    return it->second.process;
+    return handles_.ProcessOf(handle, neededAccess);
 }
 
-bool WindowSystem::CloseProcessHandle(HANDLE handle) { return handles_.erase(handle) != 0; }
+bool WindowSystem::CloseProcessHandle(HANDLE handle) { return handles_.Close(handle); }
 
 HANDLE WindowSystem::CurrentProcessHandle()
 {

@@ -34,6 +34,8 @@
 
 #include "platform/win_types.h"
 #include "sim/menu_table.h"
+#include "sim/message_log.h"
+#include "sim/process_handles.h"
 #include "sim/process_memory.h"
 #include "sim/system_controls.h"
 
@@ -47,21 +49,6 @@ bool SameClassName(std::string_view a, std::string_view b);
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity);
 
 using WindowProc = std::function<LRESULT(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
-
-enum class Delivery { Sent, Posted };
-
-// One message the program sent or posted to an existing window. Where lParam carried a text or a
-// buffer, lParam is recorded as 0 and the text sent (WM_SETTEXT) is in text.
-struct MessageRecord {
-    HWND window = nullptr;
-    std::string className;
-    std::string caption;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    std::string text;
-    Delivery delivery = Delivery::Sent;
-};
 
 // Where a window is and how large, in pixels.
 struct Placement {
@@ -172,8 +159,8 @@ public:
     // would be gone by the time it is handled).
     LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    const std::vector<MessageRecord>& Record() const { return record_; }
-    void ClearRecord() { record_.clear(); }
+    const std::vector<MessageRecord>& Record() const { return record_.Records(); }
+    void ClearRecord() { record_.Clear(); }
 
     // The program enters the window system: its call costs kCallSeconds, then the other processes
     // take their turn. Nothing happens for a call a client makes.
@@ -204,7 +191,7 @@ public:
     HANDLE OpenProcessHandle(DWORD process, DWORD access);
     DWORD ProcessOfHandle(HANDLE handle, DWORD neededAccess) const;  // 0 for no such handle
     bool CloseProcessHandle(HANDLE handle);
-    size_t OpenProcessHandles() const { return handles_.size(); }  // not yet closed
+    size_t OpenProcessHandles() const { return handles_.Count(); }  // not yet closed
     // The pseudo-handle of the calling process (GetCurrentProcess).
     static HANDLE CurrentProcessHandle();
     HINSTANCE InstanceOf(DWORD process) const;
@@ -251,10 +238,6 @@ private:
         double latency = 0;
         bool refusesOpening = false;
     };
-    struct OpenHandle {
-        DWORD process;
-        DWORD access;
-    };
     // Runs its scope as process, then puts back the process that ran before.
     class AsProcess {
     public:
@@ -294,11 +277,10 @@ private:
     std::vector<HWND> topLevel_;
     std::map<DWORD, Process> processes_;
     std::map<LONG_PTR, std::shared_ptr<const WindowProc>> procValues_;  // the window system's own
-    std::map<HANDLE, OpenHandle> handles_;
+    ProcessHandles handles_;
     MenuTable menus_;
-    std::vector<MessageRecord> record_;
+    MessageLog record_;
     std::uintptr_t nextWindow_ = 0x00010010;
-    std::uintptr_t nextHandle_ = 0x0100;
     LONG_PTR nextProcValue_ = 0x7FFE0000;
     DWORD nextProcess_ = kProgramProcess + 0x1000;
     DWORD current_ = kProgramProcess;

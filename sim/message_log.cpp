@@ -14,8 +14,8 @@ bool CarriesPointer(UINT message)
 void MessageLog::Note(HWND window, std::string className, std::string caption, UINT message,
                       WPARAM wParam, LPARAM lParam, Delivery delivery)
 {
-    MessageRecord entry{window,  std::move(className), std::move(caption), message, wParam,
-                        lParam, {},                   delivery};
+    MessageRecord entry{
+        window, std::move(className), std::move(caption), message, wParam, lParam, {}, delivery};
     if (CarriesPointer(message)) {
         entry.lParam = 0;
         if (message == WM_SETTEXT && lParam)

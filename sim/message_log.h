@@ -30,8 +30,8 @@ bool CarriesPointer(UINT message);
 class MessageLog {
 public:
     // Notes a message to window, of className and caption as they are now.
-    void Note(HWND window, std::string className, std::string caption, UINT message,
-              WPARAM wParam, LPARAM lParam, Delivery delivery);
+    void Note(HWND window, std::string className, std::string caption, UINT message, WPARAM wParam,
+              LPARAM lParam, Delivery delivery);
     const std::vector<MessageRecord>& Records() const { return records_; }
     void Clear() { records_.clear(); }
 

@@ -32,7 +32,7 @@ void WindowSystem::RegisterSystemClasses()
         RegisterClassA(
             name, kSystemProcess,
             [this, make = make](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-                Window* w = Find(window);
+                Window* w = tree_.Find(window);
                 if (!w || !make)
                     return DefWindowProcA(window, message, wParam, lParam);
                 if (!w->control)
@@ -50,7 +50,7 @@ HWND WindowSystem::TrackPopupMenu(HMENU menu, HWND owner)
     const WindowClass* cls = ClassFor(kSystemProcess, "#32768");
     const HWND popup = Create(*cls, 0, "#32768", "", WS_POPUP | WS_VISIBLE, {}, nullptr, nullptr,
                               current_, nullptr);
-    if (Window* w = Find(popup))
+    if (Window* w = tree_.Find(popup))
         if (auto* control = dynamic_cast<PopupMenuControl*>(w->control.get()))
             control->Open(menu, owner);
     return popup;

@@ -10,33 +10,10 @@
 namespace velkor::sim {
 namespace {
 
-std::string AsciiLower(std::string_view name)
-{
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-bool Matches(const std::string& className, const std::string& caption, LPCSTR wantedClass,
-             LPCSTR wantedCaption)
-{
-    return (!wantedClass || SameClassName(className, wantedClass)) &&
-           (!wantedCaption || SameClassName(caption, wantedCaption));
-}
-
-const std::vector<HWND> kNoWindows;
-
 // Every simulated program is loaded where a Win32 program's image goes.
 const HINSTANCE kInstance = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000});
 
 }  // namespace
-
-bool SameClassName(std::string_view a, std::string_view b)
-{
-    return AsciiLower(a) == AsciiLower(b);
-}
 
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 {
@@ -108,7 +85,7 @@ void WindowSystem::EndProcess(DWORD process)
     const auto it = processes_.find(process);
     if (it == processes_.end() || process == kProgramProcess || process == kSystemProcess)
         return;
-    const std::vector<HWND> topLevel = topLevel_;
+    const std::vector<HWND> topLevel = tree_.Children(nullptr);
     for (HWND window : topLevel)
         if (ProcessOf(window) == process)
             DestroyWindow(window);
@@ -135,13 +112,14 @@ bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, W
         nextProcValue_ += 16;
         procValues_[procValue] = shared;
     }
-    return it->second.classes.emplace(AsciiLower(className), WindowClass{shared, procValue}).second;
+    return it->second.classes.emplace(LowerCaseName(className), WindowClass{shared, procValue})
+        .second;
 }
 
 const WindowSystem::WindowClass* WindowSystem::ClassFor(DWORD process,
                                                         const std::string& className) const
 {
-    const std::string name = AsciiLower(className);
+    const std::string name = LowerCaseName(className);
     for (DWORD owner : {process, kSystemProcess}) {
         const auto p = processes_.find(owner);
         if (p == processes_.end())
@@ -151,29 +129,6 @@ const WindowSystem::WindowClass* WindowSystem::ClassFor(DWORD process,
             return &c->second;
     }
     return nullptr;
-}
-
-const WindowSystem::Window* WindowSystem::Find(HWND window) const
-{
-    const auto it = windows_.find(window);
-    return it == windows_.end() ? nullptr : &it->second;
-}
-
-WindowSystem::Window* WindowSystem::Find(HWND window)
-{
-    const auto it = windows_.find(window);
-    return it == windows_.end() ? nullptr : &it->second;
-}
-
-std::vector<HWND>& WindowSystem::Siblings(const Window& window)
-{
-    return window.parent ? Find(window.parent)->children : topLevel_;
-}
-
-bool WindowSystem::IsMdiChild(const Window& window) const
-{
-    const Window* parent = Find(window.parent);
-    return parent && SameClassName(parent->className, "MDIClient");
 }
 
 HWND WindowSystem::CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
@@ -191,8 +146,6 @@ HWND WindowSystem::Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR 
                           LPCSTR windowName, DWORD style, const Placement& placement, HWND parent,
                           HMENU menu, DWORD process, LPVOID param)
 {
-    const HWND handle = reinterpret_cast<HWND>(nextWindow_);
-    nextWindow_ += 4;
     Window window;
     window.className = className;
     if (style & WS_CHILD)
@@ -205,12 +158,7 @@ HWND WindowSystem::Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR 
     window.placement = placement;
     window.proc = windowClass.proc;
     window.procValue = windowClass.procValue;
-    auto& added = windows_.emplace(handle, std::move(window)).first->second;
-    auto& siblings = Siblings(added);
-    if (!added.parent || IsMdiChild(added))
-        siblings.insert(siblings.begin(), handle);
-    else
-        siblings.push_back(handle);
+    const HWND handle = tree_.Add(std::move(window));
 
     CREATESTRUCTA create;
     create.lpCreateParams = param;
@@ -237,14 +185,12 @@ HWND WindowSystem::Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR 
 
 void WindowSystem::Remove(HWND window)
 {
-    Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return;
-    auto& siblings = Siblings(*w);
-    siblings.erase(std::find(siblings.begin(), siblings.end(), window));
     std::erase_if(processes_.at(w->process).timers,
                   [&](const Timer& t) { return t.window == window; });
-    windows_.erase(window);
+    tree_.Remove(window);
 }
 
 bool WindowSystem::DestroyWindow(HWND window)
@@ -252,11 +198,11 @@ bool WindowSystem::DestroyWindow(HWND window)
     if (!IsWindow(window))
         return false;
     Send(window, WM_DESTROY, 0, 0);
-    while (IsWindow(window) && !Find(window)->children.empty())
-        DestroyWindow(Find(window)->children.back());
-    const std::vector<HWND> topLevel = topLevel_;  // the windows it owns go with it
+    while (IsWindow(window) && !tree_.Find(window)->children.empty())
+        DestroyWindow(tree_.Find(window)->children.back());
+    const std::vector<HWND> topLevel = tree_.Children(nullptr);  // the windows it owns go with it
     for (HWND other : topLevel)
-        if (const Window* w = Find(other); w && w->owner == window)
+        if (const Window* w = tree_.Find(other); w && w->owner == window)
             DestroyWindow(other);
     Remove(window);  // nothing when its WM_DESTROY handler destroyed it already
     return true;
@@ -264,7 +210,7 @@ bool WindowSystem::DestroyWindow(HWND window)
 
 LRESULT WindowSystem::DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w)
         return 0;
     switch (message) {
@@ -302,85 +248,54 @@ LRESULT WindowSystem::CallWindowProcA(WNDPROC proc, HWND window, UINT message, W
 
 HWND WindowSystem::GetParent(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return !w ? nullptr : w->parent ? w->parent : w->owner;
 }
 
 const std::vector<HWND>& WindowSystem::Children(HWND window) const
 {
-    if (!window)
-        return topLevel_;
-    const Window* w = Find(window);
-    return w ? w->children : kNoWindows;
+    return tree_.Children(window);
 }
+
+HWND WindowSystem::FindTopLevel(LPCSTR className, LPCSTR caption) const
+{
+    return tree_.FindTopLevel(className, caption);
+}
+
+HWND WindowSystem::FindChild(HWND parent, HWND childAfter, LPCSTR className, LPCSTR caption) const
+{
+    return tree_.FindChild(parent, childAfter, className, caption);
+}
+
+void WindowSystem::BringToFront(HWND window) { tree_.BringToFront(window); }
 
 std::string WindowSystem::ClassName(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w ? w->className : std::string();
 }
 
 std::string WindowSystem::Caption(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w ? w->caption : std::string();
 }
 
 void WindowSystem::SetCaption(HWND window, std::string caption)
 {
-    if (Window* w = Find(window))
+    if (Window* w = tree_.Find(window))
         w->caption = std::move(caption);
 }
 
 DWORD WindowSystem::ProcessOf(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w ? w->process : 0;
-}
-
-HWND WindowSystem::FindTopLevel(LPCSTR className, LPCSTR caption) const
-{
-    for (HWND h : topLevel_) {
-        const Window& w = *Find(h);
-        if (Matches(w.className, w.caption, className, caption))
-            return h;
-    }
-    return nullptr;
-}
-
-HWND WindowSystem::FindChild(HWND parent, HWND childAfter, LPCSTR className, LPCSTR caption) const
-{
-    const Window* p = Find(parent);
-    if (!p)
-        return nullptr;
-    auto it = p->children.begin();
-    if (childAfter) {
-        it = std::find(p->children.begin(), p->children.end(), childAfter);
-        if (it == p->children.end())
-            return nullptr;
-        ++it;
-    }
-    for (; it != p->children.end(); ++it) {
-        const Window& w = *Find(*it);
-        if (Matches(w.className, w.caption, className, caption))
-            return *it;
-    }
-    return nullptr;
-}
-
-void WindowSystem::BringToFront(HWND window)
-{
-    const Window* w = Find(window);
-    if (!w)
-        return;
-    auto& siblings = Siblings(*w);
-    std::rotate(siblings.begin(), std::find(siblings.begin(), siblings.end(), window),
-                std::find(siblings.begin(), siblings.end(), window) + 1);
 }
 
 LONG_PTR WindowSystem::GetWindowLongPtrA(HWND window, int index) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return 0;
     switch (index) {
@@ -399,7 +314,7 @@ LONG_PTR WindowSystem::GetWindowLongPtrA(HWND window, int index) const
 
 LONG_PTR WindowSystem::SetWindowLongPtrA(HWND window, int index, LONG_PTR value)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w || w->process != current_)
         return 0;
     const LONG_PTR previous = GetWindowLongPtrA(window, index);
@@ -435,7 +350,7 @@ LONG_PTR WindowSystem::SetWindowLongPtrA(HWND window, int index, LONG_PTR value)
 
 int WindowSystem::GetWindowTextLengthA(HWND window)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return 0;
     if (w->process == current_)
@@ -445,7 +360,7 @@ int WindowSystem::GetWindowTextLengthA(HWND window)
 
 int WindowSystem::GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w || maxCount <= 0 || !buffer)
         return 0;
     if (w->process == current_)
@@ -456,7 +371,7 @@ int WindowSystem::GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
 
 bool WindowSystem::SetWindowTextA(HWND window, LPCSTR text)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w)
         return false;
     if (w->process == current_)
@@ -469,10 +384,10 @@ bool WindowSystem::SetWindowTextA(HWND window, LPCSTR text)
 
 bool WindowSystem::IsVisible(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return false;
-    for (; w; w = Find(w->parent))
+    for (; w; w = tree_.Find(w->parent))
         if (!(w->style & WS_VISIBLE))
             return false;
     return true;
@@ -480,7 +395,7 @@ bool WindowSystem::IsVisible(HWND window) const
 
 BOOL WindowSystem::ShowWindow(HWND window, int command)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w)
         return 0;
     const bool wasVisible = (w->style & WS_VISIBLE) != 0;
@@ -491,7 +406,7 @@ BOOL WindowSystem::ShowWindow(HWND window, int command)
 BOOL WindowSystem::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                                 UINT flags)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w)
         return 0;
     if (insertAfter == HWND_TOPMOST)
@@ -509,19 +424,19 @@ BOOL WindowSystem::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int
 
 Placement WindowSystem::PlacementOf(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w ? w->placement : Placement{};
 }
 
 bool WindowSystem::IsTopmost(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w && w->topmost;
 }
 
 LRESULT WindowSystem::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return 0;
     const auto proc = w->proc;  // the window may be destroyed while its procedure runs
@@ -531,7 +446,7 @@ LRESULT WindowSystem::Send(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 bool WindowSystem::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return false;
     processes_.at(w->process).queue.push_back({window, message, wParam, lParam, Now()});
@@ -615,7 +530,7 @@ void WindowSystem::EventPass()
 
 LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (w && CallerIsProgram())
         record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Sent);
     const LRESULT answer = w ? Send(window, message, wParam, lParam) : 0;
@@ -626,7 +541,7 @@ LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPA
 BOOL WindowSystem::PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramCall();
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w || CarriesPointer(message))
         return 0;
     if (CallerIsProgram())
@@ -636,7 +551,7 @@ BOOL WindowSystem::PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM
 
 UINT_PTR WindowSystem::SetTimer(HWND window, UINT_PTR id, UINT elapseMilliseconds)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w || id == 0)
         return 0;
     auto& timers = processes_.at(w->process).timers;
@@ -652,7 +567,7 @@ UINT_PTR WindowSystem::SetTimer(HWND window, UINT_PTR id, UINT elapseMillisecond
 
 bool WindowSystem::KillTimer(HWND window, UINT_PTR id)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return false;
     return std::erase_if(processes_.at(w->process).timers,
@@ -667,13 +582,13 @@ void WindowSystem::SetCursor(int x, int y)
 
 HMENU WindowSystem::GetMenu(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w && !w->parent ? w->menu : nullptr;
 }
 
 bool WindowSystem::SetMenu(HWND window, HMENU menu)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w || w->parent || (menu && !menus_.Exists(menu)))
         return false;
     w->menu = menu;

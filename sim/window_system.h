@@ -38,27 +38,13 @@
 #include "sim/process_handles.h"
 #include "sim/process_memory.h"
 #include "sim/system_controls.h"
+#include "sim/window_tree.h"
 
 namespace velkor::sim {
-
-// Whether two class names (or captions) name the same: letter case does not count.
-bool SameClassName(std::string_view a, std::string_view b);
 
 // Copies text into a caller's buffer of capacity bytes and ends it with a NUL, as the platform
 // copies texts out; gives the bytes copied (without the NUL).
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity);
-
-using WindowProc = std::function<LRESULT(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
-
-// Where a window is and how large, in pixels.
-struct Placement {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Placement&) const = default;
-};
 
 struct ScreenSize {
     int width = 1024;
@@ -119,7 +105,7 @@ public:
     LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    bool IsWindow(HWND window) const { return windows_.count(window) != 0; }
+    bool IsWindow(HWND window) const { return tree_.Contains(window); }
     HWND GetParent(HWND window) const;  // a child's parent, or a top-level window's owner
     const std::vector<HWND>& Children(HWND window) const;  // top-level windows for 0; walk order
     std::string ClassName(HWND window) const;
@@ -197,22 +183,6 @@ public:
     HINSTANCE InstanceOf(DWORD process) const;
 
 private:
-    struct Window {
-        std::string className;
-        std::string caption;
-        HWND parent = nullptr;
-        HWND owner = nullptr;  // a top-level window made with a parent but without WS_CHILD
-        std::vector<HWND> children;
-        DWORD style = 0;
-        DWORD process = 0;
-        HMENU menu = nullptr;  // a top-level window's menu bar; a child's control identifier
-        bool topmost = false;
-        Placement placement;
-        std::shared_ptr<const WindowProc> proc;
-        LONG_PTR procValue = 0;
-        LONG_PTR userData = 0;
-        std::shared_ptr<SystemControl> control;  // a window of a system class with a state
-    };
     struct Queued {
         HWND window;
         UINT message;
@@ -255,32 +225,26 @@ private:
         DWORD previous_;
     };
 
-    const Window* Find(HWND window) const;
-    Window* Find(HWND window);
     const WindowClass* ClassFor(DWORD process, const std::string& className) const;
     HWND Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR className, LPCSTR windowName,
                 DWORD style, const Placement& placement, HWND parent, HMENU menu, DWORD process,
                 LPVOID param);
-    void Remove(HWND window);
+    void Remove(HWND window);  // from the tree, with its timers
     double Now() const;
     bool CallerIsProgram() const { return current_ == kProgramProcess && !inTurn_; }
     static bool NeedsNow(const Process& process);
     void HandleDue(Process& process, double now);
-    std::vector<HWND>& Siblings(const Window& window);
-    bool IsMdiChild(const Window& window) const;
 
     void RegisterSystemClasses();
 
     ScreenSize screen_;
     POINT cursor_;
-    std::map<HWND, Window> windows_;
-    std::vector<HWND> topLevel_;
+    WindowTree tree_;
     std::map<DWORD, Process> processes_;
     std::map<LONG_PTR, std::shared_ptr<const WindowProc>> procValues_;  // the window system's own
     ProcessHandles handles_;
     MenuTable menus_;
     MessageLog record_;
-    std::uintptr_t nextWindow_ = 0x00010010;
     LONG_PTR nextProcValue_ = 0x7FFE0000;
     DWORD nextProcess_ = kProgramProcess + 0x1000;
     DWORD current_ = kProgramProcess;

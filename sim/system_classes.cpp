@@ -49,7 +49,7 @@ HWND WindowSystem::TrackPopupMenu(HMENU menu, HWND owner)
         return nullptr;
     const WindowClass* cls = ClassFor(kSystemProcess, "#32768");
     const HWND popup = Create(*cls, 0, "#32768", "", WS_POPUP | WS_VISIBLE, {}, nullptr, nullptr,
-                              current_, nullptr);
+                              processes_.Current(), nullptr);
     if (Window* w = tree_.Find(popup))
         if (auto* control = dynamic_cast<PopupMenuControl*>(w->control.get()))
             control->Open(menu, owner);

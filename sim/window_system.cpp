@@ -26,22 +26,16 @@ size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 }
 
 WindowSystem::WindowSystem(ScreenSize screen)
-    : screen_(screen), cursor_{screen.width / 2, screen.height / 2}
+    : screen_(screen),
+      cursor_{screen.width / 2, screen.height / 2},
+      processes_([this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+          Send(window, message, wParam, lParam);
+      })
 {
-    processes_[kSystemProcess];
-    processes_[kProgramProcess];
     RegisterSystemClasses();
 }
 
-double WindowSystem::Now() const { return CurrentClock().SecondsSinceMidnight(); }
-
-DWORD WindowSystem::CreateProcess()
-{
-    const DWORD process = nextProcess_;
-    nextProcess_ += 4;
-    processes_[process];
-    return process;
-}
+DWORD WindowSystem::CreateProcess() { return processes_.Create(); }
 
 DWORD WindowSystem::StartProcess(const std::function<void()>& entry)
 {
@@ -54,44 +48,39 @@ void WindowSystem::RunAsProcess(DWORD process, const std::function<void()>& acti
 {
     if (!ProcessExists(process))
         throw std::invalid_argument("no such simulated process");
-    AsProcess as(*this, process);
+    Scheduler::AsProcess as(processes_, process);
     action();
 }
 
 ProcessMemory& WindowSystem::Memory(DWORD process)
 {
-    const auto it = processes_.find(process);
-    if (it == processes_.end())
+    Scheduler::Process* found = processes_.Find(process);
+    if (!found)
         throw std::invalid_argument("no such simulated process");
-    return it->second.memory;
+    return found->memory;
 }
 
 void WindowSystem::SetLatency(DWORD process, double seconds)
 {
-    const auto it = processes_.find(process);
-    if (it != processes_.end())
-        it->second.latency = std::max(0.0, seconds);
+    if (Scheduler::Process* found = processes_.Find(process))
+        found->latency = std::max(0.0, seconds);
 }
 
 void WindowSystem::RefuseOpening(DWORD process)
 {
-    const auto it = processes_.find(process);
-    if (it != processes_.end())
-        it->second.refusesOpening = true;
+    if (Scheduler::Process* found = processes_.Find(process))
+        found->refusesOpening = true;
 }
 
 void WindowSystem::EndProcess(DWORD process)
 {
-    const auto it = processes_.find(process);
-    if (it == processes_.end() || process == kProgramProcess || process == kSystemProcess)
+    if (!ProcessExists(process) || process == kProgramProcess || process == kSystemProcess)
         return;
     const std::vector<HWND> topLevel = tree_.Children(nullptr);
     for (HWND window : topLevel)
         if (ProcessOf(window) == process)
             DestroyWindow(window);
-    it->second.queue.clear();
-    it->second.timers.clear();
-    it->second.classes.clear();
+    processes_.Clear(process);
 }
 
 HWND WindowSystem::HoldHiddenMenuWindow()
@@ -103,8 +92,8 @@ HWND WindowSystem::HoldHiddenMenuWindow()
 bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, WindowProc proc,
                                   LONG_PTR procValue)
 {
-    const auto it = processes_.find(process);
-    if (it == processes_.end() || !proc)
+    Scheduler::Process* found = processes_.Find(process);
+    if (!found || !proc)
         return false;
     auto shared = std::make_shared<const WindowProc>(std::move(proc));
     if (!procValue) {
@@ -112,8 +101,7 @@ bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, W
         nextProcValue_ += 16;
         procValues_[procValue] = shared;
     }
-    return it->second.classes.emplace(LowerCaseName(className), WindowClass{shared, procValue})
-        .second;
+    return found->classes.emplace(LowerCaseName(className), WindowClass{shared, procValue}).second;
 }
 
 const WindowSystem::WindowClass* WindowSystem::ClassFor(DWORD process,
@@ -121,11 +109,11 @@ const WindowSystem::WindowClass* WindowSystem::ClassFor(DWORD process,
 {
     const std::string name = LowerCaseName(className);
     for (DWORD owner : {process, kSystemProcess}) {
-        const auto p = processes_.find(owner);
-        if (p == processes_.end())
+        const Scheduler::Process* p = processes_.Find(owner);
+        if (!p)
             continue;
-        const auto c = p->second.classes.find(name);
-        if (c != p->second.classes.end())
+        const auto c = p->classes.find(name);
+        if (c != p->classes.end())
             return &c->second;
     }
     return nullptr;
@@ -188,8 +176,7 @@ void WindowSystem::Remove(HWND window)
     const Window* w = tree_.Find(window);
     if (!w)
         return;
-    std::erase_if(processes_.at(w->process).timers,
-                  [&](const Timer& t) { return t.window == window; });
+    processes_.DropTimersOf(w->process, window);
     tree_.Remove(window);
 }
 
@@ -315,7 +302,7 @@ LONG_PTR WindowSystem::GetWindowLongPtrA(HWND window, int index) const
 LONG_PTR WindowSystem::SetWindowLongPtrA(HWND window, int index, LONG_PTR value)
 {
     Window* w = tree_.Find(window);
-    if (!w || w->process != current_)
+    if (!w || w->process != processes_.Current())
         return 0;
     const LONG_PTR previous = GetWindowLongPtrA(window, index);
     switch (index) {
@@ -353,7 +340,7 @@ int WindowSystem::GetWindowTextLengthA(HWND window)
     const Window* w = tree_.Find(window);
     if (!w)
         return 0;
-    if (w->process == current_)
+    if (w->process == processes_.Current())
         return static_cast<int>(Send(window, WM_GETTEXTLENGTH, 0, 0));
     return static_cast<int>(w->caption.size());
 }
@@ -363,7 +350,7 @@ int WindowSystem::GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
     const Window* w = tree_.Find(window);
     if (!w || maxCount <= 0 || !buffer)
         return 0;
-    if (w->process == current_)
+    if (w->process == processes_.Current())
         return static_cast<int>(Send(window, WM_GETTEXT, static_cast<WPARAM>(maxCount),
                                      reinterpret_cast<LPARAM>(buffer)));
     return static_cast<int>(CopyToBuffer(w->caption, buffer, static_cast<size_t>(maxCount)));
@@ -374,7 +361,7 @@ bool WindowSystem::SetWindowTextA(HWND window, LPCSTR text)
     Window* w = tree_.Find(window);
     if (!w)
         return false;
-    if (w->process == current_)
+    if (w->process == processes_.Current())
         return Send(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) != 0;
     if (w->parent)
         return false;  // a control of another process keeps its caption
@@ -440,7 +427,7 @@ LRESULT WindowSystem::Send(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     if (!w)
         return 0;
     const auto proc = w->proc;  // the window may be destroyed while its procedure runs
-    AsProcess as(*this, w->process);
+    Scheduler::AsProcess as(processes_, w->process);
     return (*proc)(window, message, wParam, lParam);
 }
 
@@ -449,71 +436,17 @@ bool WindowSystem::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     const Window* w = tree_.Find(window);
     if (!w)
         return false;
-    processes_.at(w->process).queue.push_back({window, message, wParam, lParam, Now()});
+    processes_.Post(w->process, window, message, wParam, lParam);
     return true;
 }
 
-bool WindowSystem::NeedsNow(const Process& process)
-{
-    return !process.queue.empty() || !process.timers.empty();
-}
+void WindowSystem::RunClientTurn() { processes_.RunClientTurn(); }
 
-void WindowSystem::HandleDue(Process& process, double now)
-{
-    // Only what is due now: what is posted while these are handled waits for a later turn.
-    std::deque<Queued> due;
-    while (!process.queue.empty() &&
-           ElapsedSeconds(process.queue.front().postedAt, now) >= process.latency) {
-        due.push_back(std::move(process.queue.front()));
-        process.queue.pop_front();
-    }
-    for (const Queued& q : due)
-        Send(q.window, q.message, q.wParam, q.lParam);
-
-    std::vector<std::pair<HWND, UINT_PTR>> fired;
-    for (Timer& timer : process.timers) {
-        if (ElapsedSeconds(timer.lastAt, now) >= timer.interval) {
-            timer.lastAt = now;
-            fired.emplace_back(timer.window, timer.id);
-        }
-    }
-    for (const auto& [window, timerId] : fired) {
-        const bool stillSet = std::ranges::any_of(
-            process.timers,
-            [&, w = window, id = timerId](const Timer& t) { return t.window == w && t.id == id; });
-        if (stillSet)
-            Send(window, WM_TIMER, timerId, 0);
-    }
-}
-
-void WindowSystem::RunClientTurn()
-{
-    if (inTurn_)
-        return;
-    // The clock is read only when some process has something waiting.
-    const bool waiting = std::ranges::any_of(processes_, [](const auto& entry) {
-        return entry.first != kProgramProcess && NeedsNow(entry.second);
-    });
-    if (!waiting)
-        return;
-    inTurn_ = true;
-    const double now = Now();
-    for (auto& [id, process] : processes_)
-        if (id != kProgramProcess)
-            HandleDue(process, now);
-    inTurn_ = false;
-}
-
-void WindowSystem::RunProgramMessages()
-{
-    Process& program = processes_.at(kProgramProcess);
-    if (NeedsNow(program))
-        HandleDue(program, Now());
-}
+void WindowSystem::RunProgramMessages() { processes_.RunProgramMessages(); }
 
 void WindowSystem::ProgramCall()
 {
-    if (!CallerIsProgram())
+    if (!processes_.CallerIsProgram())
         return;
     CurrentClock().Spend(kCallSeconds);
     RunClientTurn();
@@ -521,7 +454,7 @@ void WindowSystem::ProgramCall()
 
 void WindowSystem::EventPass()
 {
-    if (!CallerIsProgram())
+    if (!processes_.CallerIsProgram())
         return;
     CurrentClock().Spend(kEventPassSeconds);
     RunClientTurn();
@@ -531,7 +464,7 @@ void WindowSystem::EventPass()
 LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Window* w = tree_.Find(window);
-    if (w && CallerIsProgram())
+    if (w && processes_.CallerIsProgram())
         record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Sent);
     const LRESULT answer = w ? Send(window, message, wParam, lParam) : 0;
     ProgramCall();  // the sent message comes before what the client had queued
@@ -544,7 +477,7 @@ BOOL WindowSystem::PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM
     const Window* w = tree_.Find(window);
     if (!w || CarriesPointer(message))
         return 0;
-    if (CallerIsProgram())
+    if (processes_.CallerIsProgram())
         record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Posted);
     return Post(window, message, wParam, lParam) ? 1 : 0;
 }
@@ -554,14 +487,7 @@ UINT_PTR WindowSystem::SetTimer(HWND window, UINT_PTR id, UINT elapseMillisecond
     const Window* w = tree_.Find(window);
     if (!w || id == 0)
         return 0;
-    auto& timers = processes_.at(w->process).timers;
-    const double interval = std::max(elapseMilliseconds, 1u) / 1000.0;
-    const auto it = std::ranges::find_if(
-        timers, [&](const Timer& t) { return t.window == window && t.id == id; });
-    if (it != timers.end())
-        *it = {window, id, interval, Now()};
-    else
-        timers.push_back({window, id, interval, Now()});
+    processes_.SetTimer(w->process, window, id, elapseMilliseconds);
     return id;
 }
 
@@ -570,8 +496,7 @@ bool WindowSystem::KillTimer(HWND window, UINT_PTR id)
     const Window* w = tree_.Find(window);
     if (!w)
         return false;
-    return std::erase_if(processes_.at(w->process).timers,
-                         [&](const Timer& t) { return t.window == window && t.id == id; }) != 0;
+    return processes_.KillTimer(w->process, window, id);
 }
 
 void WindowSystem::SetCursor(int x, int y)
@@ -597,8 +522,8 @@ bool WindowSystem::SetMenu(HWND window, HMENU menu)
 
 HANDLE WindowSystem::OpenProcessHandle(DWORD process, DWORD access)
 {
-    const auto it = processes_.find(process);
-    if (it == processes_.end() || it->second.refusesOpening)
+    const Scheduler::Process* found = processes_.Find(process);
+    if (!found || found->refusesOpening)
         return nullptr;
     return handles_.Open(process, access);
 }
@@ -606,7 +531,7 @@ HANDLE WindowSystem::OpenProcessHandle(DWORD process, DWORD access)
 DWORD WindowSystem::ProcessOfHandle(HANDLE handle, DWORD neededAccess) const
 {
     if (handle == CurrentProcessHandle())
-        return current_;
+        return processes_.Current();
     return handles_.ProcessOf(handle, neededAccess);
 }
 

@@ -22,9 +22,13 @@
 //
 // Messages the program sends or posts (SendMessageA, PostMessageA from the program) are recorded;
 // what the processes do among themselves is not.
+//
+// The window system is made of parts along their jobs: the processes and their turns
+// (scheduler.h), the window tree (window_tree.h), the system controls' state
+// (system_controls.h), menus (menu_table.h), process handles (process_handles.h) and the message
+// record (message_log.h); this class puts them behind the calls platform/'s functions make.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +41,7 @@
 #include "sim/message_log.h"
 #include "sim/process_handles.h"
 #include "sim/process_memory.h"
+#include "sim/scheduler.h"
 #include "sim/system_controls.h"
 #include "sim/window_tree.h"
 
@@ -53,8 +58,8 @@ struct ScreenSize {
 
 class WindowSystem {
 public:
-    static constexpr DWORD kSystemProcess = 4;
-    static constexpr DWORD kProgramProcess = 0x1000;
+    static constexpr DWORD kSystemProcess = Scheduler::kSystemProcess;
+    static constexpr DWORD kProgramProcess = Scheduler::kProgramProcess;
     // What the program's work costs on the clock.
     static constexpr double kCallSeconds = 20e-6;
     static constexpr double kEventPassSeconds = 1e-3;
@@ -71,8 +76,8 @@ public:
     DWORD StartProcess(const std::function<void()>& entry);
     // Runs action now as process (which must exist).
     void RunAsProcess(DWORD process, const std::function<void()>& action);
-    DWORD CurrentProcess() const { return current_; }
-    bool ProcessExists(DWORD process) const { return processes_.count(process) != 0; }
+    DWORD CurrentProcess() const { return processes_.Current(); }
+    bool ProcessExists(DWORD process) const { return processes_.Find(process) != nullptr; }
     ProcessMemory& Memory(DWORD process);
     // The seconds the process takes to handle what is posted to it; 0 by default.
     void SetLatency(DWORD process, double seconds);
@@ -183,72 +188,25 @@ public:
     HINSTANCE InstanceOf(DWORD process) const;
 
 private:
-    struct Queued {
-        HWND window;
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-        double postedAt;
-    };
-    struct Timer {
-        HWND window;
-        UINT_PTR id;
-        double interval;
-        double lastAt;
-    };
-    struct WindowClass {
-        std::shared_ptr<const WindowProc> proc;
-        LONG_PTR procValue;
-    };
-    struct Process {
-        ProcessMemory memory;
-        std::deque<Queued> queue;
-        std::vector<Timer> timers;
-        std::map<std::string, WindowClass> classes;  // by lower-case name
-        double latency = 0;
-        bool refusesOpening = false;
-    };
-    // Runs its scope as process, then puts back the process that ran before.
-    class AsProcess {
-    public:
-        AsProcess(WindowSystem& windows, DWORD process)
-            : windows_(windows), previous_(windows.current_)
-        {
-            windows.current_ = process;
-        }
-        ~AsProcess() { windows_.current_ = previous_; }
-        AsProcess(const AsProcess&) = delete;
-        AsProcess& operator=(const AsProcess&) = delete;
-
-    private:
-        WindowSystem& windows_;
-        DWORD previous_;
-    };
+    using WindowClass = Scheduler::WindowClass;
 
     const WindowClass* ClassFor(DWORD process, const std::string& className) const;
     HWND Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR className, LPCSTR windowName,
                 DWORD style, const Placement& placement, HWND parent, HMENU menu, DWORD process,
                 LPVOID param);
     void Remove(HWND window);  // from the tree, with its timers
-    double Now() const;
-    bool CallerIsProgram() const { return current_ == kProgramProcess && !inTurn_; }
-    static bool NeedsNow(const Process& process);
-    void HandleDue(Process& process, double now);
 
     void RegisterSystemClasses();
 
     ScreenSize screen_;
     POINT cursor_;
     WindowTree tree_;
-    std::map<DWORD, Process> processes_;
+    Scheduler processes_;
     std::map<LONG_PTR, std::shared_ptr<const WindowProc>> procValues_;  // the window system's own
     ProcessHandles handles_;
     MenuTable menus_;
     MessageLog record_;
     LONG_PTR nextProcValue_ = 0x7FFE0000;
-    DWORD nextProcess_ = kProgramProcess + 0x1000;
-    DWORD current_ = kProgramProcess;
-    bool inTurn_ = false;
 };
 
 }  // namespace velkor::sim

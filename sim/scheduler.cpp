@@ -66,9 +66,8 @@ void Scheduler::SetTimer(DWORD owner, HWND window, UINT_PTR id, UINT elapseMilli
 
 bool Scheduler::KillTimer(DWORD owner, HWND window, UINT_PTR id)
 {
-    return std::erase_if(processes_.at(owner).timers, [&](const Timer& t) {
-               return t.window == window && t.id == id;
-           }) != 0;
+    return std::erase_if(processes_.at(owner).timers,
+                         [&](const Timer& t) { return t.window == window && t.id == id; }) != 0;
 }
 
 void Scheduler::DropTimersOf(DWORD owner, HWND window)

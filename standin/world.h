@@ -8,6 +8,10 @@
 //
 // Texts are bytes of the ANSI code page, as the client keeps them. Screen names and room names
 // match without regard to letter case or blanks, as the service matches them.
+//
+// Its parts: the description of a world (world_description.cpp), what the world holds (world.cpp),
+// what the user and the outside do to it (world_actions.cpp), and the record of what happened
+// through the client's windows (world_record.h).
 #pragma once
 
 #include <array>
@@ -17,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "standin/names.h"
 #include "standin/world_parts.h"
 #include "standin/world_record.h"
 
@@ -179,8 +184,5 @@ private:
     std::vector<std::string> ignored_;
     WorldRecord record_;
 };
-
-// Whether two screen names (or room names) are the same: letter case and blanks do not count.
-bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace velkor::standin

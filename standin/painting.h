@@ -1,6 +1,7 @@
 // How the stand-in's controls look to a person watching the client: a control draws its lines of
-// text, each line read as chat HTML and drawn in the colours its tags give its characters (as the
-// desktop program's room viewer shows a room), from the top, the newest lines kept in view.
+// text, each line read as chat HTML and drawn in the colours its tags give its characters, raised
+// and lowered as its wavy tags say (as the desktop program's room viewer shows a room), from the
+// top, the newest lines kept in view.
 #pragma once
 
 #include <string>
@@ -14,12 +15,13 @@ namespace velkor::standin {
 struct ColouredText {
     std::string text;
     COLORREF color = 0;
+    int rise = 0;  // 1 raised (after "<sup>"), -1 lowered (after "<sub>"), 0 on the line
 
     bool operator==(const ColouredText&) const = default;
 };
 
-// The characters a line of chat HTML shows, in runs of one colour (black where no tag gave one);
-// a tab shows as a blank.
+// The characters a line of chat HTML shows, in runs of one colour (black where no tag gave one)
+// and one place (the wavy tags raise and lower characters); a tab shows as a blank.
 std::vector<ColouredText> ColouredRuns(std::string_view chatHtml);
 
 // Draws the lines in the window, as its WM_PAINT.

@@ -109,15 +109,21 @@ ScreenPicture ScreenPicture::Of(const RECT& area)
     return picture;
 }
 
-int ScreenPicture::LeftmostOf(COLORREF color, const RECT& within) const
+RECT ScreenPicture::BoundsOf(COLORREF color, const RECT& within) const
 {
+    RECT bounds{-1, -1, -1, -1};
     const int right = std::min<int>(within.right, width_);
     const int bottom = std::min<int>(within.bottom, height_);
-    for (int x = std::max<int>(within.left, 0); x < right; ++x)
-        for (int y = std::max<int>(within.top, 0); y < bottom; ++y)
-            if (At(x, y) == color)
-                return x;
-    return -1;
+    for (int y = std::max<int>(within.top, 0); y < bottom; ++y)
+        for (int x = std::max<int>(within.left, 0); x < right; ++x) {
+            if (At(x, y) != color)
+                continue;
+            if (bounds.left < 0)
+                bounds = {x, y, x + 1, y + 1};
+            bounds = {std::min<LONG>(bounds.left, x), std::min<LONG>(bounds.top, y),
+                      std::max<LONG>(bounds.right, x + 1), std::max<LONG>(bounds.bottom, y + 1)};
+        }
+    return bounds;
 }
 
 bool ScreenPicture::SavePng(const std::string& path) const

@@ -21,9 +21,9 @@ public:
     int Height() const { return height_; }
     // The pixel at x, y from the picture's top left, as red + 256 * green + 65536 * blue.
     COLORREF At(int x, int y) const { return pixels_[static_cast<size_t>(y * width_ + x)]; }
-    // The leftmost column holding a pixel of exactly that colour within columns and rows of
-    // the picture, or -1.
-    int LeftmostOf(COLORREF color, const RECT& within) const;
+    // The smallest rectangle that holds every pixel of exactly that colour within the part of
+    // the picture; all -1 when there is none.
+    RECT BoundsOf(COLORREF color, const RECT& within) const;
 
     // Writes the picture as a PNG file (8-bit RGB, uncompressed); false when it cannot.
     bool SavePng(const std::string& path) const;

@@ -1,6 +1,8 @@
 #include "cli/fade_command.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <istream>
@@ -28,7 +30,8 @@ constexpr std::string_view kCommand = "velkor-text fade";
 
 // The help before the list of formats, and after it.
 constexpr std::string_view kHelpOptions =
-    "Usage: velkor-text fade [--wavy] [--format FORMAT] --colors C1,C2[,C3...] [TEXT...]\n"
+    "Usage: velkor-text fade [--wavy] [--format FORMAT] [--exact-ends] [--compact] [--fit N]\n"
+    "                        --colors C1,C2[,C3...] [TEXT...]\n"
     "\n"
     "Fades text through 2, 3, 4, 5 or 10 colours, giving every character a colour of its own.\n"
     "\n"
@@ -36,6 +39,12 @@ constexpr std::string_view kHelpOptions =
     "                      optional leading #, in either case; 2, 3, 4, 5 or 10 of them\n"
     "  --format FORMAT     the output format, one of the formats below (html when not given)\n"
     "  --wavy              with html: cycle the characters through <sup>, </sup>, <sub>, </sub>\n"
+    "  --exact-ends        the first character takes the first colour and the last the last,\n"
+    "                      the others spread evenly between (a line of one character the first)\n"
+    "  --compact           no colour code for a blank (space, tab), and one code shared by\n"
+    "                      neighbours of the same colour: shorter, and the same to look at\n"
+    "  --fit N             write each line in at most N characters, bytes for ansi, ansi256,\n"
+    "                      irc and irc16 (the line end not counted; see below)\n"
     "  --help              show this help\n";
 
 constexpr std::string_view kHelpText =
@@ -45,9 +54,15 @@ constexpr std::string_view kHelpText =
     "line end gets a colour (one at the very end of TEXT adds no empty line). The output is\n"
     "UTF-8, a line ending in LF for every line.\n"
     "Two colours fade across the whole line, three through the middle of it, and four, five or\n"
-    "ten deal the characters out in turn. A wrong command line exits with status 2; input that\n"
-    "cannot be read or output that cannot be written exits with status 1, after the lines\n"
-    "faded before it.\n";
+    "ten deal the characters out in turn.\n"
+    "With --fit, a line whose fade is longer than N is written compact and, where that is still\n"
+    "too long, in fewer and longer steps of colour, neighbours sharing one, from the first colour\n"
+    "to the last; where even one colour code is too long, the line is written without colours and\n"
+    "a warning. A line whose text alone is longer than N is not written: an error.\n"
+    "A wrong command line exits with status 2; input that cannot be read or output that cannot be\n"
+    "written exits with status 1, after the lines faded before it, and so does a line too long "
+    "for\n"
+    "--fit, after all the other lines.\n";
 
 // A character of a line held as UTF-8: its bytes, in a line padded so that four can always be
 // read. Written with one four-byte store, of which the bytes past the character are slack.
@@ -60,6 +75,11 @@ inline char* PutCharacter(char* out, const Utf8Character& character)
 {
     std::memcpy(out, character.bytes, 4);
     return out + character.size;
+}
+
+inline char AsciiOf(const Utf8Character& character)
+{
+    return character.size == 1 ? character.bytes[0] : '\0';
 }
 
 // The places (0 to 7) of the set bits of every byte, in order, and their number.
@@ -135,6 +155,13 @@ public:
         output_.Commit(out);
     }
 
+    // What the format writes at the end of a line, where it writes anything.
+    void Finish()
+    {
+        if constexpr (requires(char* out) { format_.PutEnd(out); })
+            output_.Commit(format_.PutEnd(output_.Reserve(Format::kMaxMarkup + kFadeSlack)));
+    }
+
 private:
     Format format_;
     const char* at_;
@@ -142,47 +169,125 @@ private:
 };
 
 // Fades a valid UTF-8 line of that many characters in one format; the line end is the caller's.
-using FadeLineFunction = void (*)(LineColors& colors, std::string_view line, std::size_t characters,
-                                  OutputBuffer& output);
+using FadeLineFunction = void (*)(LineColorSource& colors, std::string_view line,
+                                  std::size_t characters, OutputBuffer& output);
 
 template <typename Format>
-void FadeLineAs(LineColors& colors, std::string_view line, std::size_t characters,
+void FadeLineAs(LineColorSource& colors, std::string_view line, std::size_t characters,
                 OutputBuffer& output)
 {
     if (characters == line.size()) {
         Utf8FadeSink<Format, true> sink(line.data(), output);
         colors.Put(characters, sink);
+        sink.Finish();
     } else {
         Utf8FadeSink<Format, false> sink(line.data(), output);
         colors.Put(characters, sink);
+        sink.Finish();
     }
+}
+
+// A format's line with a code before every character, and compact (CompactFormat).
+struct LineWriters {
+    FadeLineFunction full = nullptr;
+    FadeLineFunction compact = nullptr;
+};
+
+template <typename Format, typename CompactAs = Format>
+constexpr LineWriters kWritersOf{FadeLineAs<Format>, FadeLineAs<CompactFormat<CompactAs>>};
+
+// One markup around the whole of a valid UTF-8 line, from the colours given.
+using WholeLineFunction = void (*)(std::span<const RgbColor> colors, std::string_view line,
+                                   OutputBuffer& output);
+
+// "<gradient:#rrggbb:#rrggbb...>" + the line + "</gradient>", the line escaped as MiniMessage
+// text; nothing for an empty line.
+void MiniMessageGradientLine(std::span<const RgbColor> colors, std::string_view line,
+                             OutputBuffer& output)
+{
+    if (line.empty())
+        return;
+    std::string text = "<gradient";
+    for (const RgbColor& color : colors) {
+        char digits[8];
+        const auto rgb =
+            static_cast<std::uint32_t>(color.Red << 16 | color.Green << 8 | color.Blue);
+        PutPackedHex<true>(digits, rgb, '>');
+        text.append(":#").append(digits, 6);
+    }
+    text += '>';
+    for (const char c : line) {
+        char escaped[2 + kFadeSlack];
+        text.append(escaped, PutMiniMessageCharacter<true>(escaped, UnitCharacter<char>{c}));
+    }
+    text += "</gradient>";
+    output.Append(text);
 }
 
 struct NamedFormat {
     std::string_view name;
     std::string_view summary;  // its line in --help and in the manual
     std::string_view lineEnd;
-    FadeLineFunction fade;
-    FadeLineFunction wavyFade;  // with --wavy; nullptr for a format that has no wavy tags
+    bool fitsBytes;     // whether --fit counts bytes, rather than characters
+    LineWriters plain;  // none for a format of one markup around the line
+    LineWriters wavy;   // with --wavy; none for a format that has no wavy tags
+    WholeLineFunction whole = nullptr;
 };
 
 constexpr std::string_view kResetLineEnd = "\x1b[0m\n";
 
 constexpr NamedFormat kFormats[] = {
-    {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n",
-     FadeLineAs<ChatHtmlFormat<char, false>>, FadeLineAs<ChatHtmlFormat<char, true>>},
-    {"ansi", "24-bit terminal colours, reset at the end of each line", kResetLineEnd,
-     FadeLineAs<AnsiFormat>, nullptr},
-    {"ansi256", "the nearest of the 256 terminal colours, for older terminals", kResetLineEnd,
-     FadeLineAs<Ansi256Format>, nullptr},
-    {"bbcode", "[color=#RRGGBB]c[/color] for every character, for forums", "\n",
-     FadeLineAs<BbcodeFormat>, nullptr},
-    {"irc", "IRC colour codes, the nearest of its extended palette of 99 colours", "\n",
-     FadeLineAs<IrcFormat>, nullptr},
-    {"minimessage", "<#rrggbb> before every character, as MiniMessage text takes it", "\n",
-     FadeLineAs<MiniMessageFormat>, nullptr},
-    {"legacy-hex", "&#RRGGBB before every character, as many game-chat servers take it", "\n",
-     FadeLineAs<LegacyHexFormat>, nullptr},
+    {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n", false,
+     kWritersOf<ChatHtmlFormat<char, false>>, kWritersOf<ChatHtmlFormat<char, true>>},
+    {"ansi",
+     "24-bit terminal colours, reset at the end of each line",
+     kResetLineEnd,
+     true,
+     kWritersOf<AnsiFormat>,
+     {}},
+    {"ansi256",
+     "the nearest of the 256 terminal colours, for older terminals",
+     kResetLineEnd,
+     true,
+     kWritersOf<Ansi256Format>,
+     {}},
+    {"bbcode",
+     "[color=#RRGGBB]c[/color] for every character, for forums",
+     "\n",
+     false,
+     kWritersOf<BbcodeFormat>,
+     {}},
+    {"irc",
+     "IRC colour codes, the nearest of its extended palette of 99 colours",
+     "\n",
+     true,
+     kWritersOf<IrcFormat>,
+     {}},
+    {"irc16",
+     "IRC colour codes, the nearest of the 16 colours that every client shows",
+     "\n",
+     true,
+     kWritersOf<Irc16Format>,
+     {}},
+    {"minimessage",
+     "<#rrggbb> before every character, as MiniMessage text takes it",
+     "\n",
+     false,
+     kWritersOf<MiniMessageFormat<>, MiniMessageFormat<true>>,
+     {}},
+    {"minimessage-gradient",
+     "one <gradient:#rrggbb:...>text</gradient> of the colours given",
+     "\n",
+     false,
+     {},
+     {},
+     MiniMessageGradientLine},
+    {"legacy-hex",
+     "&#RRGGBB before every character, as many game-chat servers take it",
+     "\n",
+     false,
+     kWritersOf<LegacyHexFormat>,
+     {}},
 };
 
 struct FadeOptions {
@@ -190,6 +295,9 @@ struct FadeOptions {
     std::vector<RgbColor> colors;
     const NamedFormat* format = &kFormats[0];
     bool wavy = false;
+    bool exactEnds = false;
+    bool compact = false;
+    std::optional<std::size_t> fit;
     bool hasText = false;
     std::string text;  // the words joined by blanks
 };
@@ -297,35 +405,87 @@ bool AsksForHelp(std::span<const std::string_view> args)
     return false;
 }
 
+std::optional<std::string> ParseFit(std::string_view number, FadeOptions& options)
+{
+    std::size_t limit = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), limit);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+        limit == 0)
+        return "--fit takes a whole number of at least 1, not " + QuotedArgument(number);
+    options.fit = limit;
+    return std::nullopt;
+}
+
+// The options that take no value, and where each goes.
+struct Flag {
+    std::string_view name;
+    bool FadeOptions::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--wavy", &FadeOptions::wavy},
+    {"--exact-ends", &FadeOptions::exactEnds},
+    {"--compact", &FadeOptions::compact},
+};
+
+// The options that take a value, and what reads it.
+struct ValueOption {
+    std::string_view name;
+    std::optional<std::string> (*parse)(std::string_view value, FadeOptions& options);
+};
+constexpr ValueOption kValueOptions[] = {
+    {"--colors", ParseColors},
+    {"--format", ParseFormat},
+    {"--fit", ParseFit},
+};
+
+std::optional<std::string> ParseOption(std::span<const std::string_view> args, std::size_t& k,
+                                       FadeOptions& options)
+{
+    const std::string_view arg = args[k];
+    const std::string_view name = arg.substr(0, arg.find('='));
+    for (const Flag& flag : kFlags) {
+        if (arg == flag.name) {
+            options.*flag.field = true;
+            return std::nullopt;
+        }
+    }
+    for (const ValueOption& option : kValueOptions) {
+        if (name == option.name) {
+            const std::optional<std::string_view> value = OptionValue(args, k);
+            if (!value)
+                return std::string(name) + " needs a value (see velkor-text fade --help)";
+            return option.parse(*value, options);
+        }
+    }
+    return "unknown option " + QuotedArgument(arg) + " (see velkor-text fade --help)";
+}
+
 std::optional<std::string> ParseArguments(std::span<const std::string_view> args,
                                           FadeOptions& options)
 {
     bool onlyText = false;
+    std::vector<std::string_view> given;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string_view arg = args[k];
-        const std::string_view name = arg.substr(0, arg.find('='));
-        std::optional<std::string> problem;
         if (onlyText || arg == "-" || !arg.starts_with('-')) {
             AddWord(options, arg);
-        } else if (arg == "--") {
-            onlyText = true;
-        } else if (arg == "--wavy") {
-            options.wavy = true;
-        } else if (name == "--colors" || name == "--format") {
-            const std::optional<std::string_view> value = OptionValue(args, k);
-            if (!value)
-                return std::string(name) + " needs a value (see velkor-text fade --help)";
-            problem =
-                name == "--colors" ? ParseColors(*value, options) : ParseFormat(*value, options);
-        } else {
-            return "unknown option " + QuotedArgument(arg) + " (see velkor-text fade --help)";
+            continue;
         }
-        if (problem)
+        if (arg == "--") {
+            onlyText = true;
+            continue;
+        }
+        const std::string_view name = arg.substr(0, arg.find('='));
+        if (std::find(given.begin(), given.end(), name) != given.end())
+            return std::string(name) +
+                   " is given twice: give it once (see velkor-text fade --help)";
+        given.push_back(name);
+        if (std::optional<std::string> problem = ParseOption(args, k, options))
             return problem;
     }
     if (options.shape == nullptr)
         return "--colors is required: give " + ColorCounts() + " colours as RRGGBB,RRGGBB,...";
-    if (options.wavy && options.format->wavyFade == nullptr)
+    if (options.wavy && options.format->wavy.full == nullptr)
         return "--wavy belongs to --format html, not --format " + std::string(options.format->name);
     return std::nullopt;
 }
@@ -336,14 +496,20 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
 // make of it.
 class LineFader {
 public:
-    LineFader(const FadeOptions& options, OutputBuffer& output)
-        : options_(options), colors_(*options.shape, options.colors), output_(output)
+    LineFader(const FadeOptions& options, OutputBuffer& output, std::ostream& err)
+        : options_(options),
+          colors_(*options.shape, options.colors, options.exactEnds),
+          output_(output),
+          err_(err)
     {
+        if (options.fit)
+            scratch_.emplace(scratchText_);
     }
 
     // line is followed in memory by LineReader::kPadding readable bytes.
     void FadeLine(std::string_view line)
     {
+        ++lineNumber_;
         if (const std::optional<std::size_t> characters = CountValidUtf8Characters(line)) {
             FadeValidLine(line, *characters);
             return;
@@ -354,28 +520,113 @@ public:
         FadeValidLine({valid.data(), size}, *CountValidUtf8Characters({valid.data(), size}));
     }
 
+    // Whether a line was left out, being too long for --fit.
+    bool AnyLineLeftOut() const { return anyLineLeftOut_; }
+
 private:
     void FadeValidLine(std::string_view line, std::size_t characters)
     {
+        if (options_.fit && !FitLine(line, characters))
+            return;
+        if (!options_.fit)
+            Write(colors_, options_.compact, line, characters, output_);
+        output_.Append(options_.format->lineEnd);
+    }
+
+    void Write(LineColorSource& colors, bool compact, std::string_view line, std::size_t characters,
+               OutputBuffer& output)
+    {
         const NamedFormat& format = *options_.format;
-        const FadeLineFunction fade = options_.wavy ? format.wavyFade : format.fade;
-        fade(colors_, line, characters, output_);
-        output_.Append(format.lineEnd);
+        if (format.whole != nullptr) {
+            format.whole(options_.colors, line, output);
+            return;
+        }
+        const LineWriters& writers = options_.wavy ? format.wavy : format.plain;
+        (compact ? writers.compact : writers.full)(colors, line, characters, output);
+    }
+
+    // What Write writes, held in the scratch output.
+    std::string_view Written(LineColorSource& colors, bool compact, std::string_view line,
+                             std::size_t characters)
+    {
+        scratchText_.str({});
+        Write(colors, compact, line, characters, *scratch_);
+        scratch_->Flush();
+        return scratchText_.view();
+    }
+
+    // The length of UTF-8 as --fit counts it.
+    std::size_t FitLength(std::string_view text) const
+    {
+        if (options_.format->fitsBytes)
+            return text.size();
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    }
+
+    std::ostream& LineMessage() { return err_ << kCommand << ": line " << lineNumber_ << ": "; }
+
+    // Writes the line as --fit allows; false where it is left out.
+    bool FitLine(std::string_view line, std::size_t characters)
+    {
+        const std::size_t limit = *options_.fit;
+        const std::string_view unit = options_.format->fitsBytes ? " bytes" : " characters";
+        if (FitLength(line) > limit) {
+            LineMessage() << "its text alone is " << FitLength(line) << unit << ", more than --fit "
+                          << limit << "; left out\n";
+            anyLineLeftOut_ = true;
+            return false;
+        }
+        const std::string_view full = Written(colors_, options_.compact, line, characters);
+        if (FitLength(full) <= limit) {
+            output_.Append(full);
+            return true;
+        }
+        // The most steps of colour that fit, each a stretch of neighbours sharing a colour.
+        std::string fitted;
+        std::size_t fewest = 0;  // steps known to fit, 0 for none
+        std::size_t most = options_.format->whole != nullptr ? 0 : characters;
+        while (fewest < most) {
+            const std::size_t steps = fewest + (most - fewest + 1) / 2;
+            SteppedColors stepped(colors_, steps);
+            const std::string_view written = Written(stepped, true, line, characters);
+            if (FitLength(written) <= limit) {
+                fewest = steps;
+                fitted = written;
+            } else {
+                most = steps - 1;
+            }
+        }
+        if (fewest == 0) {
+            LineMessage() << "even one colour code makes it more than --fit " << limit << unit
+                          << "; written without colours\n";
+            fitted = line;
+        }
+        output_.Append(fitted);
+        return true;
     }
 
     const FadeOptions& options_;
     LineColors colors_;
     OutputBuffer& output_;
+    std::ostream& err_;
+    std::ostringstream scratchText_;
+    std::optional<OutputBuffer> scratch_;  // with --fit, where a line is tried before it is written
+    std::size_t lineNumber_ = 0;
+    bool anyLineLeftOut_ = false;
 };
 
 // The options, a line for every format, and the rest.
 void PrintHelp(std::ostream& out)
 {
     out << kHelpOptions << "\nFormats:\n";
-    for (const NamedFormat& format : kFormats) {
-        const std::size_t pad = format.name.size() < 12 ? 13 - format.name.size() : 1;
-        out << "  " << format.name << std::string(pad, ' ') << format.summary << '\n';
-    }
+    std::size_t longest = 0;
+    for (const NamedFormat& format : kFormats)
+        longest = std::max(longest, format.name.size());
+    for (const NamedFormat& format : kFormats)
+        out << "  " << format.name << std::string(longest + 2 - format.name.size(), ' ')
+            << format.summary << '\n';
     out << '\n' << kHelpText;
 }
 
@@ -389,7 +640,7 @@ int WriteFailed(std::ostream& err)
 int FadeLines(const FadeOptions& options, std::istream& in, CommandStreams streams)
 {
     OutputBuffer output(streams.out);
-    LineFader fader(options, output);
+    LineFader fader(options, output, streams.err);
     LineReader lines(in);
     while (const std::optional<std::string_view> line = lines.NextLine()) {
         fader.FadeLine(*line);
@@ -403,7 +654,7 @@ int FadeLines(const FadeOptions& options, std::istream& in, CommandStreams strea
         streams.err << kCommand << ": cannot read the input: " << lines.ReadError() << '\n';
         return kExitFailure;
     }
-    return kExitOk;
+    return fader.AnyLineLeftOut() ? kExitFailure : kExitOk;
 }
 
 int FadeInput(const FadeOptions& options, CommandStreams streams)

@@ -12,6 +12,7 @@
 #include "cli/line_transformer.h"
 #include "cli/output_buffer.h"
 #include "cli/quoted_argument.h"
+#include "cli/style_summaries.h"
 #include "cli/utf8_steps.h"
 #include "text/named_styles.h"
 
@@ -25,7 +26,7 @@ constexpr std::string_view kHelp =
     "       velkor-text style --list\n"
     "\n"
     "Restyles standard input (UTF-8) with the style or transform NAME and writes the result to\n"
-    "standard output. --list shows the names.\n"
+    "standard output. --list shows the names, each with what it does on an example.\n"
     "\n"
     "Line ends may be LF or CR LF. Every line end of the input is a line end of the output, LF:\n"
     "the operation runs on each line on its own, so a line end is never doubled, reversed or\n"
@@ -194,6 +195,17 @@ int Restyle(const NamedStyle& style, CommandStreams streams)
     return Transform(style, streams);
 }
 
+// A line for every name: the name, and what it does on an example.
+void ListStyles(std::ostream& out)
+{
+    std::size_t longest = 0;
+    for (const NamedStyle& style : NamedStyles())
+        longest = std::max(longest, style.name.size());
+    for (const NamedStyle& style : NamedStyles())
+        out << style.name << std::string(longest + 2 - style.name.size(), ' ')
+            << DescribeStyle(style) << '\n';
+}
+
 }  // namespace
 
 int RunStyleCommand(std::span<const std::string_view> args, CommandStreams streams)
@@ -203,8 +215,7 @@ int RunStyleCommand(std::span<const std::string_view> args, CommandStreams strea
         return Written(streams);
     }
     if (args.size() == 1 && args[0] == "--list") {
-        for (const NamedStyle& style : NamedStyles())
-            streams.out << style.name << '\n';
+        ListStyles(streams.out);
         return Written(streams);
     }
     if (args.empty())

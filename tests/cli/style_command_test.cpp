@@ -49,8 +49,8 @@ TEST(StyleCommand, ListsEveryStyleAndTransformByItsName)
     EXPECT_EQ(list.status, 0);
     std::vector<std::string> names;
     std::istringstream lines(list.out);
-    for (std::string name; std::getline(lines, name);)
-        names.push_back(name);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line.substr(0, line.find(' ')));
     std::vector<std::string> registered;
     for (const NamedStyle& style : NamedStyles())
         registered.emplace_back(style.name);
@@ -279,6 +279,31 @@ TEST(StyleCommand, AnOutputThatFailsIsReported)
     const std::string_view args[] = {"ShadeArt"};
     EXPECT_EQ(RunStyleCommand(args, {in, out, err}), 1);
     EXPECT_EQ(err.str(), "velkor-text style: cannot write the output\n");
+}
+
+TEST(StyleCommand, ListSaysWhatEachDoesOnAnExampleThatTheCommandBearsOut)
+{
+    const CommandOutcome list = Style({"--list"});
+    std::istringstream lines(list.out);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        // "Name", blanks to one column, "what it does: example → result".
+        const std::size_t nameEnd = line.find(' ');
+        const std::string name = line.substr(0, nameEnd);
+        EXPECT_EQ(line.find_first_not_of(' ', nameEnd), 27u) << line;
+        const std::size_t colon = line.find(": ");
+        const std::size_t arrow = line.find(" \u2192 ", colon);
+        ASSERT_NE(colon, std::string::npos) << line;
+        ASSERT_NE(arrow, std::string::npos) << line;
+        const std::string example = line.substr(colon + 2, arrow - colon - 2);
+        const std::string result = line.substr(arrow + std::string(" \u2192 ").size());
+        EXPECT_NE(example, result) << line;
+        EXPECT_EQ(Style({name}, example).out, result) << line;
+    }
+    EXPECT_EQ(count, NamedStyles().size());
+    EXPECT_NE(list.out.find("\nMirrorText                 reverses each line and mirrors brackets: "
+                            "(ab> \u2192 <ba)\n"),
+              std::string::npos);
 }
 
 TEST(StyleCommand, HelpSaysHowToUseIt)

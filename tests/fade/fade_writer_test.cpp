@@ -16,7 +16,8 @@ std::string Utf8ChatHtml(const FadeShape& shape, std::span<const RgbColor> color
 {
     std::string html;
     StringEnd<char> end{html};
-    FadeWriter<char, ChatHtmlFormat<char, Wavy>, StringEnd<char>> writer(end, ChatHtmlFormat<char, Wavy>());
+    FadeWriter<char, ChatHtmlFormat<char, Wavy>, StringEnd<char>> writer(
+        end, ChatHtmlFormat<char, Wavy>());
     FadeColors(shape, colors, text, writer);
     return html;
 }
@@ -29,10 +30,11 @@ TEST(FadeWriter, WritesTheUtf8OfTheChatHtmlOfAText)
     const Text texts[] = {
         u"",
         u"Hello, world",
-        u"caf\u00E9 \u6F22\u5B57 \u20AC",                // one unit each, not ASCII
-        u"x\U0001F600y",                               // a surrogate pair
-        Text(u"a\xD800" u"b"),                         // a lone surrogate, no pair
-        Text(u"\xDC00\U0001F600\xD800"),               // lone surrogates beside a pair
+        u"caf\u00E9 \u6F22\u5B57 \u20AC",  // one unit each, not ASCII
+        u"x\U0001F600y",                   // a surrogate pair
+        Text(u"a\xD800"
+             u"b"),                       // a lone surrogate, no pair
+        Text(u"\xDC00\U0001F600\xD800"),  // lone surrogates beside a pair
         longText,
     };
     const RgbColor colors[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 99, 199}, {1, 2, 3}};

@@ -393,18 +393,6 @@ void AddWord(FadeOptions& options, std::string_view word)
     options.hasText = true;
 }
 
-// --help anywhere among the options asks for the help, whatever else is there.
-bool AsksForHelp(std::span<const std::string_view> args)
-{
-    for (const std::string_view arg : args) {
-        if (arg == "--")
-            return false;
-        if (arg == "--help" || arg == "-h")
-            return true;
-    }
-    return false;
-}
-
 std::optional<std::string> ParseFit(std::string_view number, FadeOptions& options)
 {
     std::size_t limit = 0;

@@ -210,7 +210,7 @@ void ListStyles(std::ostream& out)
 
 int RunStyleCommand(std::span<const std::string_view> args, CommandStreams streams)
 {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    if (AsksForHelp(args)) {
         streams.out << kHelp;
         return Written(streams);
     }

@@ -13,22 +13,32 @@ constexpr StyleSummary kStyleSummaries[] = {
     {"UnderscoresToExclamations", "every three underscores become cedillas and upturned !",
      "a___b"},
     {"OverlinesToStars", "every three macrons become a backquote, stars and a macron",
-     "a\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
+     "a\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
     {"OverlinesToQuotes", "every three macrons become quotes and a macron",
-     "a\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
+     "a\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
     {"OverlinesToDegrees", "every three macrons become degree signs",
-     "a\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
+     "a\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
     {"OverlinesToDegreeTicks", "every three macrons become degree signs and ticks",
-     "a\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
+     "a\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
     {"OverlinesToOrdinals", "every three macrons become ordinal signs and quotes",
-     "a\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
+     "a\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
     {"OverlinesToCurlyQuotes", "every three macrons become curly quotes",
-     "a\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
-    {"OverlinesToVee", "every four macrons become a vee", "a\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
+     "a\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
+    {"OverlinesToVee", "every four macrons become a vee",
+     "a\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
     {"OverlinesToZigzag", "every five macrons become a zigzag",
-     "a\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
+     "a\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
     {"OverlinesToFigure", "every six macrons become a little figure",
-     "a\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF" "b"},
+     "a\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF\xC2\xAF"
+     "b"},
     {"BarsToBrokenBars", "bars become broken bars", "a|b"},
     {"RemoveSpaces", "removes every blank", "a b c"},
     {"SlashesToBraces", "slashes become braces", "/ab\\"},
@@ -39,14 +49,13 @@ constexpr StyleSummary kStyleSummaries[] = {
     {"BarsToDashes", "three blanks beside a bar become dashes", "a   |   b"},
     {"BarsToZigzags", "six blanks beside a bar become a zigzag", "a      |      b"},
     {"BarCornersToTildes", "two macrons after a bar become a tick and a tilde",
-     "|\xC2\xAF\xC2\xAF" "a"},
+     "|\xC2\xAF\xC2\xAF"
+     "a"},
     {"SlashesToAccents", "a slash beside a blank becomes a comma and an accent", "a/ b\\ c"},
-    {"ArtToAccents", "SlashesToAccents, bars become broken bars and semicolons colons",
-     "a/ |;b"},
+    {"ArtToAccents", "SlashesToAccents, bars become broken bars and semicolons colons", "a/ |;b"},
     {"AccentsToArt", "undoes ArtToAccents", "a,\xC2\xB4\xC2\xA6:b"},
     {"ArtToDots", "strokes, macrons and underscores become dots", "/\xC2\xAF|_\\"},
-    {"ShadeArt", "bars become broken bars, and blanks in front of a stroke shading",
-     "a   |  /b"},
+    {"ShadeArt", "bars become broken bars, and blanks in front of a stroke shading", "a   |  /b"},
     {"ReverseText", "reverses the text, the order of its lines with it", "abc"},
     {"DoubleLetters", "writes every character twice", "ab c"},
     {"DoubleLettersByLine", "writes every character of each line twice", "ab c"},

@@ -95,6 +95,18 @@ TEST(FadeCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
     }
 }
 
+TEST(FadeCommand, AnOverLongArgumentIsShownCutInItsMessage)
+{
+    EXPECT_EQ(
+        Fade({"--colors", "FF0000," + std::string(100'000, 'F')}).err,
+        "velkor-text fade: bad colour \"" + std::string(40, 'F') +
+            "...\" in --colors: expected six hex digits RRGGBB, with an optional leading #\n");
+    const std::string option = "--" + std::string(100'000, 'x');
+    EXPECT_EQ(Fade({"--colors", "FF0000,00FF00", option}).err,
+              "velkor-text fade: unknown option \"--" + std::string(38, 'x') +
+                  "...\" (see velkor-text fade --help)\n");
+}
+
 TEST(FadeCommand, HelpExplainsAndSucceeds)
 {
     const CommandOutcome run = Fade({"--colors", "bad", "--help"});

@@ -312,6 +312,13 @@ TEST(StyleCommand, HelpSaysHowToUseIt)
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Usage: velkor-text style NAME\n")) << run.out;
     EXPECT_EQ(run.err, "");
+    // As for every command and the program: --help wins, whatever else is there.
+    for (const std::vector<std::string_view>& args :
+         {std::vector<std::string_view>{"--help", "x"}, {"ShadeArt", "-h"}, {"--list", "--help"}})
+        EXPECT_EQ(Style(args).out, run.out) << args[0];
+    EXPECT_EQ(Style({"--", "--help"}).err,
+              "velkor-text style: give one NAME or --list, not 2 arguments (see velkor-text style "
+              "--list)\n");
 }
 
 }  // namespace

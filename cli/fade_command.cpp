@@ -492,12 +492,22 @@ public:
     {
         if (options.fit)
             scratch_.emplace(scratchText_);
+        options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
+        if (!options.fit && options.format->whole == nullptr) {
+            const LineWriters& writers =
+                options.wavy ? options.format->wavy : options.format->plain;
+            lineWriter_ = options.compact ? writers.compact : writers.full;
+        }
     }
 
     // line is followed in memory by LineReader::kPadding readable bytes.
     void FadeLine(std::string_view line)
     {
         ++lineNumber_;
+        if (IsShortAscii(line)) {
+            FadeValidLine(line, line.size());
+            return;
+        }
         if (const std::optional<std::size_t> characters = CountValidUtf8Characters(line)) {
             FadeValidLine(line, *characters);
             return;
@@ -512,13 +522,33 @@ public:
     bool AnyLineLeftOut() const { return anyLineLeftOut_; }
 
 private:
+    static_assert(LineReader::kPadding == 8);
+
+    // Whether a line of at most eight bytes is ASCII, on one load of them and the padding.
+    static bool IsShortAscii(std::string_view line)
+    {
+        if (line.size() > 8)
+            return false;
+        std::uint64_t word;
+        std::memcpy(&word, line.data(), 8);
+        const std::uint64_t mask =
+            line.size() == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * line.size())) - 1;
+        return (word & mask & 0x8080808080808080u) == 0;
+    }
+
     void FadeValidLine(std::string_view line, std::size_t characters)
     {
         if (options_.fit && !FitLine(line, characters))
             return;
-        if (!options_.fit)
+        if (lineWriter_ != nullptr)
+            lineWriter_(colors_, line, characters, output_);
+        else if (!options_.fit)
             Write(colors_, options_.compact, line, characters, output_);
-        output_.Append(options_.format->lineEnd);
+        // The line end with one store: a copy padded to eight bytes.
+        static_assert(OutputBuffer::kMaxReserve >= sizeof lineEnd_);
+        char* out = output_.Reserve(sizeof lineEnd_);
+        std::memcpy(out, lineEnd_, sizeof lineEnd_);
+        output_.Commit(out + options_.format->lineEnd.size());
     }
 
     void Write(LineColorSource& colors, bool compact, std::string_view line, std::size_t characters,
@@ -603,6 +633,8 @@ private:
     std::optional<OutputBuffer> scratch_;  // with --fit, where a line is tried before it is written
     std::size_t lineNumber_ = 0;
     bool anyLineLeftOut_ = false;
+    char lineEnd_[8] = {};
+    FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
 };
 
 // The options, a line for every format, and the rest.

@@ -20,6 +20,10 @@ private:
 
 void PutInRuns(std::span<const FadeColorNumber> all, FadeNumberSink& sink)
 {
+    if (all.size() <= kFadeRunLength) {  // most lines, in one run
+        sink.Put(all);
+        return;
+    }
     for (std::size_t at = 0; at < all.size(); at += kFadeRunLength)
         sink.Put(all.subspan(at, std::min(kFadeRunLength, all.size() - at)));
 }

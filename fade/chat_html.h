@@ -51,6 +51,10 @@ public:
     Char* PutRun(Char* out, std::span<const FadeColorNumber> numbers,
                  UnitCharacters<Char> characters) requires(!Wavy)
     {
+        // A run of a few, as short lines are, costs less element by element.
+        constexpr std::size_t kFewest = 8;
+        if (numbers.size() < kFewest)
+            return PutElements(*this, out, numbers, numbers.size(), characters);
         if (Char* end = PutTaggedUnits(out, {kTag.chars, 13, '>', characters.units}, numbers))
             return end;
         return PutElements(*this, out, numbers, numbers.size(), characters);

@@ -168,12 +168,129 @@ private:
     OutputBuffer& output_;
 };
 
+// A format's code for one character, with its size, as one copy of fixed size takes it.
+struct CodeSlot {
+    char bytes[23];
+    std::uint8_t size;
+};
+
+// The codes of the characters of a line of one length, and the whole line with a hole for each
+// character where the characters take a byte each.
+struct LengthCodes {
+    std::vector<CodeSlot> codes;
+    std::string markup;
+    std::vector<std::uint32_t> holes;  // where each character goes in markup
+};
+
+// The codes of the lines of every length up to kMaxLength in one format and one fade, each worked
+// out at the first line of its length: a line after costs a copy of its markup with its
+// characters put in, or a copy of each code and its character. All lengths take at most 2 MiB.
+class LineCodes {
+public:
+    static constexpr std::size_t kMaxLength = 256;
+
+    LineCodes() : byLength_(kMaxLength + 1) {}
+
+    // Empty where not worked out yet; length is at most kMaxLength.
+    LengthCodes& Of(std::size_t length) { return byLength_[length]; }
+
+private:
+    std::vector<LengthCodes> byLength_;
+};
+
+// Keeps the codes of a fade's colours as Format writes them.
+template <typename Format>
+class CodeCollector final : public FadeNumberSink {
+public:
+    explicit CodeCollector(std::vector<CodeSlot>& slots) : slots_(slots) {}
+
+    void Put(std::span<const FadeColorNumber> numbers) override
+    {
+        for (const FadeColorNumber number : numbers) {
+            char code[sizeof(CodeSlot) + 2 * kFadeSlack];
+            const char* end = format_.PutCode(code, format_.CodeOf(number));
+            CodeSlot slot{};
+            slot.size = static_cast<std::uint8_t>(end - code);
+            std::memcpy(slot.bytes, code, slot.size);
+            slots_.push_back(slot);
+        }
+    }
+
+private:
+    Format format_;
+    std::vector<CodeSlot>& slots_;
+};
+
+// The room a line of codes takes, slack included.
+constexpr std::size_t CodedLineRoom(std::size_t characters)
+{
+    return characters * (sizeof(CodeSlot) + 8 + 4) + kFadeSlack;
+}
+static_assert(CodedLineRoom(LineCodes::kMaxLength) <= OutputBuffer::kMaxReserve);
+
+// The codes of a length and its markup with holes, as Format writes an ASCII line of the length.
+template <typename Format>
+void WorkOut(LengthCodes& length, std::size_t characters, LineColorSource& colors)
+{
+    length.codes.reserve(characters);
+    CodeCollector<Format> collector(length.codes);
+    colors.Put(characters, collector);
+    Format format;
+    for (const CodeSlot& code : length.codes) {
+        length.markup.append(code.bytes, code.size);
+        // The character is the last of what PutText writes.
+        char text[16 + kFadeSlack];
+        length.markup.append(text, format.PutText(text, UnitCharacter<char>{'x'}));
+        length.holes.push_back(static_cast<std::uint32_t>(length.markup.size() - 1));
+        if constexpr (requires { Format::kClose; })
+            length.markup.append(Format::kClose.chars, Format::kClose.size);
+    }
+}
+
+// Whether Format writes an ASCII character as that one byte; MiniMessage escapes some.
+template <typename Format>
+bool WritesBytesAsThey(std::string_view line)
+{
+    if constexpr (requires { Format::kEscapes; }) {
+        for (const char c : Format::kEscapes)
+            if (std::memchr(line.data(), c, line.size()) != nullptr)
+                return false;
+    }
+    return true;
+}
+
+// Writes a line from the codes of its length: each code with one copy, then the character. Ascii
+// says that every character is one byte.
+template <typename Format, bool Ascii>
+void WriteCodedLine(const std::vector<CodeSlot>& codes, std::string_view line, OutputBuffer& output)
+{
+    static_assert(Format::kMaxMarkup < sizeof(CodeSlot) + 8);
+    char* out = output.Reserve(CodedLineRoom(codes.size()));
+    Format format;
+    const char* at = line.data();
+    for (const CodeSlot& code : codes) {
+        std::memcpy(out, code.bytes, sizeof code.bytes);
+        out += code.size;
+        if constexpr (Ascii) {
+            out = format.PutText(out, UnitCharacter<char>{*at++});
+        } else {
+            const Utf8Character character{at, Utf8SequenceSize(static_cast<unsigned char>(*at))};
+            at += character.size;
+            out = format.PutText(out, character);
+        }
+        if constexpr (requires { Format::kClose; })
+            out = PutMarkup<Format::kClose.size>(out, Format::kClose);
+    }
+    output.Commit(out);
+}
+
 // Fades a valid UTF-8 line of that many characters in one format; the line end is the caller's.
-using FadeLineFunction = void (*)(LineColorSource& colors, std::string_view line,
+// Codes is where a format may keep the codes of a line's length, or nullptr.
+using FadeLineFunction = void (*)(LineColorSource& colors, LineCodes* codes, std::string_view line,
                                   std::size_t characters, OutputBuffer& output);
 
 template <typename Format>
-void FadeLineAs(LineColorSource& colors, std::string_view line, std::size_t characters,
+void FadeLineAs(LineColorSource& colors, LineCodes*, std::string_view line, std::size_t characters,
                 OutputBuffer& output)
 {
     if (characters == line.size()) {
@@ -187,14 +304,43 @@ void FadeLineAs(LineColorSource& colors, std::string_view line, std::size_t char
     }
 }
 
+// FadeLineAs from the codes of the line's length, where they are kept.
+template <typename Format>
+void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
+                     std::size_t characters, OutputBuffer& output)
+{
+    if (codes == nullptr || characters == 0 || characters > LineCodes::kMaxLength) {
+        FadeLineAs<Format>(colors, codes, line, characters, output);
+        return;
+    }
+    LengthCodes& length = codes->Of(characters);
+    if (length.codes.empty())
+        WorkOut<Format>(length, characters, colors);
+    if (characters != line.size()) {
+        WriteCodedLine<Format, false>(length.codes, line, output);
+    } else if (!WritesBytesAsThey<Format>(line)) {
+        WriteCodedLine<Format, true>(length.codes, line, output);
+    } else {
+        char* out = output.Reserve(length.markup.size());
+        std::memcpy(out, length.markup.data(), length.markup.size());
+        for (std::size_t k = 0; k < characters; ++k)
+            out[length.holes[k]] = line[k];
+        output.Commit(out + length.markup.size());
+    }
+}
+
 // A format's line with a code before every character, and compact (CompactFormat).
 struct LineWriters {
     FadeLineFunction full = nullptr;
     FadeLineFunction compact = nullptr;
 };
 
+// The writers of a format, which keeps the codes of a line's length unless it has a faster way
+// of its own, as chat HTML has.
 template <typename Format, typename CompactAs = Format>
-constexpr LineWriters kWritersOf{FadeLineAs<Format>, FadeLineAs<CompactFormat<CompactAs>>};
+constexpr LineWriters kWritersOf{FadeCodedLineAs<Format>, FadeLineAs<CompactFormat<CompactAs>>};
+template <typename Format>
+constexpr LineWriters kUncodedWritersOf{FadeLineAs<Format>, FadeLineAs<CompactFormat<Format>>};
 
 // One markup around the whole of a valid UTF-8 line, from the colours given.
 using WholeLineFunction = void (*)(std::span<const RgbColor> colors, std::string_view line,
@@ -238,7 +384,7 @@ constexpr std::string_view kResetLineEnd = "\x1b[0m\n";
 
 constexpr NamedFormat kFormats[] = {
     {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n", false,
-     kWritersOf<ChatHtmlFormat<char, false>>, kWritersOf<ChatHtmlFormat<char, true>>},
+     kUncodedWritersOf<ChatHtmlFormat<char, false>>, kUncodedWritersOf<ChatHtmlFormat<char, true>>},
     {"ansi",
      "24-bit terminal colours, reset at the end of each line",
      kResetLineEnd,
@@ -541,7 +687,7 @@ private:
         if (options_.fit && !FitLine(line, characters))
             return;
         if (lineWriter_ != nullptr)
-            lineWriter_(colors_, line, characters, output_);
+            lineWriter_(colors_, &codes_, line, characters, output_);
         else if (!options_.fit)
             Write(colors_, options_.compact, line, characters, output_);
         // The line end with one store: a copy padded to eight bytes.
@@ -560,7 +706,7 @@ private:
             return;
         }
         const LineWriters& writers = options_.wavy ? format.wavy : format.plain;
-        (compact ? writers.compact : writers.full)(colors, line, characters, output);
+        (compact ? writers.compact : writers.full)(colors, nullptr, line, characters, output);
     }
 
     // What Write writes, held in the scratch output.
@@ -635,6 +781,7 @@ private:
     bool anyLineLeftOut_ = false;
     char lineEnd_[8] = {};
     FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
+    LineCodes codes_;                        // the codes lineWriter_ keeps
 };
 
 // The options, a line for every format, and the rest.

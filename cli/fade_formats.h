@@ -257,6 +257,8 @@ template <bool EscapesTags = false>
 class MiniMessageFormat {
 public:
     static constexpr std::size_t kMaxMarkup = 2 + 6 + 1 + 1;
+    // The characters it writes escaped.
+    static constexpr std::string_view kEscapes = EscapesTags ? "\\<" : "\\";
 
     std::uint32_t CodeOf(FadeColorNumber number) const
     {

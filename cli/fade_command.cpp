@@ -265,19 +265,21 @@ template <typename Format, bool Ascii>
 void WriteCodedLine(const std::vector<CodeSlot>& codes, std::string_view line, OutputBuffer& output)
 {
     static_assert(Format::kMaxMarkup < sizeof(CodeSlot) + 8);
+    static_assert(LineCodes::kMaxLength <= kFadeRunLength);
     char* out = output.Reserve(CodedLineRoom(codes.size()));
     Format format;
     const char* at = line.data();
-    for (const CodeSlot& code : codes) {
-        std::memcpy(out, code.bytes, sizeof code.bytes);
-        out += code.size;
-        if constexpr (Ascii) {
-            out = format.PutText(out, UnitCharacter<char>{*at++});
-        } else {
-            const Utf8Character character{at, Utf8SequenceSize(static_cast<unsigned char>(*at))};
-            at += character.size;
-            out = format.PutText(out, character);
-        }
+    CharacterStarts starts;
+    if constexpr (!Ascii)
+        FindStarts(at, codes.size(), starts);
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+        std::memcpy(out, codes[k].bytes, sizeof codes[k].bytes);
+        out += codes[k].size;
+        if constexpr (Ascii)
+            out = format.PutText(out, UnitCharacter<char>{at[k]});
+        else
+            out = format.PutText(out, Utf8Character{at + starts[k], std::size_t{starts[k + 1]} -
+                                                                        std::size_t{starts[k]}});
         if constexpr (requires { Format::kClose; })
             out = PutMarkup<Format::kClose.size>(out, Format::kClose);
     }
@@ -342,42 +344,52 @@ constexpr LineWriters kWritersOf{FadeCodedLineAs<Format>, FadeLineAs<CompactForm
 template <typename Format>
 constexpr LineWriters kUncodedWritersOf{FadeLineAs<Format>, FadeLineAs<CompactFormat<Format>>};
 
-// One markup around the whole of a valid UTF-8 line, from the colours given.
-using WholeLineFunction = void (*)(std::span<const RgbColor> colors, std::string_view line,
-                                   OutputBuffer& output);
+// One markup around the whole of a line, MiniMessage's: an opening made of the colours given, the
+// line escaped as MiniMessage text, and a close.
+struct WholeLineMarkup {
+    std::string (*open)(std::span<const RgbColor> colors);
+    std::string_view close;
+};
 
-// "<gradient:#rrggbb:#rrggbb...>" + the line + "</gradient>", the line escaped as MiniMessage
-// text; nothing for an empty line.
-void MiniMessageGradientLine(std::span<const RgbColor> colors, std::string_view line,
-                             OutputBuffer& output)
+// "<gradient:#rrggbb:#rrggbb...>".
+std::string MiniMessageGradientOpen(std::span<const RgbColor> colors)
 {
-    if (line.empty())
-        return;
-    std::string text = "<gradient";
+    std::string open = "<gradient";
     for (const RgbColor& color : colors) {
         char digits[8];
         const auto rgb =
             static_cast<std::uint32_t>(color.Red << 16 | color.Green << 8 | color.Blue);
         PutPackedHex<true>(digits, rgb, '>');
-        text.append(":#").append(digits, 6);
+        open.append(":#").append(digits, 6);
     }
-    text += '>';
+    return open + '>';
+}
+
+constexpr WholeLineMarkup kMiniMessageGradient{MiniMessageGradientOpen, "</gradient>"};
+
+// A line as MiniMessage text, its "<" and "\" escaped.
+void AppendMiniMessageText(std::string_view line, OutputBuffer& output)
+{
+    if (WritesBytesAsThey<MiniMessageFormat<true>>(line)) {
+        output.Append(line);
+        return;
+    }
+    std::string escaped;
     for (const char c : line) {
-        char escaped[2 + kFadeSlack];
-        text.append(escaped, PutMiniMessageCharacter<true>(escaped, UnitCharacter<char>{c}));
+        char text[2 + kFadeSlack];
+        escaped.append(text, PutMiniMessageCharacter<true>(text, UnitCharacter<char>{c}));
     }
-    text += "</gradient>";
-    output.Append(text);
+    output.Append(escaped);
 }
 
 struct NamedFormat {
     std::string_view name;
     std::string_view summary;  // its line in --help and in the manual
     std::string_view lineEnd;
-    bool fitsBytes;     // whether --fit counts bytes, rather than characters
-    LineWriters plain;  // none for a format of one markup around the line
-    LineWriters wavy;   // with --wavy; none for a format that has no wavy tags
-    WholeLineFunction whole = nullptr;
+    bool fitsBytes = false;  // whether --fit counts bytes, rather than characters
+    LineWriters plain = {};  // none for a format of one markup around the line
+    LineWriters wavy = {};   // with --wavy; none for a format that has no wavy tags
+    const WholeLineMarkup* whole = nullptr;
 };
 
 constexpr std::string_view kResetLineEnd = "\x1b[0m\n";
@@ -385,55 +397,24 @@ constexpr std::string_view kResetLineEnd = "\x1b[0m\n";
 constexpr NamedFormat kFormats[] = {
     {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n", false,
      kUncodedWritersOf<ChatHtmlFormat<char, false>>, kUncodedWritersOf<ChatHtmlFormat<char, true>>},
-    {"ansi",
-     "24-bit terminal colours, reset at the end of each line",
-     kResetLineEnd,
-     true,
-     kWritersOf<AnsiFormat>,
-     {}},
-    {"ansi256",
-     "the nearest of the 256 terminal colours, for older terminals",
-     kResetLineEnd,
-     true,
-     kWritersOf<Ansi256Format>,
-     {}},
-    {"bbcode",
-     "[color=#RRGGBB]c[/color] for every character, for forums",
-     "\n",
-     false,
-     kWritersOf<BbcodeFormat>,
-     {}},
-    {"irc",
-     "IRC colour codes, the nearest of its extended palette of 99 colours",
-     "\n",
-     true,
-     kWritersOf<IrcFormat>,
-     {}},
-    {"irc16",
-     "IRC colour codes, the nearest of the 16 colours that every client shows",
-     "\n",
-     true,
-     kWritersOf<Irc16Format>,
-     {}},
-    {"minimessage",
-     "<#rrggbb> before every character, as MiniMessage text takes it",
-     "\n",
-     false,
-     kWritersOf<MiniMessageFormat<>, MiniMessageFormat<true>>,
-     {}},
-    {"minimessage-gradient",
-     "one <gradient:#rrggbb:...>text</gradient> of the colours given",
-     "\n",
-     false,
-     {},
-     {},
-     MiniMessageGradientLine},
-    {"legacy-hex",
-     "&#RRGGBB before every character, as many game-chat servers take it",
-     "\n",
-     false,
-     kWritersOf<LegacyHexFormat>,
-     {}},
+    {"ansi", "24-bit terminal colours, reset at the end of each line", kResetLineEnd, true,
+     kWritersOf<AnsiFormat>},
+    {"ansi256", "the nearest of the 256 terminal colours, for older terminals", kResetLineEnd, true,
+     kWritersOf<Ansi256Format>},
+    {"bbcode", "[color=#RRGGBB]c[/color] for every character, for forums", "\n", false,
+     kWritersOf<BbcodeFormat>},
+    {"irc", "IRC colour codes, the nearest of its extended palette of 99 colours", "\n", true,
+     kWritersOf<IrcFormat>},
+    {"irc16", "IRC colour codes, the nearest of the 16 colours that every client shows", "\n", true,
+     kWritersOf<Irc16Format>},
+    {"minimessage", "<#rrggbb> before every character, as MiniMessage text takes it", "\n", false,
+     kWritersOf<MiniMessageFormat<>, MiniMessageFormat<true>>},
+    {.name = "minimessage-gradient",
+     .summary = "one <gradient:#rrggbb:...>text</gradient> of the colours given",
+     .lineEnd = "\n",
+     .whole = &kMiniMessageGradient},
+    {"legacy-hex", "&#RRGGBB before every character, as many game-chat servers take it", "\n",
+     false, kWritersOf<LegacyHexFormat>},
 };
 
 struct FadeOptions {
@@ -639,6 +620,8 @@ public:
         if (options.fit)
             scratch_.emplace(scratchText_);
         options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
+        if (options.format->whole != nullptr)
+            wholeOpen_ = options.format->whole->open(options.colors);
         if (!options.fit && options.format->whole == nullptr) {
             const LineWriters& writers =
                 options.wavy ? options.format->wavy : options.format->plain;
@@ -702,7 +685,11 @@ private:
     {
         const NamedFormat& format = *options_.format;
         if (format.whole != nullptr) {
-            format.whole(options_.colors, line, output);
+            if (line.empty())
+                return;
+            output.Append(wholeOpen_);
+            AppendMiniMessageText(line, output);
+            output.Append(format.whole->close);
             return;
         }
         const LineWriters& writers = options_.wavy ? format.wavy : format.plain;
@@ -782,6 +769,7 @@ private:
     char lineEnd_[8] = {};
     FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
     LineCodes codes_;                        // the codes lineWriter_ keeps
+    std::string wholeOpen_;                  // the opening of a markup around the whole line
 };
 
 // The options, a line for every format, and the rest.

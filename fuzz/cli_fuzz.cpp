@@ -6,7 +6,7 @@
 // what standard input holds.
 //
 // Whatever happens: nothing escapes as an exception, the status is 0, 1 or 2, a failing status
-// comes with a message, every message is one line of printable text, a status of 0 means all the
+// comes with a message, every message is a line of printable text, a status of 0 means all the
 // output was written and all the input read and that what was written is valid UTF-8, and no
 // line break in the output has a colour of its own.
 #include <algorithm>
@@ -93,15 +93,15 @@ private:
     bool failed_ = false;
 };
 
-bool OneLineOfText(std::string_view message)
+// Whether messages are lines of printable text, each ending in LF (--fit has one for a line).
+bool LinesOfText(std::string_view messages)
 {
-    if (message.empty() || message.back() != '\n')
+    if (messages.empty() || messages.back() != '\n')
         return false;
-    message.remove_suffix(1);
-    for (const char c : message)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+    for (const char c : messages)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == '\x7F')
             return false;
-    return true;
+    return messages.find("\n\n") == std::string_view::npos && !messages.starts_with('\n');
 }
 
 // Whether text ends with "ESC[38;2;" or "ESC[38;5;" + digits and semicolons + "m", a terminal
@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = RunSubcommand("velkor-text", kSubcommands, args, {in, out, err});
 
     FUZZ_CHECK(status == kExitOk || status == kExitFailure || status == kExitUsage);
-    FUZZ_CHECK(err.str().empty() || OneLineOfText(err.str()));
+    FUZZ_CHECK(err.str().empty() || LinesOfText(err.str()));
     FUZZ_CHECK(status == kExitOk || !err.str().empty());
     if (outBuffer.Refused() || inBuffer.Failed())
         FUZZ_CHECK(status == kExitFailure);

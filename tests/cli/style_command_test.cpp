@@ -212,6 +212,20 @@ TEST(StyleCommand, LongLinesGoInPiecesThatNoFindTextNorCharacterSpans)
     }
 }
 
+TEST(StyleCommand, ShadeArtShadesEveryRunOfBlanksInFrontOfAStrokeAsTheLibraryDoes)
+{
+    // One to five blanks in front of every stroke, strokes side by side, blanks of one run in
+    // front of the next, and characters whose last byte is a stroke's (\xC3\xA6 ends as \xC2\xA6).
+    std::string input;
+    for (const std::string_view stroke : {"|", "\xC2\xA6", "/", "\\", "'"})
+        for (std::size_t blanks = 0; blanks <= 5; ++blanks)
+            input += "x" + std::string(blanks, ' ') + std::string(stroke) + "y\n";
+    input += "  |  /  \\  '||  \xC2\xA6\xC2\xA6 ' '  \xC3\xA6   \xC3\xA6/\n   \n/   \n";
+    const NamedStyle& shadeArt = *FindNamedStyle("ShadeArt");
+    EXPECT_EQ(Style({"ShadeArt"}, input).out, LibraryOnLines(shadeArt, input));
+    EXPECT_EQ(Style({"ShadeArt"}, "a   |  /b\n").out, "a.:;\xC2\xA6:;/b\n");
+}
+
 TEST(StyleCommand, TransformsGiveWhatTheLibraryGivesOnLongLinesAndAnyBytes)
 {
     // Characters beyond U+FFFF side by side and at line starts, invalid UTF-8, CRs alone and

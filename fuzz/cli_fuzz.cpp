@@ -132,29 +132,28 @@ bool EndsWithIrcOrHexColor(std::string_view text)
 
 // Whether text ends with the colour markup of a character: a chat HTML colour tag (and a wavy tag
 // after it), a terminal colour, a BBCode, IRC, MiniMessage or ampersand-hex colour.
-bool EndsWithColor(std::string_view text)
+bool EndsWithColor(std::string_view text, bool wavy)
 {
-    for (const std::string_view wavy : {"<sup>", "</sup>", "<sub>", "</sub>"}) {
-        if (text.ends_with(wavy)) {
-            text.remove_suffix(wavy.size());
-            break;
-        }
-    }
     constexpr std::size_t kDigits = 6;
-    const auto endsWithTag = [&](std::string_view open, char close) {
-        return text.size() >= open.size() + kDigits + 1 && text.back() == close &&
-               text.substr(text.size() - open.size() - kDigits - 1).starts_with(open);
+    const auto endsWithTag = [](std::string_view before, std::string_view open, char close) {
+        return before.size() >= open.size() + kDigits + 1 && before.back() == close &&
+               before.substr(before.size() - open.size() - kDigits - 1).starts_with(open);
     };
-    return endsWithTag("<Font Color=#", '>') || endsWithTag("[color=#", ']') ||
-           endsWithTag("<#", '>') || EndsWithAnsiColor(text) || EndsWithIrcOrHexColor(text);
+    // With --wavy, chat HTML's wavy tag follows its colour tag; else "<sup>" is text.
+    for (const std::string_view tag : {"<sup>", "</sup>", "<sub>", "</sub>"})
+        if (wavy && text.ends_with(tag) &&
+            endsWithTag(text.substr(0, text.size() - tag.size()), "<Font Color=#", '>'))
+            return true;
+    return endsWithTag(text, "<Font Color=#", '>') || endsWithTag(text, "[color=#", ']') ||
+           endsWithTag(text, "<#", '>') || EndsWithAnsiColor(text) || EndsWithIrcOrHexColor(text);
 }
 
 // A line break never gets a colour of its own.
-bool ColoredLineBreak(std::string_view output)
+bool ColoredLineBreak(std::string_view output, bool wavy)
 {
     for (std::size_t lf = output.find('\n'); lf != std::string_view::npos;
          lf = output.find('\n', lf + 1))
-        if (EndsWithColor(output.substr(0, lf)))
+        if (EndsWithColor(output.substr(0, lf), wavy))
             return true;
     return false;
 }
@@ -193,7 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(status == kExitOk || !err.str().empty());
     if (outBuffer.Refused() || inBuffer.Failed())
         FUZZ_CHECK(status == kExitFailure);
-    FUZZ_CHECK(!ColoredLineBreak(outBuffer.Written()));
+    const bool wavy = std::ranges::find(args, std::string_view("--wavy")) != args.end();
+    FUZZ_CHECK(!ColoredLineBreak(outBuffer.Written(), wavy));
     if (status == kExitOk)
         FUZZ_CHECK(ValidUtf8(outBuffer.Written()));
     return 0;

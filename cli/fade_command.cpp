@@ -14,6 +14,7 @@
 
 #include "base/encoding.h"
 #include "base/utf8_characters.h"
+#include "cli/command_line.h"
 #include "cli/fade_formats.h"
 #include "cli/line_colors.h"
 #include "cli/line_reader.h"
@@ -501,17 +502,6 @@ std::optional<std::string> ParseFormat(std::string_view name, FadeOptions& optio
            ListWithOr(std::size(kFormats), [](std::size_t k) { return kFormats[k].name; });
 }
 
-// Splits "--name=value" or takes the value from the next argument; nullopt when there is none.
-std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& k)
-{
-    const std::size_t equals = args[k].find('=');
-    if (equals != std::string_view::npos)
-        return args[k].substr(equals + 1);
-    if (k + 1 == args.size())
-        return std::nullopt;
-    return args[++k];
-}
-
 void AddWord(FadeOptions& options, std::string_view word)
 {
     if (options.hasText)
@@ -531,73 +521,44 @@ std::optional<std::string> ParseFit(std::string_view number, FadeOptions& option
     return std::nullopt;
 }
 
-// The options that take no value, and where each goes.
-struct Flag {
+// The options: a flag, set where it goes, or one that takes a value, read by its parse.
+struct FadeOption {
     std::string_view name;
-    bool FadeOptions::*field;
-};
-constexpr Flag kFlags[] = {
-    {"--wavy", &FadeOptions::wavy},
-    {"--exact-ends", &FadeOptions::exactEnds},
-    {"--compact", &FadeOptions::compact},
-};
-
-// The options that take a value, and what reads it.
-struct ValueOption {
-    std::string_view name;
+    bool FadeOptions::*flag;
     std::optional<std::string> (*parse)(std::string_view value, FadeOptions& options);
 };
-constexpr ValueOption kValueOptions[] = {
-    {"--colors", ParseColors},
-    {"--format", ParseFormat},
-    {"--fit", ParseFit},
+constexpr FadeOption kFadeOptions[] = {
+    {"--wavy", &FadeOptions::wavy, nullptr},
+    {"--exact-ends", &FadeOptions::exactEnds, nullptr},
+    {"--compact", &FadeOptions::compact, nullptr},
+    {"--colors", nullptr, ParseColors},
+    {"--format", nullptr, ParseFormat},
+    {"--fit", nullptr, ParseFit},
 };
-
-std::optional<std::string> ParseOption(std::span<const std::string_view> args, std::size_t& k,
-                                       FadeOptions& options)
-{
-    const std::string_view arg = args[k];
-    const std::string_view name = arg.substr(0, arg.find('='));
-    for (const Flag& flag : kFlags) {
-        if (arg == flag.name) {
-            options.*flag.field = true;
-            return std::nullopt;
-        }
-    }
-    for (const ValueOption& option : kValueOptions) {
-        if (name == option.name) {
-            const std::optional<std::string_view> value = OptionValue(args, k);
-            if (!value)
-                return std::string(name) + " needs a value (see velkor-text fade --help)";
-            return option.parse(*value, options);
-        }
-    }
-    return "unknown option " + QuotedArgument(arg) + " (see velkor-text fade --help)";
-}
+constexpr auto kFadeOptionSpecs = [] {
+    std::array<OptionSpec, std::size(kFadeOptions)> specs{};
+    for (std::size_t k = 0; k < specs.size(); ++k)
+        specs[k] = {kFadeOptions[k].name, kFadeOptions[k].parse != nullptr};
+    return specs;
+}();
 
 std::optional<std::string> ParseArguments(std::span<const std::string_view> args,
                                           FadeOptions& options)
 {
-    bool onlyText = false;
-    std::vector<std::string_view> given;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string_view arg = args[k];
-        if (onlyText || arg == "-" || !arg.starts_with('-')) {
-            AddWord(options, arg);
-            continue;
-        }
-        if (arg == "--") {
-            onlyText = true;
-            continue;
-        }
-        const std::string_view name = arg.substr(0, arg.find('='));
-        if (std::find(given.begin(), given.end(), name) != given.end())
-            return std::string(name) +
-                   " is given twice: give it once (see velkor-text fade --help)";
-        given.push_back(name);
-        if (std::optional<std::string> problem = ParseOption(args, k, options))
+    CommandArguments arguments;
+    if (std::optional<std::string> problem =
+            ReadCommandArguments(args, kFadeOptionSpecs, UnknownOptions::AreWrong,
+                                 " (see velkor-text fade --help)", arguments))
+        return problem;
+    for (const GivenOption& given : arguments.options) {
+        const FadeOption& option = *std::ranges::find(kFadeOptions, given.name, &FadeOption::name);
+        if (option.flag != nullptr)
+            options.*option.flag = true;
+        else if (std::optional<std::string> problem = option.parse(given.value, options))
             return problem;
     }
+    for (const std::string_view word : arguments.operands)
+        AddWord(options, word);
     if (options.shape == nullptr)
         return "--colors is required: give " + ColorCounts() + " colours as RRGGBB,RRGGBB,...";
     if (options.wavy && options.format->wavy.full == nullptr)

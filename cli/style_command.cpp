@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/encoding.h"
+#include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/line_transformer.h"
 #include "cli/output_buffer.h"
@@ -214,18 +215,25 @@ int RunStyleCommand(std::span<const std::string_view> args, CommandStreams strea
         streams.out << kHelp;
         return Written(streams);
     }
-    if (args.size() == 1 && args[0] == "--list") {
+    constexpr OptionSpec kOptions[] = {{"--list", false}};
+    CommandArguments arguments;
+    // A name that starts with a dash is a name the command does not know.
+    if (const std::optional<std::string> problem =
+            ReadCommandArguments(args, kOptions, UnknownOptions::AreOperands, "", arguments))
+        return UsageError(streams.err, *problem);
+    const std::size_t count = arguments.options.size() + arguments.operands.size();
+    if (count == 0)
+        return UsageError(streams.err, "no style named: give NAME");
+    if (count > 1)
+        return UsageError(streams.err,
+                          "give one NAME or --list, not " + std::to_string(count) + " arguments");
+    if (!arguments.options.empty()) {
         ListStyles(streams.out);
         return Written(streams);
     }
-    if (args.empty())
-        return UsageError(streams.err, "no style named: give NAME");
-    if (args.size() > 1)
-        return UsageError(streams.err, "give one NAME or --list, not " +
-                                           std::to_string(args.size()) + " arguments");
-    const NamedStyle* style = FindNamedStyle(args[0]);
+    const NamedStyle* style = FindNamedStyle(arguments.operands[0]);
     if (style == nullptr)
-        return UsageError(streams.err, "unknown style " + QuotedArgument(args[0]));
+        return UsageError(streams.err, "unknown style " + QuotedArgument(arguments.operands[0]));
     return Restyle(*style, streams);
 }
 

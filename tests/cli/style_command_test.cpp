@@ -33,6 +33,9 @@ TEST(StyleCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--lits"}, "unknown style \"--lits\""},
         {{"ShadeArt", "MirrorText"}, "give one NAME or --list, not 2 arguments"},
         {{"--list", "ShadeArt"}, "give one NAME or --list, not 2 arguments"},
+        {{"--list", "--list"}, "--list is given twice: give it once"},
+        {{"--", "--list"}, "unknown style \"--list\""},
+        {{"--", "ShadeArt", "x"}, "give one NAME or --list, not 2 arguments"},
         {{"Shade\nArt\x1b]0;x\x07"}, "unknown style \"Shade\\nArt\\x1B]0;x\\x07\""},
     };
     for (const auto& c : cases) {
@@ -331,8 +334,7 @@ TEST(StyleCommand, HelpSaysHowToUseIt)
          {std::vector<std::string_view>{"--help", "x"}, {"ShadeArt", "-h"}, {"--list", "--help"}})
         EXPECT_EQ(Style(args).out, run.out) << args[0];
     EXPECT_EQ(Style({"--", "--help"}).err,
-              "velkor-text style: give one NAME or --list, not 2 arguments (see velkor-text style "
-              "--list)\n");
+              "velkor-text style: unknown style \"--help\" (see velkor-text style --list)\n");
 }
 
 }  // namespace

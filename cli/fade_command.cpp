@@ -261,9 +261,10 @@ bool WritesBytesAsThey(std::string_view line)
 }
 
 // Writes a line from the codes of its length: each code with one copy, then the character. Ascii
-// says that every character is one byte.
+// says that every character is one byte. The codes come as a span, which the stores of the output
+// cannot change, so that its size and place stay in registers.
 template <typename Format, bool Ascii>
-void WriteCodedLine(const std::vector<CodeSlot>& codes, std::string_view line, OutputBuffer& output)
+void WriteCodedLine(std::span<const CodeSlot> codes, std::string_view line, OutputBuffer& output)
 {
     static_assert(Format::kMaxMarkup < sizeof(CodeSlot) + 8);
     static_assert(LineCodes::kMaxLength <= kFadeRunLength);
@@ -326,8 +327,11 @@ void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view
     } else {
         char* out = output.Reserve(length.markup.size());
         std::memcpy(out, length.markup.data(), length.markup.size());
+        // Held apart from the vector, which a store through out might change as far as the
+        // compiler knows.
+        const std::uint32_t* holes = length.holes.data();
         for (std::size_t k = 0; k < characters; ++k)
-            out[length.holes[k]] = line[k];
+            out[holes[k]] = line[k];
         output.Commit(out + length.markup.size());
     }
 }

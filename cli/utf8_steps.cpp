@@ -120,6 +120,11 @@ public:
             const std::string& find = keys_[index].steps.back().find;
             isBeforeKey_[static_cast<unsigned char>(find[find.size() - key.size() - 1])] = true;
             reach_ += find.size();
+            const Step& added = keys_[index].steps.back();
+            keys_[index].growth += added.replaceWith.size() > added.find.size()
+                                       ? added.replaceWith.size() - added.find.size()
+                                       : 0;
+            growth_ = std::max(growth_, keys_[index].growth);
         }
         if (keys_.size() > 32)
             throw std::length_error("too many keys for one pass");
@@ -132,7 +137,9 @@ public:
             joined_.assign(held_).append(piece);
             text = joined_;
         }
-        out_.clear();
+        // Every key is a byte or more and grows by growth_ at most.
+        out_.resize(text.size() * (1 + growth_));
+        end_ = out_.data();
         std::size_t copied = 0;   // text[0, copied) is in out_
         std::size_t stretch = 0;  // where the stretch of the next key begins
         for (std::size_t at = 0; at < text.size(); ++at) {
@@ -146,7 +153,8 @@ public:
             const std::size_t start = end - key->bytes.size();
             // A Find text matches only where the byte in front of the key is one of theirs.
             if (start > stretch && isBeforeKey_[static_cast<unsigned char>(text[start - 1])]) {
-                out_.append(text, copied, end - copied);
+                std::memcpy(end_, text.data() + copied, end - copied);
+                end_ += end - copied;
                 ReplaceAtEnd(*key);
                 copied = end;
             }
@@ -162,7 +170,10 @@ public:
         held_.assign(text.substr(cut));
         if (copied == 0)
             return text.substr(0, cut);
-        return out_.append(text, copied, cut - copied);
+        std::memcpy(end_, text.data() + copied, cut - copied);
+        end_ += cut - copied;
+        out_.resize(static_cast<std::size_t>(end_ - out_.data()));
+        return out_;
     }
 
 private:
@@ -175,6 +186,7 @@ private:
     struct Key {
         std::string bytes;
         std::vector<Step> steps;
+        std::size_t growth = 0;  // the most bytes its steps add
     };
 
     // Whether text ends with end, compared a byte at a time: both are a few bytes.
@@ -202,13 +214,17 @@ private:
         return nullptr;
     }
 
-    // The steps of the key, in order, on out_, which ends with the key. A Find text holds no
-    // other key, so it matches within the key's own stretch or not at all.
+    // The steps of the key, in order, on what out_ holds up to end_, which ends with the key. A
+    // Find text holds no other key, so it matches within the key's own stretch or not at all.
     void ReplaceAtEnd(const Key& key)
     {
-        for (const Step& step : key.steps)
-            if (EndsWith(out_, step.find))
-                out_.replace(out_.size() - step.find.size(), step.find.size(), step.replaceWith);
+        for (const Step& step : key.steps) {
+            if (EndsWith({out_.data(), static_cast<std::size_t>(end_ - out_.data())}, step.find)) {
+                end_ -= step.find.size();
+                std::memcpy(end_, step.replaceWith.data(), step.replaceWith.size());
+                end_ += step.replaceWith.size();
+            }
+        }
     }
 
     std::vector<Key> keys_;
@@ -218,6 +234,8 @@ private:
     std::string held_;                     // the end of the last piece, which a key may change
     std::string joined_;                   // held_ and the next piece
     std::string out_;
+    char* end_ = nullptr;     // the end of what out_ holds while Run writes it
+    std::size_t growth_ = 0;  // the most that the steps of a key add
 };
 
 // A run of steps that each replace one character (or exchange two) as one table: such a run

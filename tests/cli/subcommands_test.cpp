@@ -91,6 +91,9 @@ TEST(Subcommands, VersionGivesTheProgramAndItsVersion)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "prog " + std::string(kVersion) + "\n");
     EXPECT_EQ(Dispatch({"echo", "--version"}).out, "[--version]");
+    // As --help does, whatever follows.
+    EXPECT_EQ(Dispatch({"--version", "x"}).out, run.out);
+    EXPECT_EQ(Dispatch({"--help", "x"}).out, Dispatch({"--help"}).out);
 }
 
 }  // namespace

@@ -133,9 +133,11 @@ void FrmFaDeRWindow::CreateLineControls()
                              BS_PUSHBUTTON | WS_TABSTOP, kCommand2Id, scale_, kShowHtmlButton);
     Command3 = CreateControl(window_, L"BUTTON", Wide(kAboutCaption).c_str(),
                              BS_PUSHBUTTON | WS_TABSTOP, kCommand3Id, scale_, kAboutButton);
+    // Text2 does not wrap its line: an edit control wraps a paragraph of the HTML of a long line
+    // (650,000 characters for 32,767) in time that grows with the square of its length.
     Text2 = CreateControl(window_, L"EDIT", L"",
-                          ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP, kText2Id, scale_,
-                          kText2, WS_EX_CLIENTEDGE);
+                          ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+                          kText2Id, scale_, kText2, WS_EX_CLIENTEDGE);
     for (::HWND control : {Check1, Text1, Command1, Command2, Command3, Text2})
         SetFont(control, font_);
     SetFont(Label4, wavyFont_);

@@ -277,6 +277,9 @@ TEST_F(FaderProgram, AnnouncesSendsFadedLinesShowsItsColoursAndTheAboutWindowAnd
         kStartMilliseconds));
     const std::vector<std::string> start = InAnsi(StartAnnouncement());
     ASSERT_EQ(LinesOfUser(standIn), start);
+    // The fade of this build rounds as everywhere: the first two colours of banner 1.
+    EXPECT_EQ(start[0].rfind("<Font Color=#1500EA>\x85<Font Color=#2A00D4>\xA8", 0), 0u)
+        << start[0];
     const ::SIZE first = ClientSize(window);
     EXPECT_EQ(first.cx, Pixels(kFaderWindow.width, LOGPIXELSX));
     EXPECT_EQ(first.cy, Pixels(kFaderWindow.height, LOGPIXELSY));

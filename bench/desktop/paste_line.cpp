@@ -1,6 +1,7 @@
 // velkor-paste-line.exe LENGTH: pastes a line of LENGTH characters (words repeated and cut) into
 // Text1 of the running velkor.exe, with WM_SETTEXT as a paste from the clipboard sets it, once the
-// fader window is up (within 30 s); says how long a line Text1 then holds. wine_idle_cpu.sh runs it.
+// fader window is up (within 30 s); says how long a line Text1 then holds. wine_idle_cpu.sh runs
+// it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -57,12 +57,12 @@ session() {
   return 0
 }
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }  # user + system
-# The wineserver of the prefix works in the folder named after the prefix's device and inode.
+# The wineserver of the prefix works in a folder named after the prefix's device and inode.
 server() {
   local folder p
-  folder=$(printf "/tmp/.wine-%d/server-%x-%x" "$(id -u)" $(stat -c "%d %i" "$WINEPREFIX"))
+  folder=$(printf "server-%x-%x" $(stat -c "%d %i" "$WINEPREFIX"))
   for p in /proc/[0-9]*; do
-    [[ $(readlink "$p/cwd" 2>/dev/null) == "$folder" ]] && echo "${p#/proc/}"
+    [[ $(readlink "$p/cwd" 2>/dev/null) == */"$folder" ]] && echo "${p#/proc/}"
   done
   return 0
 }

@@ -55,7 +55,7 @@ class FaderProcess {
 public:
     FaderProcess()
     {
-        EndEarlierFaders();
+        EndEarlierPrograms(kFaderClass, false);
         std::string commandLine = "\"" + BesideThisProgram(VELKOR_FADER_PROGRAM) + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
@@ -105,21 +105,6 @@ public:
     }
 
 private:
-    // A velkor.exe left running by an earlier test that was cut short.
-    static void EndEarlierFaders()
-    {
-        while (const ::HWND window = ::FindWindowA(kFaderClass, nullptr)) {
-            ::DWORD owner = 0;
-            ::GetWindowThreadProcessId(window, &owner);
-            const ::HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, owner);
-            if (!process)
-                return;
-            ::TerminateProcess(process, 1);
-            ::WaitForSingleObject(process, kEndMilliseconds);
-            ::CloseHandle(process);
-        }
-    }
-
     ::HANDLE process_ = nullptr;
     ::DWORD id_ = 0;
 };

@@ -15,7 +15,7 @@
 #include "fade/fades.h"
 #include "fader/announcements.h"
 #include "fader/window_layouts.h"
-#include "tests/cross/screenshot.h"
+#include "tests/cross/screen_picture.h"
 #include "tests/cross/standin_process.h"
 #include "win32/edge.h"
 #include "win32_fader/control_ids.h"
@@ -170,26 +170,27 @@ int Position(::HWND bar) { return static_cast<int>(::SendMessageA(bar, SBM_GETPO
     return {client.right, client.bottom};
 }
 
-ScreenArea AreaOf(::HWND window)
+// Where the window is on the screen.
+RECT AreaOf(::HWND window)
 {
     ::RECT place{};
     ::GetWindowRect(window, &place);
-    return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+    return {place.left, place.top, place.right, place.bottom};
 }
 
 // The colour in the middle of a control, as the screen shows it.
 ColorValue ColorInside(::HWND control)
 {
-    const ScreenArea area = AreaOf(control);
-    const int x = area.left + area.width / 2;
-    const int y = area.top + area.height / 2;
-    return Screenshot({x, y, 1, 1}).At(x, y);
+    const RECT area = AreaOf(control);
+    const int x = (area.left + area.right) / 2;
+    const int y = (area.top + area.bottom) / 2;
+    return static_cast<ColorValue>(ScreenPicture::Of({x, y, x + 1, y + 1}).At(0, 0));
 }
 
 void KeepScreenshot(::HWND window, const std::string& name)
 {
     const std::string path = BesideThisProgram(VELKOR_SCREENSHOTS) + "/" + name + ".png";
-    EXPECT_TRUE(Screenshot(AreaOf(window)).WritePng(path)) << path;
+    EXPECT_TRUE(ScreenPicture::Of(AreaOf(window)).SavePng(path)) << path;
 }
 
 // Twips to pixels at the display's dots per inch.

@@ -7,15 +7,10 @@
 #include <QWindow>
 
 #include "desktop/frm_fader.h"
-#include "fade/fades.h"
-#include "platform/win_constants.h"
 #include "tests/desktop/qt_test_support.h"
-#include "tests/support/message_log.h"
 
 namespace velkor {
 namespace {
-
-const Text kOrnaments = u"\u2026\u00A8\u00B7\u00A8\u2026";
 
 Text Said(const Text& line) { return u"Velkor:\t" + line; }
 
@@ -70,15 +65,9 @@ TEST_F(AnnouncementWidgetTest, ClosingSendsTwoBannersAndAPlainFarewell)
     EXPECT_TRUE(upAfterSecondClick);
     EXPECT_FALSE(window.isVisible());
 
-    const Text farewell = kOrnaments + u" Unloaded " + kOrnaments;
-    EXPECT_EQ(Lines(), (std::vector<Text>{start[0], start[1], start[2], start[0], start[1],
-                                          Said(farewell)}));
-    // The ornaments cross to the client as single bytes of its code page.
-    std::string lastSent;
-    for (const test::LoggedMessage& message : test::MessageLog(harness.Windows()))
-        if (message.message == WM_SETTEXT)
-            lastSent = message.text;
-    EXPECT_EQ(lastSent, "\x85\xA8\xB7\xA8\x85 Unloaded \x85\xA8\xB7\xA8\x85");
+    const Announcement exit = ExitAnnouncement();
+    EXPECT_EQ(Lines(), (std::vector<Text>{start[0], start[1], start[2], Said(exit[0]),
+                                          Said(exit[1]), Said(exit[2])}));
 }
 
 TEST(AnnouncementPauses, TheTimerTicksWhileTheLoadPauses)

@@ -19,41 +19,16 @@
 #include <QStyleOption>
 #include <QTimer>
 
-#include "client/chat_room.h"
-#include "desktop/announcements.h"
 #include "desktop/fonts.h"
 #include "desktop/form1.h"
 #include "desktop/pictures.h"
-#include "desktop/qt_color.h"
-#include "desktop/qt_text.h"
 #include "desktop/taskbar.h"
 #include "desktop/twips.h"
-#include "fade/fades.h"
 
 namespace velkor {
 namespace {
 
-constexpr int kSwatchTop = 120;
-constexpr int kSwatchSide = 372;
-constexpr std::array<int, 3> kSwatchLefts = {120, 840, 1560};
-// Each swatch has its red, green and blue slider below it, 120 twips apart.
-constexpr int kSliderTop = 600;
-constexpr int kSliderStep = 120;
-constexpr int kSliderWidth = 132;
-constexpr int kSliderHeight = 732;
-// The sliders that show the program's own pointer, counted from 1.
-constexpr std::array<int, 3> kPointerSliders = {3, 5, 9};
-
 constexpr QColor kFace(40, 40, 48);
-
-constexpr int kWidth = 1995;
-constexpr int kWidthShowingHtml = 3504;
-
-void ShowMessage(QWidget* owner, const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, "Velkor", text, QMessageBox::Ok, owner);
-    box.exec();
-}
 
 void SetColor(QWidget* control, QPalette::ColorRole role, const QColor& color)
 {
@@ -97,16 +72,16 @@ void UseStyle(QWidget& control, QStyle* style)
 }
 
 template <typename Control>
-Control* Place(Control* control, const char* name, QRect rect)
+Control* Place(Control* control, const char* name, TwipsRect place)
 {
     control->setObjectName(name);
-    control->setGeometry(rect);
+    control->setGeometry(InPixels(place));
     return control;
 }
 
 }  // namespace
 
-FrmFaDeR::FrmFaDeR()
+FrmFaDeRWidget::FrmFaDeRWidget()
 {
     setObjectName("FrmFaDeR");
     setWindowTitle("Velkor");
@@ -118,77 +93,81 @@ FrmFaDeR::FrmFaDeR()
     SetColor(this, QPalette::Window, kFace);
     setCursor(Qt::UpArrowCursor);
     setFont(WindowsFont("MS Sans Serif", 8));
-    move(TwipsToPixels(4905), TwipsToPixels(2505));
-    setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(2955));
+    const QRect place = InPixels(kFaderWindow);
+    move(place.topLeft());
+    setFixedSize(place.size());
     CreateColorControls();
     CreateLineControls();
-
-    const auto markText2Stale = [this] { text2Stale_ = true; };
-    connect(Text1, &QLineEdit::textChanged, this, markText2Stale);
-    connect(Check1, &QCheckBox::toggled, this, markText2Stale);
-    for (QScrollBar* slider : VS)
-        connect(slider, &QScrollBar::valueChanged, this, markText2Stale);
-    connect(Text2, &QPlainTextEdit::textChanged, this, markText2Stale);
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(5);
-    connect(Timer1, &QTimer::timeout, this, &FrmFaDeR::Timer1_Timer);
+
+    for (int s = 0; s < 3; ++s)
+        swatchFaces_.emplace_back(*swatches_[s]);
+    for (QScrollBar* slider : VS)
+        sliderValues_.emplace_back(*slider);
+    check1Value_.emplace(*Check1);
+    text1Box_.emplace(*Text1);
+    text2Box_.emplace(*Text2);
+    form1_ = std::make_unique<Form1Widget>(static_cast<WindowFace&>(*this));
+    fader_ = std::make_unique<FrmFaDeR>(
+        FrmFaDeRControls{*this,
+                         {&swatchFaces_[0], &swatchFaces_[1], &swatchFaces_[2]},
+                         {&sliderValues_[0], &sliderValues_[1], &sliderValues_[2],
+                          &sliderValues_[3], &sliderValues_[4], &sliderValues_[5],
+                          &sliderValues_[6], &sliderValues_[7], &sliderValues_[8]},
+                         *check1Value_,
+                         *text1Box_,
+                         *text2Box_},
+        form1_->Face());
+    BindEvents();
     Timer1->start();
 }
 
-FrmFaDeR::~FrmFaDeR() = default;
+FrmFaDeRWidget::~FrmFaDeRWidget() = default;
 
-void FrmFaDeR::CreateColorControls()
+void FrmFaDeRWidget::CreateColorControls()
 {
     for (int s = 0; s < 3; ++s) {
-        QLabel* swatch = Place(new QLabel(this), qPrintable(QString("Label%1").arg(s + 1)),
-                               TwipsRect(kSwatchLefts[s], kSwatchTop, kSwatchSide, kSwatchSide));
+        QLabel* swatch =
+            Place(new QLabel(this), qPrintable(QString("Label%1").arg(s + 1)), SwatchRect(s));
         swatch->setFrameShape(QFrame::Box);
         swatch->setAutoFillBackground(true);
         SetColor(swatch, QPalette::Window, Qt::black);
         swatches_[s] = swatch;
     }
-    static constexpr std::array<void (FrmFaDeR::*)(), 9> kChange = {
-        &FrmFaDeR::VS1_Change, &FrmFaDeR::VS2_Change, &FrmFaDeR::VS3_Change,
-        &FrmFaDeR::VS4_Change, &FrmFaDeR::VS5_Change, &FrmFaDeR::VS6_Change,
-        &FrmFaDeR::VS7_Change, &FrmFaDeR::VS8_Change, &FrmFaDeR::VS9_Change,
-    };
     for (int i = 0; i < 9; ++i) {
-        const int left = kSwatchLefts[i / 3] + kSliderStep * (i % 3);
-        QScrollBar* slider =
-            Place(new QScrollBar(Qt::Vertical, this), qPrintable(QString("VS%1").arg(i + 1)),
-                  TwipsRect(left, kSliderTop, kSliderWidth, kSliderHeight));
+        QScrollBar* slider = Place(new QScrollBar(Qt::Vertical, this),
+                                   qPrintable(QString("VS%1").arg(i + 1)), SliderRect(i));
         UseStyle(*slider, new FaderStyle);
         slider->setFocusPolicy(Qt::StrongFocus);  // Tab and a click give it the arrow keys
         slider->setRange(0, 255);
         slider->setTracking(false);  // a thumb drag reports its value when it ends
-        connect(slider, &QScrollBar::valueChanged, this, kChange[i]);
         VS[i] = slider;
     }
     for (int index : kPointerSliders)
         VS[index - 1]->setCursor(FaderPointer());
 }
 
-void FrmFaDeR::CreateLineControls()
+void FrmFaDeRWidget::CreateLineControls()
 {
-    Check1 = Place(new QCheckBox("Check1", this), "Check1", TwipsRect(120, 1440, 156, 192));
+    Check1 = Place(new QCheckBox("Check1", this), "Check1", kCheck1);
     UseStyle(*Check1, new FaderStyle);
     Check1->setAutoFillBackground(true);
     SetColor(Check1, QPalette::Window, QColor(255, 128, 0));
 
-    Label4 = Place(new QLabel("Wavy Text", this), "Label4", TwipsRect(360, 1440, 972, 252));
+    Label4 = Place(new QLabel("Wavy Text", this), "Label4", kWavyLabel);
     Label4->setFont(WindowsFont("Times New Roman", 7.5, true));
     SetColor(Label4, QPalette::WindowText, Qt::white);
 
-    Picture1 = Place(new QFrame(this), "Picture1", TwipsRect(120, 1680, 1812, 252));
+    Picture1 = Place(new QFrame(this), "Picture1", kPicture1);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAutoFillBackground(true);
     SetColor(Picture1, QPalette::Window, Qt::white);
     Picture1->setCursor(Qt::WhatsThisCursor);
     Picture1->installEventFilter(this);
 
-    Text1 = Place(new QLineEdit("Type Here", this), "Text1", TwipsRect(120, 2040, 1212, 288));
+    Text1 = Place(new QLineEdit("Type Here", this), "Text1", kText1);
     // The system's window-frame colour behind the system's window-background colour; Qt has no
     // frame colour, and the window text colour is what the frame colour usually is.
     SetColor(Text1, QPalette::Base, palette().color(QPalette::WindowText));
@@ -196,49 +175,49 @@ void FrmFaDeR::CreateLineControls()
     Text1->setCursor(Qt::IBeamCursor);
     Text1->installEventFilter(this);
 
-    Command1 = Place(new QPushButton("Send", this), "Command1", TwipsRect(1440, 2040, 615, 255));
+    Command1 = Place(new QPushButton("Send", this), "Command1", kSendButton);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &FrmFaDeR::Command1_Click);
+    Command2 = Place(new QPushButton("Show HTML", this), "Command2", kShowHtmlButton);
+    Command3 = Place(new QPushButton("About", this), "Command3", kAboutButton);
 
-    Command2 =
-        Place(new QPushButton("Show HTML", this), "Command2", TwipsRect(120, 2400, 1812, 192));
-    connect(Command2, &QPushButton::clicked, this, &FrmFaDeR::Command2_Click);
-
-    Command3 = Place(new QPushButton("About", this), "Command3", TwipsRect(240, 2640, 1575, 255));
-    connect(Command3, &QPushButton::clicked, this, &FrmFaDeR::Command3_Click);
-
-    Text2 = Place(new QPlainTextEdit(this), "Text2", TwipsRect(2040, 120, 1332, 2412));
+    Text2 = Place(new QPlainTextEdit(this), "Text2", kText2);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setTabChangesFocus(true);
 }
 
-// Showing the window for the first time loads it first, so the start announcement is made before
-// the window appears.
-void FrmFaDeR::setVisible(bool visible)
+void FrmFaDeRWidget::BindEvents()
 {
-    if (visible && !loaded_) {
-        loaded_ = true;
-        Form_Load();
-    }
-    if (visible)
-        KeepOutOfTaskbar(*this);
-    QWidget::setVisible(visible);
+    static constexpr std::array<void (FrmFaDeR::*)(), 9> kChange = {
+        &FrmFaDeR::VS1_Change, &FrmFaDeR::VS2_Change, &FrmFaDeR::VS3_Change,
+        &FrmFaDeR::VS4_Change, &FrmFaDeR::VS5_Change, &FrmFaDeR::VS6_Change,
+        &FrmFaDeR::VS7_Change, &FrmFaDeR::VS8_Change, &FrmFaDeR::VS9_Change,
+    };
+    FrmFaDeR* fader = fader_.get();
+    for (int i = 0; i < 9; ++i)
+        connect(VS[i], &QScrollBar::valueChanged, this, [fader, i] { (fader->*kChange[i])(); });
+    connect(Text1, &QLineEdit::textChanged, this, [fader] { fader->Text1_Change(); });
+    connect(Text2, &QPlainTextEdit::textChanged, this, [fader] { fader->Text2_Change(); });
+    connect(Check1, &QCheckBox::toggled, this, [fader] { fader->Check1_Click(); });
+    connect(Timer1, &QTimer::timeout, this, [fader] { fader->Timer1_Timer(); });
+    connect(Command1, &QPushButton::clicked, this, [fader] { fader->Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [fader] { fader->Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [fader] { fader->Command3_Click(); });
 }
+
+void FrmFaDeRWidget::Start() { fader_->Show(); }
 
 // The window stays up while the exit is announced, and the end of the program takes it down. The
 // unload runs after the close has been refused: while a close is under way Qt takes a second close
 // as done and takes the window off the screen.
-void FrmFaDeR::closeEvent(QCloseEvent* event)
+void FrmFaDeRWidget::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (unloading_)
-        return;
-    unloading_ = true;
-    QMetaObject::invokeMethod(this, &FrmFaDeR::Form_Unload, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [fader = fader_.get()] { fader->Form_Unload(); }, Qt::QueuedConnection);
 }
 
 // Enter anywhere in the window clicks the focused button, or else the default button Command1.
-void FrmFaDeR::keyPressEvent(QKeyEvent* event)
+void FrmFaDeRWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
@@ -248,7 +227,7 @@ void FrmFaDeR::keyPressEvent(QKeyEvent* event)
     (focused ? focused : Command1)->click();
 }
 
-bool FrmFaDeR::eventFilter(QObject* watched, QEvent* event)
+bool FrmFaDeRWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -256,111 +235,34 @@ bool FrmFaDeR::eventFilter(QObject* watched, QEvent* event)
         int keyAscii = enter ? 13 : (key->text().isEmpty() ? 0 : key->text().at(0).unicode());
         if (keyAscii == 0)
             return false;
-        Text1_KeyPress(keyAscii);
-        return keyAscii == 0;  // the handler swallowed the key
+        fader_->Text1_KeyPress(keyAscii);
+        return keyAscii == 0;  // the handler ate the key
     }
     if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
             Picture1->rect().contains(mouse->position().toPoint()))
-            Picture1_Click();
+            fader_->Picture1_Click();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmFaDeR::Form_Load() { Announce(StartAnnouncement()); }
-
-// The program ends with the window; the About window, owned by it, goes too.
-void FrmFaDeR::Form_Unload()
+void FrmFaDeRWidget::Show()
 {
-    Announce(ExitAnnouncement());
-    if (form1_)
-        form1_->hide();
-    hide();
-    QCoreApplication::exit(0);
+    KeepOutOfTaskbar(*this);
+    show();
 }
 
-void FrmFaDeR::VS1_Change() { ShowSwatchColor(0); }
-void FrmFaDeR::VS2_Change() { ShowSwatchColor(0); }
-void FrmFaDeR::VS3_Change() { ShowSwatchColor(0); }
-void FrmFaDeR::VS4_Change() { ShowSwatchColor(1); }
-void FrmFaDeR::VS5_Change() { ShowSwatchColor(1); }
-void FrmFaDeR::VS6_Change() { ShowSwatchColor(1); }
-void FrmFaDeR::VS7_Change() { ShowSwatchColor(2); }
-void FrmFaDeR::VS8_Change() { ShowSwatchColor(2); }
-void FrmFaDeR::VS9_Change() { ShowSwatchColor(2); }
+void FrmFaDeRWidget::Hide() { hide(); }
 
-// Label1 shows VS1, VS2 and VS3 as red, green and blue; Label2 VS4 .. VS6; Label3 VS7 .. VS9.
-void FrmFaDeR::ShowSwatchColor(int swatch)
+void FrmFaDeRWidget::SetWidth(int twips) { setFixedWidth(TwipsToPixels(twips)); }
+
+void FrmFaDeRWidget::ShowMessage(TextView text)
 {
-    const auto value = [&](int k) { return VS[3 * swatch + k]->value(); };
-    SetColor(swatches_[swatch], QPalette::Window,
-             ToQColor(MakeColor(value(0), value(1), value(2))));
+    QMessageBox box(QMessageBox::NoIcon, "Velkor", ToQString(text), QMessageBox::Ok, this);
+    box.exec();
 }
 
-// What an idle tick does with its fade: the runs are formatted in the writer's own buffer, which
-// stays in the first-level cache, and let go, for Text2 already shows them.
-namespace {
-class UnchangedHtml final : public ChatHtmlSink {
-public:
-    void Append(TextView) override {}
-};
-}  // namespace
-
-// Every tick fades the line. Text2 is compared with the fade and rewritten only after a change to
-// what the fade or Text2 holds; in between, the fade is not gathered into a whole text, so an idle
-// tick costs the fade's arithmetic and formatting alone, and never the writing of a text of a
-// megabyte and more, nor a redraw of Text2.
-void FrmFaDeR::Timer1_Timer()
-{
-    const QString line = Text1->text();
-    if (line.isEmpty())
-        return;
-    const auto value = [&](int index) { return static_cast<Component>(VS[index - 1]->value()); };
-    if (!text2Stale_) {
-        const RgbColor colors[] = {{value(1), value(2), value(3)},
-                                   {value(4), value(5), value(6)},
-                                   {value(7), value(8), value(9)}};
-        UnchangedHtml unchanged;
-        FadeToChatHtml(kThreeColorFade, colors, ToTextView(line), Check1->isChecked(), unchanged);
-        return;
-    }
-    const Text html =
-        FadeThreeColors(value(1), value(2), value(3), value(4), value(5), value(6), value(7),
-                        value(8), value(9), ToTextView(line), Check1->isChecked());
-    const QString shown = ToQString(html);
-    if (Text2->toPlainText() != shown)
-        Text2->setPlainText(shown);
-    text2Stale_ = false;
-}
-
-void FrmFaDeR::Command1_Click()
-{
-    SendChatText(ToText(Text2->toPlainText()));
-    Text1->clear();
-}
-
-// Enter sends the line; the key is swallowed so that the window's default button does not send it
-// a second time.
-void FrmFaDeR::Text1_KeyPress(int& keyAscii)
-{
-    if (keyAscii == 13) {
-        Command1_Click();
-        keyAscii = 0;
-    }
-}
-
-void FrmFaDeR::Command2_Click() { setFixedWidth(TwipsToPixels(kWidthShowingHtml)); }
-
-void FrmFaDeR::Picture1_Click() { ShowMessage(this, "huh?"); }
-
-void FrmFaDeR::Command3_Click()
-{
-    ShowMessage(this, " Morvane Productions presents...");
-    if (!form1_)
-        form1_ = std::make_unique<Form1>(*this);
-    form1_->show();
-    hide();
-}
+void FrmFaDeRWidget::EndProgram() { QCoreApplication::exit(0); }
 
 }  // namespace velkor

@@ -1,35 +1,33 @@
-// FrmFaDeR, the fader window: nine sliders set three colours, shown in three swatches; a timer
-// keeps the chat HTML of the typed line up to date in Text2 (uncovered by "Show HTML"); Send types
-// it into the chat room. Showing the window for the first time loads it, which announces the
-// program in the chat room; closing it announces the exit and ends the program.
+// The Qt face of FrmFaDeR, the fader window: it makes the window's controls as Qt widgets and binds
+// their events to the window's behaviour (fader/frm_fader.h), which it owns with the About window.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include <QWidget>
 
-class QCheckBox;
+#include "desktop/qt_controls.h"
+#include "fader/frm_fader.h"
+
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QScrollBar;
 class QTimer;
 
 namespace velkor {
 
-class Form1;
+class Form1Widget;
 
-class FrmFaDeR : public QWidget {
+class FrmFaDeRWidget final : public QWidget, private FaderWindowFace {
     Q_OBJECT
 
 public:
-    FrmFaDeR();
-    ~FrmFaDeR() override;
+    FrmFaDeRWidget();
+    ~FrmFaDeRWidget() override;
 
-    void setVisible(bool visible) override;
+    // Loads the window, which announces the program, and shows it: how the program starts.
+    void Start();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,29 +37,16 @@ protected:
 private:
     void CreateColorControls();
     void CreateLineControls();
+    void BindEvents();
 
-    void Form_Load();
-    void Form_Unload();
-    // The Change of each slider shows the colour of its three sliders in the swatch above them.
-    void VS1_Change();
-    void VS2_Change();
-    void VS3_Change();
-    void VS4_Change();
-    void VS5_Change();
-    void VS6_Change();
-    void VS7_Change();
-    void VS8_Change();
-    void VS9_Change();
-    void ShowSwatchColor(int swatch);  // swatch counts from 0
-    void Timer1_Timer();
-    void Command1_Click();
-    void Text1_KeyPress(int& keyAscii);
-    void Command2_Click();
-    void Picture1_Click();
-    void Command3_Click();
+    void Show() override;
+    void Hide() override;
+    void SetWidth(int twips) override;
+    void ShowMessage(TextView text) override;
+    void EndProgram() override;
 
     std::array<QLabel*, 3> swatches_{};  // Label1 .. Label3
-    std::array<QScrollBar*, 9> VS{};     // VS1 .. VS9: red, green, blue of each swatch in turn
+    std::array<QScrollBar*, 9> VS{};     // VS1 .. VS9
     QCheckBox* Check1 = nullptr;
     QLabel* Label4 = nullptr;
     QFrame* Picture1 = nullptr;
@@ -71,13 +56,14 @@ private:
     QPushButton* Command3 = nullptr;
     QPlainTextEdit* Text2 = nullptr;
     QTimer* Timer1 = nullptr;
-    std::unique_ptr<Form1> form1_;  // made by the first About, kept hidden after Exit
 
-    bool loaded_ = false;
-    bool unloading_ = false;
-    // Text2 may differ from the fade: the line, a slider, Check1 or Text2 itself has changed since
-    // the last tick that compared them.
-    bool text2Stale_ = true;
+    std::vector<LabelSwatch> swatchFaces_;
+    std::vector<ScrollBarValue> sliderValues_;
+    std::optional<CheckBoxValue> check1Value_;
+    std::optional<LineEditBox> text1Box_;
+    std::optional<PlainTextBox> text2Box_;
+    std::unique_ptr<Form1Widget> form1_;
+    std::unique_ptr<FrmFaDeR> fader_;
 };
 
 }  // namespace velkor

@@ -36,6 +36,9 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the fader window ends the program when it unloads
+    // A steady caret: Qt's line box lays its whole line out again at every blink, which for a line
+    // of 32,767 characters costs more than the fade of the timer's ticks.
+    QApplication::setCursorFlashTime(0);
 
     velkor::sim::Backend backend;
     velkor::standin::World world = velkor::DesktopWorld();
@@ -48,8 +51,8 @@ int main(int argc, char* argv[])
 
     velkor::ChatRoomView room(world);
     room.show();
-    velkor::FrmFaDeR window;
-    window.show();
+    velkor::FrmFaDeRWidget window;
+    window.Start();
     const int result = app.exec();
     backend.Windows().RunAsProcess(process, [&] { client.reset(); });
     return result;

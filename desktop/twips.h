@@ -4,12 +4,14 @@
 #include <QRect>
 
 #include "base/twips.h"
+#include "fader/window_layouts.h"
 
 namespace velkor {
 
-constexpr QRect TwipsRect(int left, int top, int width, int height)
+constexpr QRect InPixels(TwipsRect place)
 {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    return {TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
+            TwipsToPixels(place.height)};
 }
 
 }  // namespace velkor

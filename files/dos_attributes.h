@@ -2,10 +2,12 @@
 // saves that must carry them over:
 // - read-only: the owner has no write permission;
 // - hidden, system and archive: the extended attribute user.DOSATTRIB, which Samba uses for the
-//   same bits. It is written as Samba's text form, "0x" and the bits in lowercase hex; Samba's
-//   binary form begins with that same text, so files that Samba marked read back as well. A value
-//   in any other form counts as no attributes. A file system
-//   without user extended attributes keeps none of these three bits: they read as 0.
+//   same bits. Its value is a text, "0x" and the bits in lowercase hex, ending in a NUL; Samba's
+//   binary form goes on after that NUL, so files that Samba marked read back as well. A value in
+//   any other form counts as no attributes. A file system without user extended attributes keeps
+//   none of these three bits: they read as 0.
+// The attribute is changed only where a setter asks for another bit: the other bits of its text
+// (those Samba keeps beside these) and the binary form after the text stay as they were.
 #pragma once
 
 #include <sys/types.h>
@@ -26,11 +28,10 @@ bool IsReadOnlyMode(mode_t mode);
 // read.
 int16_t ReadDosBits(const std::string& path);
 
-// Keeps the hidden, system and archive bits of bits for the file at path (other bits are ignored;
-// 0 removes the attribute); false when the file system refused.
+// Gives the file at path the hidden, system and archive bits of bits, and the read-only bit of bits
+// where it has the attribute already, so that its text does not say otherwise than the write
+// permission (no attribute is made for read-only alone). Other bits are ignored. An attribute left
+// with no bits and nothing after its text is removed. False when the file system refused.
 bool WriteDosBits(const std::string& path, int16_t bits);
-
-// Gives the file at to the hidden, system and archive bits of the file at from.
-void CopyDosBits(const std::string& from, const std::string& to);
 
 }  // namespace velkor

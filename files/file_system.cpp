@@ -84,6 +84,11 @@ std::optional<std::string> FileSystem::ReadLink(const std::string& path)
     }
 }
 
+ssize_t FileSystem::ListXattr(const std::string& path, char* names, size_t size)
+{
+    return ::listxattr(path.c_str(), names, size);
+}
+
 ssize_t FileSystem::GetXattr(const std::string& path, const char* name, void* value, size_t size)
 {
     return ::getxattr(path.c_str(), name, value, size);

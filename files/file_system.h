@@ -33,6 +33,8 @@ public:
     virtual int Truncate(int fd, off_t length);
     // What the symbolic link at path names, or nothing (errno set) when path is not a link.
     virtual std::optional<std::string> ReadLink(const std::string& path);
+    // The names of the file's extended attributes, each ending in a NUL, as listxattr gives them.
+    virtual ssize_t ListXattr(const std::string& path, char* names, size_t size);
     virtual ssize_t GetXattr(const std::string& path, const char* name, void* value, size_t size);
     virtual int SetXattr(const std::string& path, const char* name, const void* value, size_t size);
     virtual int RemoveXattr(const std::string& path, const char* name);

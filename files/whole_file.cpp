@@ -7,12 +7,19 @@
 #include <random>
 
 #include "files/dos_attributes.h"
+#include "files/extended_attributes.h"
 #include "files/file_system.h"
 
 namespace velkor {
 namespace {
 
+enum class Outcome { Done, Failed, Refused };
+
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as for any new file
+// What a replacement's temporary file allows until it holds the whole content and the old file's
+// attributes: no more than the owner's reading and writing.
+constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR;
+constexpr mode_t kPermissionBits = 07777;
 constexpr size_t kReadChunk = 64 * 1024;
 
 std::string DirectoryOf(const std::string& path)
@@ -23,13 +30,15 @@ std::string DirectoryOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a new temporary file in directory: its path goes to temp, its descriptor is the result.
-int CreateTemporaryFile(FileSystem& fs, const std::string& directory, std::string& temp)
+// Creates a new temporary file in directory with the permission bits mode (narrowed by the umask):
+// its path goes to temp, its descriptor is the result.
+int CreateTemporaryFile(FileSystem& fs, const std::string& directory, mode_t mode,
+                        std::string& temp)
 {
     static std::mt19937 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = directory + "/.velkor-save-" + std::to_string(random());
-        const int fd = fs.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        const int fd = fs.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -76,13 +85,28 @@ bool MayReplace(FileSystem& fs, const std::string& target, const struct stat& in
     return true;
 }
 
-// Gives the replacement the permission bits and the DOS attributes of the file it replaces. The
-// attributes are best kept: a file system without extended attributes has none to carry over.
-bool Inherit(FileSystem& fs, const std::string& temp, const std::string& target,
-             const struct stat& info)
+// Gives the replacement the extended attributes (the access ACL among them) and then the permission
+// bits of the file it replaces: refused when an attribute cannot be carried over, which the
+// replacement would lose, failed when the permission bits cannot be set.
+Outcome Inherit(FileSystem& fs, const std::string& temp, const std::string& target,
+                const struct stat& info)
 {
-    CopyDosBits(target, temp);
-    return fs.Chmod(temp, info.st_mode & 07777) == 0;
+    if (!CopyExtendedAttributes(target, temp))
+        return Outcome::Refused;
+    return fs.Chmod(temp, info.st_mode & kPermissionBits) == 0 ? Outcome::Done : Outcome::Failed;
+}
+
+// Flushes the folder's entries to disk, so that a rename in it survives a crash. A folder that
+// may not be opened for reading is left for the system to flush; a file system that cannot flush
+// a folder says EINVAL.
+bool FlushFolder(FileSystem& fs, const std::string& directory)
+{
+    const int fd = fs.Open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    const bool flushed = fs.Fsync(fd) == 0 || errno == EINVAL;
+    fs.Close(fd);
+    return flushed;
 }
 
 // The name that path leads to through its symbolic links, whether or not a file is there; nothing
@@ -102,30 +126,37 @@ std::optional<std::string> FollowLinks(FileSystem& fs, std::string path)
 // A step that the folder or the file system does not allow, as opposed to one that failed.
 bool IsRefusal(int error) { return error == EACCES || error == EPERM; }
 
-enum class Outcome { Done, Failed, Refused };
-
-// The all-or-nothing save: bytes go to a temporary file beside target, which takes the owner,
-// group, permission bits and DOS attributes of the file it replaces (old, when there is one) and
-// replaces it only once it is completely written and flushed. Refused, with nothing changed, when
-// the temporary file, its owner or the rename is not allowed.
+// The all-or-nothing save: bytes go to a temporary file beside target, which replaces it only once
+// it is completely written and flushed; the folder is flushed after the rename. In place of an old
+// file (old), the temporary file is private until it holds the content and then takes the old
+// file's owner, group, extended attributes and permission bits. Refused, with nothing changed,
+// when the temporary file, its owner, an attribute or the rename is not allowed.
 Outcome Replace(FileSystem& fs, const std::string& target, std::string_view bytes,
                 const struct stat* old)
 {
     std::string temp;
-    const int fd = CreateTemporaryFile(fs, DirectoryOf(target), temp);
+    const mode_t mode = old ? old->st_mode & kPrivateMode : kNewFileMode;
+    const int fd = CreateTemporaryFile(fs, DirectoryOf(target), mode, temp);
     if (fd < 0)
         return IsRefusal(errno) ? Outcome::Refused : Outcome::Failed;
+    const auto discard = [&](Outcome outcome) {
+        fs.Unlink(temp);
+        return outcome;
+    };
     if (old && fs.Chown(temp, old->st_uid, old->st_gid) != 0) {
         fs.Close(fd);
-        fs.Unlink(temp);
-        return Outcome::Refused;
+        return discard(Outcome::Refused);
     }
-    const bool filled = FillAndClose(fs, fd, bytes) && (!old || Inherit(fs, temp, target, *old));
-    if (filled && fs.Rename(temp, target) == 0)
-        return Outcome::Done;
-    const int error = errno;
-    fs.Unlink(temp);
-    return filled && IsRefusal(error) ? Outcome::Refused : Outcome::Failed;
+    if (!FillAndClose(fs, fd, bytes))
+        return discard(Outcome::Failed);
+    if (old) {
+        const Outcome inherited = Inherit(fs, temp, target, *old);
+        if (inherited != Outcome::Done)
+            return discard(inherited);
+    }
+    if (fs.Rename(temp, target) != 0)
+        return discard(IsRefusal(errno) ? Outcome::Refused : Outcome::Failed);
+    return FlushFolder(fs, DirectoryOf(target)) ? Outcome::Done : Outcome::Failed;
 }
 
 // Writes bytes over the file at target itself, which keeps the file, its links, owner and

@@ -1,14 +1,21 @@
 // Whole files read and saved through the file system in use (files/file_system.h).
 //
 // A save is all or nothing wherever that changes nothing else about the file: the bytes go to a
-// temporary file in the target's directory, which takes the old file's owner, group, permission
-// bits and DOS attributes and replaces it only once it is completely written and flushed to disk;
-// a save that fails at any step leaves the old file as it was and removes the temporary file.
+// temporary file in the target's directory, which replaces the target only once it is completely
+// written and flushed to disk; the directory is flushed after the rename, so that the new name
+// survives a crash. In place of an old file, the temporary file allows no one but its owner to
+// read it until it holds the whole content, then takes the old file's owner, group, extended
+// attributes (its access ACL and DOS attributes among them, byte for byte) and permission bits;
+// a new file is made with the permissions any new file gets. A save that fails at any step leaves
+// the old file as it was and removes the temporary file. A save killed on the way may leave its
+// temporary file behind (".velkor-save-" and a number); no save removes one, as it cannot tell it
+// from the temporary file of a save under way in another process.
 // Where that replacement would change the file or cannot be made, the save writes the file in
 // place, as the platform's own save does:
 // - the file has other hard links (a new file would part them);
 // - the folder refuses the temporary file or the rename (a writable file in a read-only folder);
-// - the temporary file cannot be given the old file's owner and group (a file of another user).
+// - the temporary file cannot be given the old file's owner and group (a file of another user) or
+//   one of its extended attributes.
 // In place, disk room for the bytes is reserved first, so that a full disk refuses the save with
 // the file untouched; a write failing after that leaves the file part written.
 // A symbolic link keeps pointing at what it names: the save goes to the file at the end of the
@@ -54,8 +61,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 bool NothingAt(const std::string& path);
 
 // Makes bytes the whole content of the file at path; false when the save failed (in place, the
-// file may then be part written). A target that the caller may not write (no write permission,
-// or the read-only attribute) or that is not an ordinary file is left alone.
+// file may then be part written), or when the directory could not be flushed after the rename
+// (the new content is then in place but may not survive a crash). A target that the caller may not
+// write (no write permission, or the read-only attribute) or that is not an ordinary file is left
+// alone.
 bool SaveWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace velkor

@@ -1,10 +1,12 @@
 // Loaded into the running desktop program by idle_cpu.sh (LD_PRELOAD): once the fader window is
-// up, puts a line into Text1 (VELKOR_IDLE_LINE_LENGTH characters, default 100), says so on
-// standard error and leaves the program alone. The program itself is unchanged.
+// up, pastes a line into Text1 (VELKOR_IDLE_LINE_LENGTH characters, default 100) as a user does,
+// the window active and Text1 focused with its caret blinking, says so on standard error and
+// leaves the program alone. The program itself is unchanged.
 #include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -32,7 +34,12 @@ void TypeTheLineOnceTheWindowShows()
         if (QLineEdit* Text1 = VisibleText1()) {
             const QString sentence("The quick brown fox jumps over the lazy dog. ");
             const int length = LineLength();
-            Text1->setText(sentence.repeated(length / sentence.size() + 1).left(length));
+            QApplication::clipboard()->setText(
+                sentence.repeated(length / sentence.size() + 1).left(length));
+            Text1->window()->activateWindow();
+            Text1->setFocus();
+            Text1->selectAll();
+            Text1->paste();
             std::fprintf(stderr, "idle_line: Text1 holds a line of %lld characters\n",
                          static_cast<long long>(Text1->text().size()));
             look->deleteLater();

@@ -80,8 +80,8 @@ TEST_F(ChatRoomViewTest, ShowsEachLineInItsColoursWithTheWavyTagsRaisedAndLowere
 TEST_F(ChatRoomViewTest, ShowsTheStartBannersAsTheyArrive)
 {
     view.show();
-    FrmFaDeR window;
-    window.show();
+    FrmFaDeRWidget window;
+    window.Start();
     ASSERT_TRUE(ShowsLines(3));
     EXPECT_TRUE(Transcript().findBlockByNumber(0).text().endsWith(
         " Velkor fader \u2026\u00A8\u00B7\u00A8\u2026"));

@@ -13,7 +13,7 @@ namespace {
 
 class AboutTest : public ::testing::Test {
 protected:
-    void SetUp() override { window.show(); }
+    void SetUp() override { window.Start(); }
 
     // Presses About and answers its message box; gives the box's text.
     QString PressAbout()
@@ -31,7 +31,7 @@ protected:
 
     QApplication& app = TestApp();
     QtClientHarness harness;
-    FrmFaDeR window;
+    FrmFaDeRWidget window;
 };
 
 TEST_F(AboutTest, AboutAndExitSwapTheWindowsAndAboutShowsTheSameForm1Again)

@@ -36,9 +36,9 @@ QString Tagged(const QString& text, const std::vector<QString>& colors, bool wav
 
 const std::vector<QString> kNineBlack(9, "000000");
 
-class FrmFaDeRTest : public ::testing::Test {
+class FrmFaDeRWidgetTest : public ::testing::Test {
 public:
-    void SetUp() override { window.show(); }
+    void SetUp() override { window.Start(); }
 
     template <typename Control>
     Control& Get(const char* name)
@@ -58,57 +58,40 @@ public:
 
     QApplication& app = TestApp();
     QtClientHarness harness;
-    FrmFaDeR window;
+    FrmFaDeRWidget window;
 };
-
-TEST_F(FrmFaDeRTest, StartsWithTypeHereInBlackTags)
-{
-    EXPECT_EQ(Get<QLineEdit>("Text1").text(), "Type Here");
-    Tick();
-    EXPECT_EQ(Text2(), Tagged("Type Here", kNineBlack));
-}
-
-TEST_F(FrmFaDeRTest, ATickRewritesText2OnlyWhenItsHtmlDiffers)
-{
-    auto& Text2 = Get<QPlainTextEdit>("Text2");
-    Tick();
-    QSignalSpy rewrites(&Text2, &QPlainTextEdit::textChanged);
-    Tick();
-    Tick();
-    EXPECT_EQ(rewrites.count(), 0);
-    Text2.setPlainText("edited by hand");
-    rewrites.clear();
-    Tick();
-    EXPECT_EQ(rewrites.count(), 1);
-    EXPECT_EQ(Text2.toPlainText(), Tagged("Type Here", kNineBlack));
-}
 
 // An idle tick leaves Text2 alone; each change of what the fade or Text2 holds brings the fade
 // back into Text2 on the next tick.
-TEST_F(FrmFaDeRTest, EachChangeOfTheFadesInputsOrOfText2ReachesText2OnTheNextTick)
+TEST_F(FrmFaDeRWidgetTest, EachChangeOfTheFadesInputsOrOfText2ReachesText2OnTheNextTick)
 {
     const std::vector<QString> green = {"00BF00", "008000", "004000", "000000", "000000",
                                         "000000", "000000", "000000", "000000"};
     const struct {
         const char* change;
-        std::function<void(FrmFaDeRTest&)> make;
+        std::function<void(FrmFaDeRWidgetTest&)> make;
         QString html;
     } changes[] = {
-        {"a slider up", [](FrmFaDeRTest& t) { t.SlideToTop("VS2"); }, Tagged("Type Here", green)},
+        {"a slider up", [](FrmFaDeRWidgetTest& t) { t.SlideToTop("VS2"); },
+         Tagged("Type Here", green)},
         {"the slider back",
-         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS2"), Qt::Key_Home); },
+         [](FrmFaDeRWidgetTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS2"), Qt::Key_Home); },
          Tagged("Type Here", kNineBlack)},
         {"Check1 ticked",
-         [](FrmFaDeRTest& t) { QTest::mouseClick(&t.Get<QCheckBox>("Check1"), Qt::LeftButton); },
+         [](FrmFaDeRWidgetTest& t) {
+             QTest::mouseClick(&t.Get<QCheckBox>("Check1"), Qt::LeftButton);
+         },
          Tagged("Type Here", kNineBlack, true)},
         {"a key typed",
-         [](FrmFaDeRTest& t) {
+         [](FrmFaDeRWidgetTest& t) {
              QTest::keyClick(&t.Get<QLineEdit>("Text1"), Qt::Key_End);
              QTest::keyClicks(&t.Get<QLineEdit>("Text1"), "!");
          },
          Tagged("Type Here!", std::vector<QString>(10, "000000"), true)},
         {"Text2 edited",
-         [](FrmFaDeRTest& t) { t.Get<QPlainTextEdit>("Text2").setPlainText("edited by hand"); },
+         [](FrmFaDeRWidgetTest& t) {
+             t.Get<QPlainTextEdit>("Text2").setPlainText("edited by hand");
+         },
          Tagged("Type Here!", std::vector<QString>(10, "000000"), true)},
     };
     Tick();
@@ -120,17 +103,7 @@ TEST_F(FrmFaDeRTest, EachChangeOfTheFadesInputsOrOfText2ReachesText2OnTheNextTic
     }
 }
 
-TEST_F(FrmFaDeRTest, ASliderRecoloursItsSwatchAtOnceAndTheNextTickFadesThroughIt)
-{
-    SlideToTop("VS2");
-    EXPECT_EQ(SwatchColor("Label1"), QColor(0, 255, 0));
-    EXPECT_EQ(SwatchColor("Label2"), QColor(Qt::black));
-    Tick();
-    EXPECT_EQ(Text2(), Tagged("Type Here", {"00BF00", "008000", "004000", "000000", "000000",
-                                            "000000", "000000", "000000", "000000"}));
-}
-
-TEST_F(FrmFaDeRTest, EachSliderSetsItsComponentOfTheSwatchAboveIt)
+TEST_F(FrmFaDeRWidgetTest, EachSliderSetsItsComponentOfTheSwatchAboveIt)
 {
     const struct {
         const char* slider;
@@ -149,7 +122,7 @@ TEST_F(FrmFaDeRTest, EachSliderSetsItsComponentOfTheSwatchAboveIt)
     }
 }
 
-TEST_F(FrmFaDeRTest, ASwatchWaitsForTheEndOfAThumbDrag)
+TEST_F(FrmFaDeRWidgetTest, ASwatchWaitsForTheEndOfAThumbDrag)
 {
     auto& VS7 = Get<QScrollBar>("VS7");
     VS7.setSliderDown(true);
@@ -159,7 +132,7 @@ TEST_F(FrmFaDeRTest, ASwatchWaitsForTheEndOfAThumbDrag)
     EXPECT_EQ(SwatchColor("Label3"), QColor(200, 0, 0));
 }
 
-TEST_F(FrmFaDeRTest, TheSwatchesShowTheirColoursOnScreen)
+TEST_F(FrmFaDeRWidgetTest, TheSwatchesShowTheirColoursOnScreen)
 {
     for (const char* slider : {"VS1", "VS5", "VS7", "VS9"})
         SlideToTop(slider);
@@ -181,7 +154,7 @@ TEST_F(FrmFaDeRTest, TheSwatchesShowTheirColoursOnScreen)
 // Tab goes round the window's controls and out of Text2 (a tab is no part of chat HTML); a slider
 // with the focus answers the keys as a scroll bar does: an arrow moves one, a page key ten, Home
 // and End to the ends, the up keys towards 0 at the top.
-TEST_F(FrmFaDeRTest, TabLeavesText2ForTheFirstSliderWhichAnswersTheArrowAndPageKeys)
+TEST_F(FrmFaDeRWidgetTest, TabLeavesText2ForTheFirstSliderWhichAnswersTheArrowAndPageKeys)
 {
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -206,7 +179,7 @@ TEST_F(FrmFaDeRTest, TabLeavesText2ForTheFirstSliderWhichAnswersTheArrowAndPageK
 }
 
 // The thumb stands out from the track, at the top for 0 and at the bottom for 255.
-TEST_F(FrmFaDeRTest, ASlidersThumbCanBeSeenWhereItsValuePutsIt)
+TEST_F(FrmFaDeRWidgetTest, ASlidersThumbCanBeSeenWhereItsValuePutsIt)
 {
     auto& VS1 = Get<QScrollBar>("VS1");
     const auto thumbRect = [&] {
@@ -239,7 +212,7 @@ TEST_F(FrmFaDeRTest, ASlidersThumbCanBeSeenWhereItsValuePutsIt)
 }
 
 // The check box shows all of its box, and a tick in it when ticked.
-TEST_F(FrmFaDeRTest, Check1ShowsItsWholeBoxAndTheTickInIt)
+TEST_F(FrmFaDeRWidgetTest, Check1ShowsItsWholeBoxAndTheTickInIt)
 {
     auto& Check1 = Get<QCheckBox>("Check1");
     QStyleOptionButton option;
@@ -253,7 +226,7 @@ TEST_F(FrmFaDeRTest, Check1ShowsItsWholeBoxAndTheTickInIt)
     EXPECT_NE(Check1.grab().toImage(), unticked);
 }
 
-TEST_F(FrmFaDeRTest, TickingWavyTextBringsTheWavyTagsOnTheNextTick)
+TEST_F(FrmFaDeRWidgetTest, TickingWavyTextBringsTheWavyTagsOnTheNextTick)
 {
     QTest::mouseClick(&Get<QCheckBox>("Check1"), Qt::LeftButton);
     ASSERT_TRUE(Get<QCheckBox>("Check1").isChecked());
@@ -261,20 +234,22 @@ TEST_F(FrmFaDeRTest, TickingWavyTextBringsTheWavyTagsOnTheNextTick)
     EXPECT_EQ(Text2(), Tagged("Type Here", kNineBlack, true));
 }
 
-TEST_F(FrmFaDeRTest, SendAndEnterEachSendTheLineOnceEmptyText1AndKeepText2)
+TEST_F(FrmFaDeRWidgetTest, SendAndEnterEachSendTheLineOnceEmptyText1AndKeepText2)
 {
     const struct {
         const char* way;
-        std::function<void(FrmFaDeRTest&)> send;
+        std::function<void(FrmFaDeRWidgetTest&)> send;
     } ways[] = {
         {"Send",
-         [](FrmFaDeRTest& t) {
+         [](FrmFaDeRWidgetTest& t) {
              QTest::mouseClick(&t.Get<QPushButton>("Command1"), Qt::LeftButton);
          }},
         {"Enter in Text1",
-         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QLineEdit>("Text1"), Qt::Key_Return); }},
+         [](FrmFaDeRWidgetTest& t) {
+             QTest::keyClick(&t.Get<QLineEdit>("Text1"), Qt::Key_Return);
+         }},
         {"Enter on a slider",
-         [](FrmFaDeRTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS4"), Qt::Key_Enter); }},
+         [](FrmFaDeRWidgetTest& t) { QTest::keyClick(&t.Get<QScrollBar>("VS4"), Qt::Key_Enter); }},
     };
     for (const auto& [way, send] : ways) {
         Get<QLineEdit>("Text1").setText(way);
@@ -290,32 +265,7 @@ TEST_F(FrmFaDeRTest, SendAndEnterEachSendTheLineOnceEmptyText1AndKeepText2)
     }
 }
 
-TEST_F(FrmFaDeRTest, SendingAgainSendsTheSameHtmlAgain)
-{
-    Tick();
-    auto& Command1 = Get<QPushButton>("Command1");
-    QTest::mouseClick(&Command1, Qt::LeftButton);
-    Tick();
-    QTest::mouseClick(&Command1, Qt::LeftButton);
-    const std::vector<Text> lines = Lines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), u"Velkor:\t" + ToText(Tagged("Type Here", kNineBlack)));
-    EXPECT_EQ(lines[lines.size() - 2], lines.back());
-}
-
-TEST_F(FrmFaDeRTest, ClearingText1ByHandLeavesText2)
-{
-    Tick();
-    auto& Text1 = Get<QLineEdit>("Text1");
-    QTest::keyClick(&Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&Text1, Qt::Key_Backspace);
-    ASSERT_EQ(Text1.text(), "");
-    Tick();
-    Tick();
-    EXPECT_EQ(Text2(), Tagged("Type Here", kNineBlack));
-}
-
-TEST_F(FrmFaDeRTest, ShowHtmlWidensTheWindowOverText2AndStaysWide)
+TEST_F(FrmFaDeRWidgetTest, ShowHtmlWidensTheWindowOverText2AndStaysWide)
 {
     auto& Text2 = Get<QPlainTextEdit>("Text2");
     EXPECT_GE(Text2.x(), window.width());
@@ -326,7 +276,7 @@ TEST_F(FrmFaDeRTest, ShowHtmlWidensTheWindowOverText2AndStaysWide)
     EXPECT_LE(Text2.geometry().right(), window.width());
 }
 
-TEST_F(FrmFaDeRTest, Picture1AsksWhat)
+TEST_F(FrmFaDeRWidgetTest, Picture1AsksWhat)
 {
     auto& Picture1 = Get<QWidget>("Picture1");
     EXPECT_EQ(AnswerMessageBox([&] { QTest::mouseClick(&Picture1, Qt::LeftButton); }), "huh?");

@@ -62,8 +62,8 @@ TEST(Taskbar, TheFaderWindowAndTheAboutWindowAskForNoTaskbarEntryEachTimeTheySho
 {
     ASSERT_EQ(TestApp().platformName(), "xcb");
     QtClientHarness harness;
-    FrmFaDeR window;
-    window.show();
+    FrmFaDeRWidget window;
+    window.Start();
     EXPECT_TRUE(AsksNoTaskbarEntry(window));
 
     auto& Command3 = Find<QPushButton>(window, "Command3");

@@ -26,10 +26,9 @@ protected:
     void SetUp() override
     {
         WriteBytes(file, "content");
-        if (::setxattr(file.c_str(), "user.velkor-probe", "1", 1, 0) != 0)
+        if (!test::KeepsUserAttributes(file))
             GTEST_SKIP() << "the temporary directory's file system keeps no user extended "
                             "attributes; NoExtendedAttributes shows what the operations do there";
-        ::removexattr(file.c_str(), "user.velkor-probe");
     }
 
     mode_t Mode() const
@@ -118,6 +117,42 @@ TEST_F(FileAttributes, HiddenAndArchiveLiveInTheSambaAttribute)
     }
 }
 
+TEST_F(FileAttributes, SettersChangeOnlyTheBitsTheySetAndKeepSambasBinaryForm)
+{
+    // What Samba writes after the text's NUL: bytes of any value, NULs among them.
+    const std::string binary("\x00\x05\x00\x05\x00\x00\x00\x21\x00\x00\x00\xff", 12);
+    const auto samba = [&](const char* text) { return std::string(text) + '\0' + binary; };
+    const std::string kNone = "(none)";
+    struct Case {
+        std::string before;
+        void (*set)(const Text&);
+        std::string after;
+    };
+    const Case cases[] = {
+        {samba("0x22"), SetFileHidden, samba("0x2")},
+        {samba("0x2022"), SetFileNormal, samba("0x2000")},  // not content-indexed stays
+        {samba("0x20"), SetFileReadOnly, samba("0x1")},     // the text follows the permission
+        {samba("0x21"), SetFileNormal, samba("0x0")},
+        {samba("0x2"), SetFileHidden, samba("0x2")},
+        {"0x2020", SetFileNormal, std::string("0x2000\0", 7)},
+        {"0x2", SetFileHidden, "0x2"},  // nothing to change: not even its NUL is added
+        {std::string("0x2\0", 4), SetFileNormal, kNone},
+        {kNone, SetFileReadOnly, kNone},
+        {kNone, SetFileHidden, std::string("0x2\0", 4)},
+        {"junk", SetFileNormal, "junk"},
+        {"junk", SetFileHidden, std::string("0x2\0", 4)},
+    };
+    for (const Case& c : cases) {
+        ::chmod(file.c_str(), 0644);
+        ::removexattr(file.c_str(), kDosAttribute);
+        if (c.before != kNone)
+            ::setxattr(file.c_str(), kDosAttribute, c.before.data(), c.before.size(), 0);
+        c.set(path);
+        EXPECT_EQ(test::Attribute(file, kDosAttribute), c.after)
+            << testing::PrintToString(c.before);
+    }
+}
+
 TEST_F(FileAttributes, OnlyOrdinaryFilesNamedLiterallyAreFound)
 {
     WriteBytes(dir.File("a*b?"), "");
@@ -180,6 +215,7 @@ struct NoExtendedAttributes : FileSystem {
         errno = ENOTSUP;
         return -1;
     }
+    ssize_t ListXattr(const std::string&, char*, size_t) override { return Unsupported(); }
     ssize_t GetXattr(const std::string&, const char*, void*, size_t) override
     {
         return Unsupported();

@@ -1,8 +1,10 @@
 // A fresh directory under the system's temporary directory, removed with everything in it (even
-// after a test took write permission away) when the test ends; and small byte-level file helpers.
+// after a test took write permission away) when the test ends; and small byte-level file and
+// extended attribute helpers.
 #pragma once
 
 #include <stdlib.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -58,5 +60,26 @@ inline std::string ReadBytes(const std::string& path)
 }
 
 inline bool IsRoot() { return ::geteuid() == 0; }
+
+// True when the file system of the file at path keeps user extended attributes (some network and
+// older file systems, and tmpfs on older kernels, keep none).
+inline bool KeepsUserAttributes(const std::string& path)
+{
+    if (::setxattr(path.c_str(), "user.velkor-probe", "1", 1, 0) != 0)
+        return false;
+    ::removexattr(path.c_str(), "user.velkor-probe");
+    return true;
+}
+
+// The value of the file's extended attribute name, or "(none)" when it has none.
+inline std::string Attribute(const std::string& path, const char* name)
+{
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0)
+        return "(none)";
+    value.resize(static_cast<size_t>(size));
+    return value;
+}
 
 }  // namespace velkor::test

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
+#include <map>
 
 #include "files/control_files.h"
 #include "files/file_system.h"
@@ -17,6 +20,7 @@
 namespace velkor {
 namespace {
 
+using test::Attribute;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -315,6 +319,298 @@ TEST(WholeFile, AWritableFileInAReadOnlyDirectoryIsSavedInPlace)
     EXPECT_EQ(ReadBytes(file), "new");
     EXPECT_EQ(Inode(file), inode);
     EXPECT_FALSE(SaveWholeFile(dir.File("new.txt"), "new"));
+}
+
+mode_t Mode(const std::string& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// Sets the process's umask for the life of the object.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : saved_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(saved_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+TEST(WholeFile, NoOneButTheOwnerMayReadTheNewContentBeforeItIsComplete)
+{
+    // Notes the widest permission bits that an ordinary file written through it had at each write
+    // and flush: what a save killed at that moment would leave behind.
+    struct WatchingFileSystem : FileSystem {
+        ssize_t Write(int fd, const void* data, size_t size) override
+        {
+            Note(fd);
+            return FileSystem::Write(fd, data, size);
+        }
+        int Fsync(int fd) override
+        {
+            Note(fd);
+            return FileSystem::Fsync(fd);
+        }
+        void Note(int fd)
+        {
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+                widest |= info.st_mode & 0777;
+        }
+        mode_t widest = 0;
+    };
+    const ScopedUmask umask(022);
+    TempDir dir;
+    const std::string file = dir.File("secret.txt");
+    struct Case {
+        mode_t mode;
+        mode_t widest;  // while the new content is written
+    };
+    for (const Case c : {Case{0600, 0600}, Case{0640, 0600}, Case{0664, 0600}, Case{0200, 0200}}) {
+        WriteBytes(file, kOld);
+        ::chmod(file.c_str(), c.mode);
+        WatchingFileSystem watching;
+        ScopedFileSystem scope(&watching);
+        ASSERT_TRUE(SaveWholeFile(file, std::string(100'000, 's'))) << std::oct << c.mode;
+        EXPECT_EQ(watching.widest, c.widest) << std::oct << c.mode;
+        EXPECT_EQ(Mode(file), c.mode) << std::oct << c.mode;
+    }
+}
+
+// The system's file system with extended attributes kept in memory by path, moving with a rename
+// and going with an unlink: every attribute is kept, whatever the machine's file system keeps.
+class AttributeStore : public FileSystem {
+public:
+    ssize_t ListXattr(const std::string& path, char* names, size_t size) override
+    {
+        std::string list;
+        for (const auto& [name, value] : attributes[path])
+            list += name + '\0';
+        return Give(list, names, size);
+    }
+    ssize_t GetXattr(const std::string& path, const char* name, void* value, size_t size) override
+    {
+        const auto& file = attributes[path];
+        const auto found = file.find(name);
+        return found == file.end() ? Fail(ENODATA) : Give(found->second, value, size);
+    }
+    int SetXattr(const std::string& path, const char* name, const void* value, size_t size) override
+    {
+        if (name == refused)
+            return Fail(EPERM);
+        attributes[path][name].assign(static_cast<const char*>(value), size);
+        return 0;
+    }
+    int RemoveXattr(const std::string& path, const char* name) override
+    {
+        return attributes[path].erase(name) == 1 ? 0 : Fail(ENODATA);
+    }
+    int Rename(const std::string& from, const std::string& to) override
+    {
+        const int renamed = FileSystem::Rename(from, to);
+        if (renamed == 0)
+            attributes[to] = std::move(attributes[from]);
+        attributes.erase(from);
+        return renamed;
+    }
+    int Unlink(const std::string& path) override
+    {
+        attributes.erase(path);
+        return FileSystem::Unlink(path);
+    }
+    int Open(const std::string& path, int flags, mode_t mode) override
+    {
+        const int fd = FileSystem::Open(path, flags, mode);
+        if (fd >= 0 && (flags & O_CREAT))
+            attributes[path] = given;
+        return fd;
+    }
+
+    std::map<std::string, std::map<std::string, std::string>> attributes;
+    std::map<std::string, std::string> given;  // what the system gives every new file
+    std::string refused;                       // the one attribute that may not be set
+
+private:
+    static int Fail(int error)
+    {
+        errno = error;
+        return -1;
+    }
+    static ssize_t Give(const std::string& bytes, void* buffer, size_t size)
+    {
+        if (size == 0)
+            return static_cast<ssize_t>(bytes.size());
+        if (size < bytes.size())
+            return Fail(ERANGE);
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        return static_cast<ssize_t>(bytes.size());
+    }
+};
+
+// Attributes of every kind a file may carry: an access ACL
+// (u::rw-,u:4321:rw-,g::r--,m::rw-,o::---), Samba's DOS attributes in their binary form, and a
+// user's own binary value.
+const std::map<std::string, std::string> kFileAttributes = {
+    {"system.posix_acl_access",
+     std::string(
+         "\x02\0\0\0\x01\0\x06\0\xff\xff\xff\xff\x02\0\x06\0\xe1\x10\0\0"
+         "\x04\0\x04\0\xff\xff\xff\xff\x10\0\x06\0\xff\xff\xff\xff\x20\0\0\0\xff\xff\xff\xff",
+         44)},
+    {"user.DOSATTRIB", std::string("0x22\0\0\x05\0\x05\0\0\0\x21\0\0\0", 16)},
+    {"user.comment", std::string("\xff\0\x01 not text", 12)},
+};
+
+TEST(WholeFile, TheReplacementCarriesEveryExtendedAttributeByteForByte)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    WriteBytes(file, kOld);
+    AttributeStore store;
+    store.attributes[file] = kFileAttributes;
+    const ino_t inode = Inode(file);
+    ScopedFileSystem scope(&store);
+    ASSERT_TRUE(SaveWholeFile(file, "new"));
+    EXPECT_NE(Inode(file), inode);
+    EXPECT_EQ(store.attributes[file], kFileAttributes);
+}
+
+TEST(WholeFile, AFileWhoseAttributeCannotBeCarriedOverIsSavedInPlace)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    for (const auto& [name, value] : kFileAttributes) {
+        WriteBytes(file, kOld);
+        AttributeStore store;
+        store.attributes[file] = kFileAttributes;
+        store.refused = name;
+        const ino_t inode = Inode(file);
+        ScopedFileSystem scope(&store);
+        ASSERT_TRUE(SaveWholeFile(file, "new")) << name;
+        EXPECT_EQ(ReadBytes(file), "new") << name;
+        EXPECT_EQ(Inode(file), inode) << name;
+        EXPECT_EQ(store.attributes[file], kFileAttributes) << name;
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"target.txt"}) << name;
+    }
+}
+
+TEST(WholeFile, AnAttributeTheNewFileHasAlreadyIsNotSetAgain)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    WriteBytes(file, kOld);
+    const std::string kLabel = "security.selinux";
+    AttributeStore store;
+    store.given = {{kLabel, "user_u:object_r:user_home_t:s0"}};
+    store.attributes[file] = store.given;
+    store.refused = kLabel;
+    const ino_t inode = Inode(file);
+    ScopedFileSystem scope(&store);
+    ASSERT_TRUE(SaveWholeFile(file, "new"));
+    EXPECT_NE(Inode(file), inode);
+    EXPECT_EQ(store.attributes[file], store.given);
+}
+
+// Each extended attribute of kFileAttributes that the file system of path takes; false when it
+// takes no ACL or no user attribute.
+bool GiveFileAttributes(const std::string& path)
+{
+    for (const auto& [name, value] : kFileAttributes)
+        if (::setxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0) != 0)
+            return false;
+    return true;
+}
+
+TEST(WholeFile, ARealFileKeepsItsAccessAclAndEveryExtendedAttribute)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    WriteBytes(file, kOld);
+    ::chmod(file.c_str(), 0640);
+    if (!GiveFileAttributes(file))
+        GTEST_SKIP() << "the temporary directory's file system keeps no ACLs or no user extended "
+                        "attributes; TheReplacementCarriesEveryExtendedAttributeByteForByte shows "
+                        "the save over a file system that keeps them";
+    const mode_t mode = Mode(file);  // the ACL's mask in the group bits
+    std::map<std::string, std::string> before;
+    for (const auto& [name, value] : kFileAttributes)
+        before[name] = Attribute(file, name.c_str());
+    const ino_t inode = Inode(file);
+
+    ASSERT_TRUE(SaveWholeFile(file, "new"));
+    EXPECT_NE(Inode(file), inode);
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(Mode(file), mode);
+    for (const auto& [name, value] : before)
+        EXPECT_EQ(Attribute(file, name.c_str()), value) << name;
+}
+
+TEST(WholeFile, AReplacementTakesNoAclFromItsFolderThatTheOldFileLacked)
+{
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    WriteBytes(file, kOld);
+    ::chmod(file.c_str(), 0640);
+    // u::rwx,u:4321:rw-,g::r-x,m::rwx,o::---, for files made in the folder from now on
+    const std::string folderAcl(
+        "\x02\0\0\0\x01\0\x07\0\xff\xff\xff\xff\x02\0\x06\0\xe1\x10\0\0"
+        "\x04\0\x05\0\xff\xff\xff\xff\x10\0\x07\0\xff\xff\xff\xff"
+        "\x20\0\0\0\xff\xff\xff\xff",
+        44);
+    if (::setxattr(dir.Directory().c_str(), "system.posix_acl_default", folderAcl.data(),
+                   folderAcl.size(), 0) != 0)
+        GTEST_SKIP() << "the temporary directory's file system keeps no ACLs";
+    const ino_t inode = Inode(file);
+
+    ASSERT_TRUE(SaveWholeFile(file, "new"));
+    EXPECT_NE(Inode(file), inode);
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"), "(none)");
+    EXPECT_EQ(Mode(file), 0640u);
+}
+
+TEST(WholeFile, TheRenameIsFlushedToDiskWithItsFolder)
+{
+    // Records each flush (of a file or of a folder) and each rename, and may fail a folder's flush.
+    struct RecordingFileSystem : FileSystem {
+        int Fsync(int fd) override
+        {
+            struct stat info {};
+            ::fstat(fd, &info);
+            const bool folder = S_ISDIR(info.st_mode);
+            steps.push_back(folder ? "flush folder" : "flush file");
+            if (folder && failFolder) {
+                errno = EIO;
+                return -1;
+            }
+            return FileSystem::Fsync(fd);
+        }
+        int Rename(const std::string& from, const std::string& to) override
+        {
+            steps.push_back("rename");
+            return FileSystem::Rename(from, to);
+        }
+        std::vector<std::string> steps;
+        bool failFolder = false;
+    };
+    const std::vector<std::string> kSteps = {"flush file", "rename", "flush folder"};
+    TempDir dir;
+    const std::string file = dir.File("target.txt");
+    for (const bool exists : {true, false}) {
+        std::filesystem::remove(file);
+        if (exists)
+            WriteBytes(file, kOld);
+        for (const bool failFolder : {false, true}) {
+            RecordingFileSystem recording;
+            recording.failFolder = failFolder;
+            ScopedFileSystem scope(&recording);
+            EXPECT_EQ(SaveWholeFile(file, "new"), !failFolder) << exists;
+            EXPECT_EQ(recording.steps, kSteps) << exists;
+            EXPECT_EQ(ReadBytes(file), "new") << exists;
+        }
+    }
 }
 
 TEST(WholeFile, ReadGivesTheWholeFileOrNothing)

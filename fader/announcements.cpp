@@ -1,9 +1,9 @@
-#include "desktop/announcements.h"
+#include "fader/announcements.h"
 
 #include "client/chat_room.h"
 #include "client/pause.h"
-#include "desktop/credits.h"
 #include "fade/fades.h"
+#include "fader/credits.h"
 
 namespace velkor {
 namespace {

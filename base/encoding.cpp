@@ -111,7 +111,7 @@ char32_t DecodeUtf8(std::string_view bytes, size_t& i)
         if (i >= bytes.size())
             return kReplacement;
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if ((b & 0xC0) != 0x80)
+        if (!IsUtf8Continuation(b))
             return kReplacement;  // the byte that broke the sequence starts the next one
         cp = (cp << 6) | (b & 0x3Fu);
         ++i;

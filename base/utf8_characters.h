@@ -10,6 +10,18 @@
 
 namespace velkor {
 
+// Whether byte continues a UTF-8 sequence (10xxxxxx) rather than starting one.
+constexpr bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Where the character holding the byte at position at begins: at itself, or walked back over
+// continuation bytes to the byte before them (position 0 at the most).
+inline std::size_t Utf8CharacterStart(std::string_view bytes, std::size_t at)
+{
+    while (at > 0 && IsUtf8Continuation(static_cast<unsigned char>(bytes[at])))
+        --at;
+    return at;
+}
+
 // The size (1 to 4) of the valid UTF-8 sequence that bytes starts with, or 0 if it starts with
 // none (or is empty).
 inline std::size_t ValidUtf8SequenceSize(std::string_view bytes)
@@ -42,7 +54,7 @@ inline std::size_t ValidUtf8SequenceSize(std::string_view bytes)
     if (second < low || second > high)
         return 0;
     for (std::size_t k = 2; k < size; ++k)
-        if ((static_cast<unsigned char>(bytes[k]) & 0xC0) != 0x80)
+        if (!IsUtf8Continuation(static_cast<unsigned char>(bytes[k])))
             return 0;
     return size;
 }

@@ -47,9 +47,7 @@ public:
         }
         while (held_.size() + bytes.size() > kPieceBytes) {
             if (held_.empty()) {  // a long line goes on in pieces, each of whole characters
-                std::size_t size = kPieceBytes;
-                while ((static_cast<unsigned char>(bytes[size]) & 0xC0) == 0x80)
-                    --size;
+                const std::size_t size = Utf8CharacterStart(bytes, kPieceBytes);
                 held_.assign(bytes.substr(0, size));
                 bytes.remove_prefix(size);
             }
@@ -129,9 +127,7 @@ public:
         bytes_.clear();
         char16_t high = 0;  // the high half waiting for what comes after it
         for (std::size_t end = line.size(); end > 0;) {
-            std::size_t begin = end - 1;
-            while ((static_cast<unsigned char>(line[begin]) & 0xC0) == 0x80)
-                --begin;
+            const std::size_t begin = Utf8CharacterStart(line, end - 1);
             AppendInReverse(line.substr(begin, end - begin), high);
             end = begin;
             WriteWhenFull();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/encoding.h"
+#include "base/utf8_characters.h"
 #include "cli/line_reader.h"
 #include "cli/line_transformer.h"
 #include "cli/output_buffer.h"
@@ -80,14 +81,13 @@ bool EndsInsideLine(std::string_view piece)
 // (four bytes of continuation at the end have no lead that could still take the next byte).
 std::size_t CharacterCut(std::string_view piece)
 {
-    for (std::size_t back = 1; back <= std::min<std::size_t>(4, piece.size()); ++back) {
-        const auto byte = static_cast<unsigned char>(piece[piece.size() - back]);
-        if (byte < 0x80)
-            return piece.size();
-        if (byte >= 0xC0)
-            return piece.size() - back;
-    }
-    return piece.size();
+    if (piece.empty())
+        return 0;
+    const std::size_t start = Utf8CharacterStart(piece, piece.size() - 1);
+    const auto byte = static_cast<unsigned char>(piece[start]);
+    if (piece.size() - start > 4 || byte < 0x80 || IsUtf8Continuation(byte))
+        return piece.size();
+    return start;
 }
 
 // The piece as far as it can go now: of a piece that ends inside a line, the bytes of a character

@@ -6,14 +6,11 @@
 #include "client/client_windows.h"
 #include "client/window_actions.h"
 #include "client/window_text.h"
-#include "platform/user32.h"
 #include "platform/wait.h"
 #include "text/replace.h"
 
 namespace velkor {
 namespace {
-
-constexpr TextView kWelcome = u"Welcome, ";
 
 // The text without blanks, in lower case.
 Text Squeezed(Text text)
@@ -32,22 +29,19 @@ struct ClientMessageBox {
 
 ClientMessageBox FindMessageBoxAndOk()
 {
-    const HWND box = FindClientMessageBox();
-    return {box, FindWindowExA(box, nullptr, "Button", "OK")};
+    const HWND box = Resolve(kMessageBox);
+    return {box, ResolveIn(box, kMessageBoxOk)};
 }
 
 }  // namespace
 
 Text GetScreenName()
 {
-    Text caption;
-    const HWND welcome = FindAolChild([&caption](HWND child) {
-        caption = GetWindowCaption(child);
-        return caption.starts_with(kWelcome);
-    });
+    const HWND welcome = Resolve(kWelcomeWindow);
     if (!welcome)
         return {};
-    const TextView name = TextView(caption).substr(kWelcome.size());
+    const Text caption = GetWindowCaption(welcome);
+    const TextView name = TextView(caption).substr(kWelcomeCaption.size());
     return Text(name.substr(0, name.find(u'!')));
 }
 
@@ -59,6 +53,7 @@ Text TextBeforeColon(TextView line)
 
 void WaitForChatRoom(Text& roomName)
 {
+    const OperationDeadline deadline;
     roomName = Squeezed(roomName);
     ClientMessageBox found;
     WaitUntil([&] {

@@ -1,41 +1,55 @@
 #include "client/client_windows.h"
 
-#include "platform/user32.h"
+#include "client/window_text.h"
 
 namespace velkor {
+namespace {
 
-HWND FindMdiClient(const char* className)
+constexpr TextView kInstantMessageCaption = u"Instant Message";
+constexpr size_t kLastInstantMessageCaptionStart = 2;  // 0-based: character 3
+
+bool Holds(HWND child, const WindowDescription& control)
 {
-    return FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, className, nullptr);
+    return ResolveIn(child, control) != nullptr;
 }
 
-HWND FindNthChild(HWND parent, const char* className, int n)
+}  // namespace
+
+bool HoldsChatControls(HWND child)
 {
-    HWND child = nullptr;
-    for (int step = 0; step < n; ++step)
-        child = FindWindowExA(parent, child, className, nullptr);
-    return child;
+    // All four lookups are made, as the client is always asked for each.
+    const bool text = Holds(child, kChatRoomText);
+    const bool people = Holds(child, kChatRoomPeople);
+    const bool icon = Holds(child, kChatRoomIcon);
+    const bool label = Holds(child, kChatRoomStatic);
+    return text && people && icon && label;
 }
 
-HWND FindFirstMdiChild(HWND mdiClient, const std::function<bool(HWND)>& qualifies)
+bool ShowsWelcome(HWND child) { return GetWindowCaption(child).starts_with(kWelcomeCaption); }
+
+bool HoldsMemberControls(HWND child)
 {
-    for (HWND child = FindWindowExA(mdiClient, nullptr, "AOL Child", nullptr); child;
-         child = FindWindowExA(mdiClient, child, "AOL Child", nullptr))
-        if (qualifies(child))
-            return child;
-    return nullptr;
+    return Holds(child, kMemberWindowCheckbox) && Holds(child, kMemberWindowStatic) &&
+           Holds(child, kMemberWindowGlyph) && Holds(child, kMemberWindowSecondIcon);
 }
 
-HWND FindAolChild(const std::function<bool(HWND child)>& matches)
+bool ShowsInstantMessage(HWND child)
 {
-    return FindFirstMdiChild(FindMdiClient("MDIClient"), matches);
+    const size_t at = GetWindowCaption(child).find(kInstantMessageCaption);
+    return at != Text::npos && at <= kLastInstantMessageCaptionStart;
 }
 
-HWND FindMdiChild(HWND mdiClient, const char* caption)
+bool HoldsSendNow(HWND child) { return Holds(child, kMailComposeSendNow); }
+
+bool IsReadMail(HWND child)
 {
-    return FindWindowExA(mdiClient, nullptr, "AOL Child", caption);
+    return Holds(child, kReadMailText) && !Holds(child, kReadMailSecondText) &&
+           !Holds(child, kReadMailCombo) && !Holds(child, kReadMailFont);
 }
 
-HWND FindClientMessageBox() { return FindWindowA("#32770", "America Online"); }
+bool HoldsMailTabs(HWND child)
+{
+    return ResolveIn(ResolveIn(child, kMailboxTabs), kMailboxPages[0]);
+}
 
 }  // namespace velkor

@@ -7,11 +7,12 @@
 
 namespace velkor {
 
-// ReleaseCapture, then WM_SYSCOMMAND with SC_MOVE + HTCAPTION (0xF012) to the form's window: called
-// from the form's mouse-down, the user moves the form by dragging any point of its body.
+// Called from the form's mouse-down: the user moves the form by dragging any point of its body. It
+// returns when the drag ends.
 void DragForm(Form& form);
 
-// SetWindowPos with HWND_TOPMOST (HWND_NOTOPMOST), neither moving nor resizing the form.
+// Keeps the form above the windows that are not topmost (or no longer), neither moving nor
+// resizing it.
 void StayOnTop(Form& form);
 void NotOnTop(Form& form);
 

@@ -1,7 +1,5 @@
 #include "client/instant_messages.h"
 
-#include <array>
-
 #include "base/do_events.h"
 #include "base/letter_case.h"
 #include "client/client_windows.h"
@@ -9,7 +7,6 @@
 #include "client/mail_compose.h"
 #include "client/window_actions.h"
 #include "client/window_text.h"
-#include "platform/user32.h"
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "text/replace.h"
@@ -17,60 +14,38 @@
 namespace velkor {
 namespace {
 
-constexpr TextView kImCaption = u"Instant Message";
-constexpr size_t kLastImCaptionStart = 2;  // 0-based: character 3
-constexpr char kSendImCaption[] = "Send Instant Message";
 constexpr TextView kImLink = u"aol://9293:";
-constexpr int kImSendIcon = 9;
-constexpr int kOnlineIcon = 10;
-constexpr int kIconsBeforeOnline = 3;  // the online icon must be none of these
 constexpr size_t kShortestOnlineAnswer = 16;
 constexpr TextView kOnlineAnswer = u"is online and able to receive";
 constexpr TextView kSwitchMessage = u"=)";
 
-// The conversation text of window: its first "RICHCNTL".
-Text ConversationText(HWND window)
-{
-    return GetWindowTextByMessage(FindWindowExA(window, nullptr, "RICHCNTL", nullptr));
-}
-
-void PostSpacePress(HWND button)
-{
-    PostMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
-    PostMessageA(button, WM_KEYUP, VK_SPACE, 0);
-}
-
-// The "Send Instant Message" window of the MDI client with its message box and, once found, the
-// icon it is to use.
+// The "Send Instant Message" window with its message box and the icon it is to use.
 struct SendImWindow {
     HWND window = nullptr;
     HWND message = nullptr;
     HWND icon = nullptr;
+
+    bool Ready() const { return window && message && icon; }
 };
 
-SendImWindow FindSendImWindow(HWND mdiClient)
+// Waits until the "Send Instant Message" window is there with its message box and the icon that
+// icon() finds in it; what was found last, ready or not, at the wait limit.
+template <class Icon>
+SendImWindow WaitForSendIm(Icon icon)
 {
     SendImWindow found;
-    found.window = FindMdiChild(mdiClient, kSendImCaption);
-    found.message = FindWindowExA(found.window, nullptr, "RICHCNTL", nullptr);
+    WaitUntil([&] {
+        found.window = Resolve(kSendIm);
+        found.message = ResolveIn(found.window, kSendImText);
+        found.icon = icon(found.window);
+        return found.Ready();
+    });
     return found;
 }
 
-// The tenth icon of window, when the walk to it did not come round to one of the first three.
-HWND OnlineIcon(HWND window)
-{
-    std::array<HWND, kIconsBeforeOnline> first{};
-    HWND icon = nullptr;
-    for (int step = 1; step <= kOnlineIcon; ++step) {
-        icon = FindWindowExA(window, icon, "_AOL_Icon", nullptr);
-        if (step <= kIconsBeforeOnline)
-            first[static_cast<size_t>(step - 1)] = icon;
-    }
-    for (HWND early : first)
-        if (icon == early)
-            return nullptr;
-    return icon;
-}
+HWND SendIcon(HWND window) { return ResolveIn(window, kSendImSend); }
+
+HWND OnlineIcon(HWND window) { return ResolveIn(window, kSendImOnline); }
 
 // Everything but blanks, in lower case.
 Text Folded(Text text)
@@ -81,15 +56,9 @@ Text Folded(Text text)
 
 }  // namespace
 
-HWND FindInstantMessage()
-{
-    return FindFirstMdiChild(FindMdiClient("MDIClient"), [](HWND child) {
-        const size_t at = GetWindowCaption(child).find(kImCaption);
-        return at != Text::npos && at <= kLastImCaptionStart;
-    });
-}
+HWND FindInstantMessage() { return Resolve(kInstantMessage); }
 
-Text GetInstantMessageText() { return ConversationText(FindInstantMessage()); }
+Text GetInstantMessageText() { return GetWindowTextByMessage(Resolve(kInstantMessageText)); }
 
 Text GetLastInstantMessageLine()
 {
@@ -116,9 +85,8 @@ void ReplyInstantMessage(const Text& text)
     const HWND window = FindInstantMessage();
     if (!window)
         return;
-    const HWND conversation = FindWindowExA(window, nullptr, "RICHCNTL", nullptr);
-    const HWND reply = FindWindowExA(window, conversation, "RICHCNTL", nullptr);
-    const HWND send = FindNthChild(window, "_AOL_Icon", kImSendIcon);
+    const HWND reply = ResolveIn(window, kInstantMessageReply);
+    const HWND send = ResolveIn(window, kInstantMessageSend);
     SetWindowTextByMessage(reply, text);
     DoEvents();
     ClickWindow(send);
@@ -126,41 +94,33 @@ void ReplyInstantMessage(const Text& text)
 
 void SendInstantMessage(const Text& screenName, const Text& message)
 {
-    const HWND mdiClient = FindMdiClient("MDIClient");
+    const OperationDeadline deadline;
     GoKeyword(Text(kImLink) + screenName);
-    SendImWindow im;
-    if (!WaitUntil([&] {
-            im = FindSendImWindow(mdiClient);
-            im.icon = FindNthChild(im.window, "_AOL_Icon", kImSendIcon);
-            return im.window && im.message && im.icon;
-        }))
+    const SendImWindow im = WaitForSendIm(SendIcon);
+    if (!im.Ready())
         return;
     SetWindowTextByMessage(im.message, message);
     ClickWindow(im.icon);
     HWND box = nullptr;
     HWND window = im.window;
     if (!WaitUntil([&] {
-            box = FindClientMessageBox();
-            window = FindMdiChild(mdiClient, kSendImCaption);
+            box = Resolve(kMessageBox);
+            window = Resolve(kSendIm);
             return box || !window;
         }))
         return;
     if (!box)
         return;
-    PostSpacePress(FindWindowExA(box, nullptr, "Button", nullptr));
+    PressKey(ResolveIn(box, kMessageBoxButton), VK_SPACE, Delivery::Posted);
     PostClose(window);
 }
 
 bool IsOnline(const Text& screenName)
 {
-    const HWND mdiClient = FindMdiClient("MDIClient");
+    const OperationDeadline deadline;
     GoKeyword(Text(kImLink) + screenName);
-    SendImWindow im;
-    if (!WaitUntil([&] {
-            im = FindSendImWindow(mdiClient);
-            im.icon = OnlineIcon(im.window);
-            return im.window && im.message && im.icon;
-        })) {
+    const SendImWindow im = WaitForSendIm(OnlineIcon);
+    if (!im.Ready()) {
         PostClose(im.window);
         return false;
     }
@@ -169,8 +129,8 @@ bool IsOnline(const Text& screenName)
     HWND box = nullptr;
     HWND ok = nullptr;
     if (!WaitUntil([&] {
-            box = FindClientMessageBox();
-            ok = FindWindowExA(box, nullptr, "Button", "OK");
+            box = Resolve(kMessageBox);
+            ok = ResolveIn(box, kMessageBoxOk);
             return box && ok;
         })) {
         PostClose(im.window);
@@ -178,7 +138,7 @@ bool IsOnline(const Text& screenName)
     }
     Text answer;
     const bool read = WaitUntil([&] {
-        const HWND text = FindNthChild(box, "Static", 2);
+        const HWND text = ResolveIn(box, kMessageBoxAnswer);
         answer = GetWindowTextByMessage(text);
         return text && answer.size() >= kShortestOnlineAnswer;
     });
@@ -204,28 +164,27 @@ void InstantMessagesOffFor(const Text& screenName)
 
 bool IsScreenNameAlive(const Text& screenName)
 {
+    const OperationDeadline deadline;
     SendMail(u"*, " + screenName, u"You alive?", u"=)");
-    const HWND mdiClient = FindMdiClient("MDICLIENT");
     HWND error = nullptr;
     Text report;
     if (!WaitUntil([&] {
-            error = FindMdiChild(mdiClient, "Error");
-            const HWND view = FindWindowExA(error, nullptr, "_AOL_View", nullptr);
+            error = Resolve(kMailError);
+            const HWND view = ResolveIn(error, kMailErrorView);
             report = GetWindowTextByMessage(view);
             return error && view && !report.empty();
         }))
         return false;
     const bool listed = Folded(report).find(Folded(screenName)) != Text::npos;
-    const HWND writeMail = FindMdiChild(mdiClient, "Write Mail");
+    const HWND writeMail = Resolve(kWriteMail);
     PostClose(error);
     DoEvents();
     PostClose(writeMail);
     DoEvents();
     HWND no = nullptr;
     if (WaitUntil([&] {
-            const HWND box = FindClientMessageBox();
-            no = FindWindowExA(box, nullptr, "Button", "&No");
-            return box && no;
+            no = Resolve(kMessageBoxNo);
+            return no != nullptr;
         }))
         PressSpace(no);
     return !listed;

@@ -8,11 +8,11 @@
 
 namespace velkor {
 
-// The "Edit" of the toolbar's keyword box: "AOL Frame25", "AOL Toolbar", "_AOL_Toolbar",
-// "_AOL_Combobox", then "Edit", each the first of its class; 0 when any is missing.
+// The toolbar's keyword box; 0 when the client or its toolbar is missing.
 HWND FindKeywordBox();
 
-// Sets the keyword box's text, then sends a blank and Enter (WM_CHAR 32, then 13).
+// Goes to keyword (a keyword or an "aol://" link) as the user does: types it into the keyword box
+// and confirms it.
 void GoKeyword(const Text& keyword);
 
 // The room links: each prefix followed by the room name as given.

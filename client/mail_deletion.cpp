@@ -8,8 +8,7 @@
 #include "client/client_windows.h"
 #include "client/mailbox.h"
 #include "client/window_actions.h"
-#include "platform/user32.h"
-#include "platform/win_constants.h"
+#include "platform/wait.h"
 
 namespace velkor {
 namespace {
@@ -18,13 +17,14 @@ namespace {
 // its progress caption around the first index.
 struct DeletableList {
     MailList list;
-    int deleteIcon;
+    const WindowDescription& deleteIcon;
     const char16_t* progressBefore;
     const char16_t* progressBetween;
 };
 
-constexpr DeletableList kPage1{MailList::Page1, 7, u"Now checking #", u" for match with #"};
-constexpr DeletableList kSaved{MailList::Saved, 4, u"Checking #", u" with #"};
+constexpr DeletableList kPage1{MailList::Page1, kMailboxDelete, u"Now checking #",
+                               u" for match with #"};
+constexpr DeletableList kSaved{MailList::Saved, kSavedMailDelete, u"Checking #", u" with #"};
 
 // The list's tree and delete icon, found once for a whole walk; 0 for what is missing.
 struct Controls {
@@ -34,42 +34,41 @@ struct Controls {
 
 Controls Locate(const DeletableList& deletable)
 {
-    return {FindMailList(deletable.list),
-            FindNthChild(FindMailListWindow(deletable.list), "_AOL_Icon", deletable.deleteIcon)};
+    return {FindMailList(deletable.list), Resolve(deletable.deleteIcon)};
 }
 
 // Selects item index and clicks the delete icon, letting pending events run after each; whether
-// the list lost an item meanwhile.
+// the list lost an item in the time a deletion is given.
 bool DeleteAt(const Controls& controls, int index)
 {
     const int before = CountListItems(controls.tree);
-    SendMessageA(controls.tree, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SelectListItem(controls.tree, index);
     DoEvents();
     ClickWindow(controls.icon);
     DoEvents();
-    return CountListItems(controls.tree) < before;
+    const OperationDeadline deletion(kDeletionWaitSeconds);
+    return WaitUntil([&] { return CountListItems(controls.tree) < before; });
 }
 
 enum class Verdict { Keep, Delete, EndWalk };
 
 // Tests item index, deleting it and testing again (the next item has moved up) until the test
-// keeps it. False when the walk is to end: the test says so, or the client ignored
-// kIgnoredDeleteClicks clicks in a row.
+// keeps it. False when the walk is to end: the test says so, or a deletion did not happen in time.
 template <class Test>
 bool WeedAt(const Controls& controls, int index, Test test)
 {
-    for (int ignored = 0; ignored < kIgnoredDeleteClicks;) {
+    for (;;) {
         switch (test()) {
         case Verdict::Keep:
             return true;
         case Verdict::EndWalk:
             return false;
         case Verdict::Delete:
-            ignored = DeleteAt(controls, index) ? 0 : ignored + 1;
+            if (!DeleteAt(controls, index))
+                return false;
             break;
         }
     }
-    return false;
 }
 
 void DeleteOne(const DeletableList& deletable, int index)
@@ -77,12 +76,13 @@ void DeleteOne(const DeletableList& deletable, int index)
     const Controls controls = Locate(deletable);
     if (index < 0 || index >= CountListItems(controls.tree))
         return;
-    SendMessageA(controls.tree, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SelectListItem(controls.tree, index);
     ClickWindow(controls.icon);
 }
 
 void DeletePage1BySender(const Text& screenName, bool deleteWhenSame)
 {
+    const OperationDeadline deadline;
     const Controls controls = Locate(kPage1);
     const int count = CountListItems(controls.tree);
     const Text name = LowerCase(screenName);
@@ -139,6 +139,7 @@ struct DuplicateSearch {
 
 void DeleteDuplicates(const DeletableList& deletable, Form& form, bool showProgress)
 {
+    const OperationDeadline deadline;
     const Controls controls = Locate(deletable);
     const DuplicateSearch search{deletable, controls, CountListItems(controls.tree), form,
                                  showProgress};

@@ -1,12 +1,12 @@
 // Deleting mail from the mailbox's first page and from "Incoming/Saved Mail" as a user would:
-// select the item (LB_SETCURSEL), then click the window's delete icon, the mailbox's seventh
-// "_AOL_Icon" or the saved-mail window's fourth. The client removes the selected item and the items
-// behind it move up by one, so the walks test the same index again after each deletion. Senders
-// and subjects are read afresh through the mailbox readers at every test.
+// select the item, then click the window's delete icon. The client removes the selected item and
+// the items behind it move up by one, so the walks test the same index again after each deletion.
+// Senders and subjects are read afresh through the mailbox readers at every test.
 //
-// A click the client ignores would make a walk test the same index for ever; so the walks read the
-// list's count around each click, and after kIgnoredDeleteClicks clicks in a row at one index that
-// remove nothing they stop, deleting nothing more (a duplicate search still restores the caption).
+// A click the client ignores would make a walk test the same index for ever; so after each click a
+// walk waits for the list to lose an item, however slow the client, and stops, deleting nothing
+// more, when it has not within kDeletionWaitSeconds or the wait limit, whichever ends first (a
+// duplicate search still restores the caption). The wait limit bounds a whole walk.
 #pragma once
 
 #include "base/form.h"
@@ -14,7 +14,7 @@
 
 namespace velkor {
 
-constexpr int kIgnoredDeleteClicks = 3;
+constexpr double kDeletionWaitSeconds = 10;
 
 // Deletes item index; an index outside the list, negative included, deletes nothing.
 void DeleteMailPage1(int index);

@@ -6,6 +6,7 @@
 #include "base/do_events.h"
 #include "base/encoding.h"
 #include "client/client_windows.h"
+#include "client/window_actions.h"
 #include "platform/user32.h"
 #include "platform/win_constants.h"
 #include "text/replace.h"
@@ -14,10 +15,6 @@ namespace velkor {
 namespace {
 
 constexpr char16_t kTab = u'\t';
-constexpr char kSavedMailCaption[] = "Incoming/Saved Mail";
-
-// Lookups under a missing window are not made: the platform would search the top-level windows.
-
 Text WithoutNuls(Text text) { return ReplaceText(text, Text(1, u'\0'), u""); }
 
 // The subject field of an item's text: after the second tab, or all of it with fewer than two.
@@ -51,41 +48,14 @@ Text ReadField(MailList list, int index, Field field)
 
 }  // namespace
 
-HWND FindMailbox()
-{
-    const HWND main = FindWindowA("AOL Frame25", nullptr);
-    const HWND mdi = main ? FindWindowExA(main, nullptr, "MDIClient", nullptr) : nullptr;
-    if (!mdi)
-        return nullptr;
-    for (HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); child;
-         child = FindWindowExA(mdi, child, "AOL Child", nullptr)) {
-        const HWND tabs = FindWindowExA(child, nullptr, "_AOL_TabControl", nullptr);
-        if (tabs && FindWindowExA(tabs, nullptr, "_AOL_TabPage", nullptr))
-            return child;
-    }
-    return nullptr;
-}
+HWND FindMailbox() { return Resolve(kMailbox); }
 
-HWND FindSavedMailWindow()
-{
-    const HWND main = FindWindowA("AOL Frame25", nullptr);
-    const HWND mdi = main ? FindWindowExA(main, nullptr, "MDICLIENT", nullptr) : nullptr;
-    return mdi ? FindWindowExA(mdi, nullptr, "AOL Child", kSavedMailCaption) : nullptr;
-}
-
-HWND FindMailListWindow(MailList list)
-{
-    return list == MailList::Saved ? FindSavedMailWindow() : FindMailbox();
-}
+HWND FindSavedMailWindow() { return Resolve(kSavedMail); }
 
 HWND FindMailList(MailList list)
 {
-    HWND holder = FindMailListWindow(list);
-    if (holder && list != MailList::Saved) {
-        const HWND tabs = FindWindowExA(holder, nullptr, "_AOL_TabControl", nullptr);
-        holder = FindNthChild(tabs, "_AOL_TabPage", static_cast<int>(list) + 1);
-    }
-    return holder ? FindWindowExA(holder, nullptr, "_AOL_Tree", nullptr) : nullptr;
+    return Resolve(list == MailList::Saved ? kSavedMailList
+                                           : kMailboxLists[static_cast<size_t>(list)]);
 }
 
 int CountMail(MailList list) { return CountListItems(FindMailList(list)); }
@@ -102,9 +72,8 @@ void OpenMail(MailList list, int index)
     const HWND tree = FindMailList(list);
     if (index < 0 || index >= CountListItems(tree))
         return;
-    SendMessageA(tree, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    PostMessageA(tree, WM_KEYDOWN, VK_RETURN, 0);
-    PostMessageA(tree, WM_KEYUP, VK_RETURN, 0);
+    SelectListItem(tree, index);
+    PressKey(tree, VK_RETURN, Delivery::Posted);
 }
 
 void ListMailSubjects(MailList list, ListBox& target)

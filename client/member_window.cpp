@@ -8,6 +8,7 @@
 #include "client/chat_room.h"
 #include "client/client_windows.h"
 #include "client/people_list.h"
+#include "client/window_actions.h"
 #include "platform/user32.h"
 #include "platform/wait.h"
 #include "platform/win_constants.h"
@@ -15,25 +16,15 @@
 namespace velkor {
 namespace {
 
-bool HoldsMemberControls(HWND child)
-{
-    const HWND firstIcon = FindWindowExA(child, nullptr, "_AOL_Icon", nullptr);
-    return FindWindowExA(child, nullptr, "_AOL_Checkbox", nullptr) &&
-           FindWindowExA(child, nullptr, "_AOL_Static", nullptr) &&
-           FindWindowExA(child, nullptr, "_AOL_Glyph", nullptr) && firstIcon &&
-           FindWindowExA(child, firstIcon, "_AOL_Icon", nullptr);
-}
-
 LRESULT CheckState(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0); }
 
-// Posts a click (button down, then up) and waits until the client has handled it: the box's state
-// differs from before, or the box is gone.
+// Posts a click and waits until the client has handled it, the box's state differing from before
+// or the box gone, or until a client that handled it has had time to show it.
 void ClickAndWaitForTheClient(HWND box, LRESULT before)
 {
-    PostMessageA(box, WM_LBUTTONDOWN, 0, 0);
+    Click(box, Delivery::Posted);
     DoEvents();
-    PostMessageA(box, WM_LBUTTONUP, 0, 0);
-    DoEvents();
+    const OperationDeadline answer(kMemberWindowAnswerSeconds);
     WaitUntil([box, before] { return CheckState(box) != before || !IsWindow(box); });
 }
 
@@ -50,29 +41,32 @@ void ClickUntilChecked(HWND box)
 
 }  // namespace
 
-HWND FindMemberWindow() { return FindAolChild(HoldsMemberControls); }
+HWND FindMemberWindow() { return Resolve(kMemberWindow); }
 
 void TickChatMember(int index)
 {
+    const OperationDeadline deadline;
     if (index > CountChatPeople() - 1 || index < 0)
         return;
-    const HWND people = FindWindowExA(FindChatRoom(), nullptr, "_AOL_Listbox", nullptr);
-    SendMessageA(people, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    PostMessageA(people, WM_LBUTTONDBLCLK, 0, 0);
-    HWND member = nullptr;
-    if (!WaitUntil([&member] { return (member = FindMemberWindow()) != nullptr; }))
+    const HWND people = Resolve(kChatRoomPeople);
+    SelectListItem(people, index);
+    PostDoubleClick(people);
+    const HWND member = WaitFor(kMemberWindow);
+    if (!member)
         return;
     DoEvents();
-    const HWND box = FindWindowExA(member, nullptr, "_AOL_Checkbox", nullptr);
+    const HWND box = ResolveIn(member, kMemberWindowCheckbox);
     DoEvents();
     ClickUntilChecked(box);
     DoEvents();
-    PostMessageA(member, WM_CLOSE, 0, 0);
+    PostClose(member);
+    const OperationDeadline closing(kMemberWindowAnswerSeconds);
     WaitUntil([member] { return !IsWindow(member); });
 }
 
 void TickChatMemberByName(const Text& screenName)
 {
+    const OperationDeadline deadline;
     const Text wanted = LowerCase(screenName);
     std::optional<int> found;
     WalkChatPeople([&](int index, const Text& name) {

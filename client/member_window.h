@@ -7,23 +7,25 @@
 
 namespace velkor {
 
-// The first "AOL Child" of the client's MDI client holding at least one "_AOL_Checkbox", one
-// "_AOL_Static", one "_AOL_Glyph" and two "_AOL_Icon"; 0 when none.
+// How long a click on the member window's box, or its closing, is given to show.
+inline constexpr double kMemberWindowAnswerSeconds = 5;
+
+// The member window the client has open (kMemberWindow); 0 when none.
 HWND FindMemberWindow();
 
-// Selects entry index of the people list (from 0) and double-clicks it (posted); waits for the
-// member window; clicks its first check box (posted button down and up) until it reads checked;
-// closes the window (posted WM_CLOSE) and waits until it is gone, so that the next call does not
-// find it again. Does nothing for an index outside the people list.
+// Ticks the check box of the member window of people-list entry index (from 0): opens the window
+// as the user does, clicks the box until it reads checked, closes the window and waits until it is
+// gone, so that the next call does not find it again. Does nothing for an index outside the list.
 //
-// A posted click reaches the check box only when the client gets to it, so after each click the
-// box's state is read again only once it has changed (the client has handled the click) or the box
-// is gone: the box is never clicked once more than it needs, however slow the client.
+// The clicks are posted, so they reach the box only when the client gets to them: after each, the
+// box is read again once its state has changed or it is gone, so that it is not clicked once more
+// than it needs, or after kMemberWindowAnswerSeconds without a change, so that a click without
+// effect (one that only took the focus) is followed by another. The wait for the window to close
+// has the same bound.
 //
-// The waits have no limit unless the wait limit is set. At the limit: without a member window
-// nothing is clicked or closed; a click the client has not handled is followed by the next state
-// read (and a click when still unchecked); clicking ends and the window is closed unchecked; the
-// wait for the window to close ends with the window left open.
+// Without a wait limit it waits for ever for the window and for the box to read checked. At the
+// limit: without a member window nothing is clicked or closed; otherwise the window is closed,
+// ticked or not, and may be left open.
 void TickChatMember(int index);
 
 // Ticks the first entry whose screen name, read from the client's memory, matches screenName in

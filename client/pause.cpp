@@ -51,7 +51,7 @@ void Pause(double seconds)
         }
         last = now;
         const double elapsed = counted + (now - runStart);
-        if (elapsed >= seconds)
+        if (elapsed >= seconds || OperationTimeIsUp())
             return;
         DoEvents();
         clock.Sleep(std::min(kLongestNapSeconds, seconds - elapsed));

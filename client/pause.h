@@ -9,6 +9,8 @@
 // readings is taken the shorter way round the clock face: a step back of less than half a day is a
 // clock set back, and one through midnight of less than half a day is the day coming round.
 // Between passes it naps at most a millisecond, so it does not spin a core and ends when it should.
+// Within an operation bounded by the wait limit (platform/wait.h) it ends, too, when the
+// operation's time is up.
 #pragma once
 
 namespace velkor {

@@ -1,11 +1,10 @@
-// The popup menus of the client's toolbar icons: a click on the icon opens a top-level "#32768",
-// which is driven by key presses (WM_KEYDOWN, then WM_KEYUP, both posted, lParam 0) and runs the
-// entry it is on at VK_RETURN. The click and the keys are posted: the client handles them after
-// the operation has returned, so the operations do not know what was chosen.
+// The popup menus of the client's toolbar icons: a click on the icon opens the menu, keys move in
+// it and VK_RETURN runs the entry it is on. The click and the keys are posted: the client handles
+// them after the operation has returned, so the operations do not know what was chosen.
 //
 // While the menu opens, the mouse pointer is parked in the screen's bottom-right corner, away from
 // the menu, and it is put back afterwards. The wait for the menu lets none of the program's own
-// events run; it ends at the wait limit, and then no key is pressed.
+// events run; without a wait limit it waits for ever, at the limit no key is pressed.
 #pragma once
 
 #include <initializer_list>
@@ -19,8 +18,8 @@ struct OpenedPopupMenu {
     POINT pointer{};      // where the mouse pointer was before
 };
 
-// Clicks the toolbar's icon-th "_AOL_Icon" (from 1) with the pointer moved to the screen's size in
-// twips, and waits until a visible top-level "#32768" exists. The pointer stays where it was moved.
+// Clicks the toolbar's icon-th icon (from 1) and waits until its menu shows. The pointer stays
+// where it was parked.
 OpenedPopupMenu OpenPopupMenu(int icon);
 
 // OpenPopupMenu, then each key pressed in the menu in turn, then the pointer back where it was;

@@ -7,18 +7,18 @@
 
 namespace velkor {
 
-// The window's caption (GetWindowTextLengthA, GetWindowTextA).
+// The window's caption, as the window system keeps it: what another process can read of a window
+// without asking it.
 Text GetWindowCaption(HWND window);
 
-// The control's text by WM_GETTEXTLENGTH and WM_GETTEXT: how the client's rich-text boxes, views
-// and statics are read.
+// The control's text as the control itself answers it: how the client's rich-text boxes, views and
+// statics are read (a text box has no caption).
 Text GetWindowTextByMessage(HWND window);
 
-// The text of the list control's first item (LB_GETTEXTLEN, LB_GETTEXT for item 0); the empty text
-// for an empty list.
+// The text of the list control's first item; the empty text for an empty list.
 Text GetListItemTextByMessage(HWND list);
 
-// WM_SETTEXT with text.
+// Sets the control's text, as the control itself takes it.
 void SetWindowTextByMessage(HWND window, const Text& text);
 
 }  // namespace velkor

@@ -1,5 +1,6 @@
 #include "platform/wait.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/do_events.h"
@@ -14,6 +15,20 @@ std::optional<double>& Limit()
     return limit;
 }
 
+// The running operation's time; none outside an operation or for one without bound.
+std::optional<OperationSpan>& Running()
+{
+    static std::optional<OperationSpan> running;
+    return running;
+}
+
+double Now() { return CurrentClock().SecondsSinceMidnight(); }
+
+double Left(const OperationSpan& span, double now)
+{
+    return span.seconds - ElapsedSeconds(span.start, now);
+}
+
 enum class Events { Run, Held };
 
 bool Wait(const std::function<bool()>& condition, Events events)
@@ -25,7 +40,10 @@ bool Wait(const std::function<bool()>& condition, Events events)
             DoEvents();
         if (condition())
             return true;
-        if (Limit() && ElapsedSeconds(start, clock.SecondsSinceMidnight()) >= *Limit())
+        const double now = clock.SecondsSinceMidnight();
+        if (Limit() && ElapsedSeconds(start, now) >= *Limit())
+            return false;
+        if (Running() && Left(*Running(), now) <= 0)
             return false;
         clock.Sleep(kLongestNapSeconds);
     }
@@ -44,5 +62,26 @@ std::optional<double> InstallWaitLimit(std::optional<double> seconds)
 {
     return std::exchange(Limit(), seconds);
 }
+
+OperationDeadline::OperationDeadline() : outer_(std::exchange(Running(), std::nullopt))
+{
+    if (outer_) {
+        const double now = Now();
+        Running() = OperationSpan{now, Left(*outer_, now)};
+    } else if (Limit()) {
+        Running() = OperationSpan{Now(), *Limit()};
+    }
+}
+
+OperationDeadline::OperationDeadline(double ownBoundSeconds) : OperationDeadline()
+{
+    const double now = Now();
+    Running() = OperationSpan{
+        now, Running() ? std::min(Left(*Running(), now), ownBoundSeconds) : ownBoundSeconds};
+}
+
+OperationDeadline::~OperationDeadline() { Running() = outer_; }
+
+bool OperationTimeIsUp() { return Running() && Left(*Running(), Now()) <= 0; }
 
 }  // namespace velkor

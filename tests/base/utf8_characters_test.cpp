@@ -69,5 +69,28 @@ TEST(Utf8Characters, SequencesAcrossTheEdgesOfBlocks)
     }
 }
 
+TEST(Utf8CharacterStart, WalksBackOverContinuationBytesToTheCharactersFirstByte)
+{
+    const struct {
+        std::string_view bytes;
+        std::size_t at;
+        std::size_t start;
+    } cases[] = {
+        {"a\xC3\xA9"
+         "b",
+         2, 1},  // the second byte of "é"
+        {"a\xC3\xA9"
+         "b",
+         1, 1},  // a lead is its own start
+        {"a\xC3\xA9"
+         "b",
+         3, 3},                      // so is ASCII
+        {"\xF0\x9F\x98\x80", 3, 0},  // the last byte of a four-byte sequence
+        {"\x80\x80", 1, 0},          // stray continuations stop at the first byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8CharacterStart(c.bytes, c.at), c.start) << c.at;
+}
+
 }  // namespace
 }  // namespace velkor

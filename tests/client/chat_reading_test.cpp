@@ -9,6 +9,7 @@
 #include "platform/user32.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
@@ -147,7 +148,7 @@ TEST(WaitForChatRoom, EndsAtTheWaitLimitWhenTheRoomNeverComesOrTheBoxStays)
                 EXPECT_EQ(roomName, u"packed");
                 EXPECT_GE(seconds, kTestWaitLimitSeconds);
                 EXPECT_LT(seconds, kTestWaitLimitSeconds + 1);
-                EXPECT_EQ(FindWindowA("#32770", "America Online") != nullptr, c.boxLeft);
+                EXPECT_EQ(Resolve(kMessageBox) != nullptr, c.boxLeft);
                 // A box that stays is pressed again and again until the limit.
                 EXPECT_EQ(MessagesToClass(harness, "Button").size() > 4, c.boxLeft);
                 return harness.WindowTree();

@@ -5,7 +5,9 @@
 #include "platform/user32.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
+#include "tests/support/window_shapes.h"
 
 namespace velkor {
 namespace {
@@ -15,27 +17,12 @@ using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
+using test::FindMdiChild;
+using test::Holding;
 using test::LoggedMessage;
 using test::MessageLog;
 using test::MessagesTo;
 using test::RunAtEveryLatency;
-
-HWND MdiChild(const char* caption)
-{
-    const HWND mdi =
-        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
-    return FindWindowExA(mdi, nullptr, "AOL Child", caption);
-}
-
-// A window of className holding one control of each of the classes.
-WindowShape Holding(std::string className, std::string caption,
-                    const std::vector<std::string>& classes)
-{
-    WindowShape shape{std::move(className), std::move(caption), {}, {}};
-    for (const std::string& child : classes)
-        shape.children.push_back({child, "", {}, {}});
-    return shape;
-}
 
 TEST(FindChatRoom, TakesTheFirstChildHoldingAllFourControlClasses)
 {
@@ -47,7 +34,7 @@ TEST(FindChatRoom, TakesTheFirstChildHoldingAllFourControlClasses)
                                 {"_AOL_Static", "_aol_icon", "_AOL_Listbox", "richcntl"}));
     RunAtEveryLatency(
         [](ClientHarness& harness) {
-            EXPECT_EQ(FindChatRoom(), MdiChild("Lobby"));
+            EXPECT_EQ(FindChatRoom(), FindMdiChild("Lobby"));
             return harness.WindowTree();
         },
         world);

@@ -9,6 +9,7 @@
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
@@ -21,12 +22,11 @@ using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
+using test::FindMdiChild;
 using test::LoggedMessage;
 using test::MessagesTo;
 using test::RunAtEveryLatency;
 using Ims = std::vector<InstantMessage>;
-
-HWND Child(const char* caption) { return FindMdiChild(FindMdiClient("MDIClient"), caption); }
 
 // An "AOL Child" captioned caption holding a conversation text and a reply box.
 WindowShape Conversation(std::string caption, std::string text = "")
@@ -49,7 +49,7 @@ WindowShape SendImWindow(int icons)
 // Until the IM operations' windows are gone: the client handles what they posted in its own time.
 bool SendImWindowAndBoxGone()
 {
-    return WaitUntil([] { return !Child("Send Instant Message") && !FindClientMessageBox(); });
+    return WaitUntil([] { return !FindMdiChild("Send Instant Message") && !Resolve(kMessageBox); });
 }
 
 TEST(FindInstantMessage, TakesACaptionWithTheWordsAtCharacterOneToThreeInTheirCase)
@@ -70,7 +70,7 @@ TEST(FindInstantMessage, TakesACaptionWithTheWordsAtCharacterOneToThreeInTheirCa
         SCOPED_TRACE(c.caption);
         RunAtEveryLatency(
             [&](ClientHarness& harness) {
-                EXPECT_EQ(FindInstantMessage(), c.isIm ? Child(c.caption.c_str()) : nullptr);
+                EXPECT_EQ(FindInstantMessage(), c.isIm ? FindMdiChild(c.caption.c_str()) : nullptr);
                 return harness.WindowTree();
             },
             DefaultWorld().WithWindow(Conversation(c.caption)));
@@ -86,7 +86,7 @@ TEST(FindInstantMessage, PassesOverOtherWindowsToTheFirstConversation)
                             .WithWindow(Conversation(">Instant Message From: B"));
     RunAtEveryLatency(
         [](ClientHarness& harness) {
-            EXPECT_EQ(FindInstantMessage(), Child(">Instant Message From: A"));
+            EXPECT_EQ(FindInstantMessage(), FindMdiChild(">Instant Message From: A"));
             EXPECT_EQ(GetInstantMessageSender(), u"A");
             return harness.WindowTree();
         },
@@ -101,7 +101,7 @@ TEST(InstantMessageReaders, ReadTheIncomingConversation)
                 world.DeliverInstantMessage("Guest1", "hello");
                 world.DeliverInstantMessage("Guest1", "are you there?");
             });
-            EXPECT_EQ(FindInstantMessage(), Child(">Instant Message From: Guest1"));
+            EXPECT_EQ(FindInstantMessage(), FindMdiChild(">Instant Message From: Guest1"));
             EXPECT_EQ(GetInstantMessageText(), u"Guest1:\t hello\rGuest1:\t are you there?\r");
             EXPECT_EQ(GetLastInstantMessageLine(), u"are you there?");
             EXPECT_EQ(GetInstantMessageSender(), u"Guest1");
@@ -157,7 +157,7 @@ TEST(ReplyInstantMessage, TypesIntoTheReplyBoxAndClicksTheNinthIcon)
     const Ims sent = RunAtEveryLatency(
         [](ClientHarness& harness) {
             harness.FromOutside([](World& world) { world.DeliverInstantMessage("Guest1", "hi"); });
-            const HWND window = Child(">Instant Message From: Guest1");
+            const HWND window = FindMdiChild(">Instant Message From: Guest1");
             ReplyInstantMessage(u"hello back");
             const std::vector<LoggedMessage> typed = {
                 {"RICHCNTL", WM_SETTEXT, 0, 0, "hello back", Delivery::Sent}};
@@ -182,7 +182,7 @@ TEST(ReplyInstantMessage, ToAMemberGoneOfflineIsRefusedByTheClient)
                 world.WithMember("Guest1", MemberIs::Offline);
             });
             ReplyInstantMessage(u"wait!");
-            EXPECT_EQ(GetWindowTextByMessage(FindNthChild(FindClientMessageBox(), "Static", 2)),
+            EXPECT_EQ(GetWindowTextByMessage(FindNthChild(Resolve(kMessageBox), "Static", 2)),
                       u"Guest1 is not currently signed on or is not accepting Instant Messages.");
             EXPECT_EQ(GetLastInstantMessageLine(), u"bye");
             return harness.World().InstantMessagesSent();
@@ -288,10 +288,11 @@ TEST(IsOnline, WaitsWhileTheAnswerHoldsFifteenCharactersOrFewer)
     EXPECT_GE(harness.TestClock().Now() - start, 1);
 }
 
-TEST(IsOnline, RefusesAWindowWhoseTenthIconWalkComesBackToTheFirstThree)
+TEST(IsOnline, RefusesAWindowWithFewerThanTenIcons)
 {
-    // The tenth step of the walk over 8, 7 and 6 icons finds the first, second and third again.
-    for (int icons : {8, 7, 6}) {
+    // A walk that came round to the first icons again would take the first, second and third of 8,
+    // 7 and 6 icons, the fourth of 4.
+    for (int icons : {8, 7, 6, 4}) {
         SCOPED_TRACE(icons);
         RunAtEveryLatency(
             [](ClientHarness& harness) {
@@ -322,7 +323,8 @@ TEST(IsScreenNameAlive, IsFalseWhenTheErrorWindowNamesTheScreenName)
             [&](ClientHarness& harness) {
                 EXPECT_EQ(IsScreenNameAlive(c.screenName), c.alive);
                 EXPECT_TRUE(WaitUntil([] {
-                    return !Child("Write Mail") && !Child("Error") && !FindClientMessageBox();
+                    return !FindMdiChild("Write Mail") && !FindMdiChild("Error") &&
+                           !Resolve(kMessageBox);
                 }));
                 return harness.World().MailSent();
             },

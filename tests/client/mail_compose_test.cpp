@@ -9,6 +9,7 @@
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
@@ -21,6 +22,7 @@ using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
+using test::FindMdiChild;
 using test::kTestWaitLimitSeconds;
 using test::LoggedMessage;
 using test::MessagesTo;
@@ -29,8 +31,6 @@ using Mails = std::vector<SentMail>;
 using Names = std::vector<std::string>;
 
 const Mail kLunch = {"1/2", "Friend", "Lunch?", "Noon at the usual place."};
-
-HWND Child(const char* caption) { return FindMdiChild(FindMdiClient("MDIClient"), caption); }
 
 // The messages the program sent to the controls of the composition window, in order, each with
 // its control's class.
@@ -70,8 +70,8 @@ TEST(SendMail, WritesTheMailInWriteMailAndSendsIt)
     const Mails sent = RunAtEveryLatency(
         [](ClientHarness& harness) {
             SendMail(u"Guest1, Guest2", u"Hello", u"How are you?");
-            EXPECT_EQ(Child("Write Mail"), nullptr);  // sent, so the client closed it
-            EXPECT_EQ(Child("Error"), nullptr);
+            EXPECT_EQ(FindMdiChild("Write Mail"), nullptr);  // sent, so the client closed it
+            EXPECT_EQ(FindMdiChild("Error"), nullptr);
             return harness.World().MailSent();
         },
         DefaultWorld());
@@ -83,7 +83,7 @@ TEST(SendMail, TypesRecipientsSubjectAndBodyThenClicksTheFourteenthIcon)
     RunAtEveryLatency(
         [](ClientHarness& harness) {
             SendMail(u"Guest1", u"Hi", u"Body");
-            const HWND window = Child("Write Mail");
+            const HWND window = FindMdiChild("Write Mail");
             const std::vector<LoggedMessage> typed = {
                 {"_AOL_Edit", WM_SETTEXT, 0, 0, "Guest1", Delivery::Sent},
                 {"_AOL_Edit", WM_SETTEXT, 0, 0, "Hi", Delivery::Sent},
@@ -101,10 +101,11 @@ TEST(SendMail, TypesRecipientsSubjectAndBodyThenClicksTheFourteenthIcon)
 
 TEST(SendMail, WaitsForAWriteMailWindowThatIsReady)
 {
-    // The fourteenth step of the walk over 12 icons finds the first again, over 11 the second,
-    // over 13 nothing; the last window lacks its font box.
-    const WindowShape unready[] = {WriteMailShape(12), WriteMailShape(11), WriteMailShape(13),
-                                   WriteMailShape(14, false)};
+    // A window whose icons are still being made has no fourteenth (a walk that came round to the
+    // first icons again would take the fourth of 4, the second of 11); the last lacks its font box.
+    const WindowShape unready[] = {WriteMailShape(4),  WriteMailShape(5),
+                                   WriteMailShape(11), WriteMailShape(12),
+                                   WriteMailShape(13), WriteMailShape(14, false)};
     for (const WindowShape& shape : unready) {
         SCOPED_TRACE(shape.children.size());
         RunAtEveryLatency(
@@ -112,7 +113,7 @@ TEST(SendMail, WaitsForAWriteMailWindowThatIsReady)
                 const double start = harness.TestClock().Now();
                 SendMail(u"Guest1", u"Hi", u"Body");
                 EXPECT_GE(harness.TestClock().Now() - start, kTestWaitLimitSeconds);
-                EXPECT_TRUE(TypedInto(harness, Child("Write Mail")).empty());
+                EXPECT_TRUE(TypedInto(harness, FindMdiChild("Write Mail")).empty());
                 EXPECT_TRUE(harness.World().IconsPressed().empty());
                 return harness.WindowTree();
             },
@@ -170,7 +171,7 @@ TEST(GetMailError, ReadsTheClientsReportOnARefusedSend)
             EXPECT_EQ(GetMailErrorCount(), 2);
             EXPECT_EQ(GetMailErrorName(1), u"*");
             EXPECT_EQ(GetMailErrorName(2), u"Stranger");
-            EXPECT_TRUE(Child("Write Mail"));  // unsent, it stays open
+            EXPECT_TRUE(FindMdiChild("Write Mail"));  // unsent, it stays open
             EXPECT_TRUE(harness.World().MailSent().empty());
             return harness.WindowTree();
         },
@@ -196,8 +197,8 @@ TEST(FindMailWindows, TellCompositionAndReadMailWindowsByTheirControls)
             .WithWindow({"AOL Child", "compose", {{"_AOL_Static", "Send Now", {}, {}}}, {}});
     RunAtEveryLatency(
         [](ClientHarness& harness) {
-            EXPECT_EQ(FindReadMailWindow(), Child("mail"));
-            EXPECT_EQ(FindMailComposeWindow(), Child("compose"));
+            EXPECT_EQ(FindReadMailWindow(), FindMdiChild("mail"));
+            EXPECT_EQ(FindMailComposeWindow(), FindMdiChild("compose"));
             return harness.WindowTree();
         },
         world);
@@ -217,7 +218,7 @@ TEST(ForwardMail, ForwardsTheOpenMailAndClosesIt)
         const Mails sent = RunAtEveryLatency(
             [&](ClientHarness& harness) {
                 ForwardMail(u"Guest2", u"See below.", c.trimSubject);
-                EXPECT_TRUE(WaitUntil([] { return !Child("Lunch?"); }));
+                EXPECT_TRUE(WaitUntil([] { return !FindMdiChild("Lunch?"); }));
                 EXPECT_EQ(FindMailComposeWindow(), nullptr);
                 return harness.World().MailSent();
             },
@@ -242,15 +243,15 @@ TEST(ForwardMail, LeavesBothWindowsOpenWhenTheClientRefuses)
     const Mails sent = RunAtEveryLatency(
         [](ClientHarness& harness) {
             ForwardMail(u"*", u"See below.", false);
-            EXPECT_TRUE(Child("Lunch?"));
-            EXPECT_TRUE(Child("Fwd: Lunch?"));
+            EXPECT_TRUE(FindMdiChild("Lunch?"));
+            EXPECT_TRUE(FindMdiChild("Fwd: Lunch?"));
             EXPECT_EQ(GetMailErrorName(1), u"*");
             EXPECT_EQ(std::ranges::count(harness.World().OpenWindows(), "Error"), 1);
             // One click before the report was found and one in the pass that found it.
-            EXPECT_EQ(
-                MessagesTo(harness.Windows(), FindNthChild(Child("Fwd: Lunch?"), "_AOL_Icon", 12))
-                    .size(),
-                4u);
+            EXPECT_EQ(MessagesTo(harness.Windows(),
+                                 FindNthChild(FindMdiChild("Fwd: Lunch?"), "_AOL_Icon", 12))
+                          .size(),
+                      4u);
             return harness.World().MailSent();
         },
         DefaultWorld().ReadingMail(kLunch));
@@ -268,15 +269,15 @@ TEST(ForwardMail, EmptiesASubjectShorterThanFiveAndStopsClickingAtTheWaitLimit)
             .WithWindow(WriteMailShape(14));
     RunAtEveryLatency(
         [](ClientHarness& harness) {
-            const HWND compose = Child("Write Mail");
+            const HWND compose = FindMdiChild("Write Mail");
             SendMessageA(FindNthChild(compose, "_AOL_Edit", 3), WM_SETTEXT, 0,
                          reinterpret_cast<LPARAM>("Re"));
             const double start = harness.TestClock().Now();
             ForwardMail(u"Guest2", u"fyi", true);
             EXPECT_GE(harness.TestClock().Now() - start, kTestWaitLimitSeconds);
             EXPECT_EQ(harness.TextOf(FindNthChild(compose, "_AOL_Edit", 3)), "");
-            EXPECT_TRUE(Child("Hi"));  // both stay open
-            EXPECT_TRUE(Child("Write Mail"));
+            EXPECT_TRUE(FindMdiChild("Hi"));  // both stay open
+            EXPECT_TRUE(FindMdiChild("Write Mail"));
             return harness.WindowTree();
         },
         world);
@@ -318,7 +319,7 @@ TEST(CloseMailWindows, ClosesTheReadMailWindows)
         [](ClientHarness& harness) {
             CloseMailWindows();
             EXPECT_EQ(FindReadMailWindow(), nullptr);
-            EXPECT_EQ(FindClientMessageBox(), nullptr);
+            EXPECT_EQ(Resolve(kMessageBox), nullptr);
             return harness.WindowTree();
         },
         DefaultWorld().ReadingMail(kLunch).ReadingMail({"1/3", "Friend", "abc", "x"}));
@@ -334,13 +335,13 @@ TEST(CloseMailWindows, LeavesAnUnsentMailAndTheClientsQuestionAfterItsBound)
             const double seconds = harness.TestClock().Now() - start;
             EXPECT_GE(seconds, 10);
             EXPECT_LT(seconds, 11);
-            EXPECT_TRUE(Child("Write Mail"));
-            const HWND no = FindWindowExA(FindClientMessageBox(), nullptr, "Button", "&No");
+            EXPECT_TRUE(FindMdiChild("Write Mail"));
+            const HWND no = FindWindowExA(Resolve(kMessageBox), nullptr, "Button", "&No");
             EXPECT_TRUE(no);
             EXPECT_EQ(std::ranges::count(harness.World().OpenWindows(), "America Online"), 1);
             SendMessageA(no, WM_KEYDOWN, VK_SPACE, 0);
             SendMessageA(no, WM_KEYUP, VK_SPACE, 0);
-            EXPECT_EQ(Child("Write Mail"), nullptr);
+            EXPECT_EQ(FindMdiChild("Write Mail"), nullptr);
             EXPECT_TRUE(harness.World().MailSent().empty());
             return harness.WindowTree();
         },

@@ -217,7 +217,7 @@ TEST(DeleteDuplicateSavedMail, OneItemIsLeftAloneWithTheCaption)
         MailWorld({}, {kThree[0]}));
 }
 
-TEST(MailDeletion, AClientIgnoringTheClicksEndsEveryWalkAfterABoundOfClicks)
+TEST(MailDeletion, AClientIgnoringTheClicksEndsEveryWalkWhenAClickRemovedNothingInTime)
 {
     const Mails same = {MailFrom("Ann", "hi"), MailFrom("Ann", "hi"), MailFrom("Ann", "hi")};
     const World world = MailWorld(same, same).IgnoringDeleteClicks();
@@ -227,18 +227,28 @@ TEST(MailDeletion, AClientIgnoringTheClicksEndsEveryWalkAfterABoundOfClicks)
         [](Form& form) { DeleteDuplicateMailPage1(form, true); },
         [](Form& form) { DeleteDuplicateSavedMail(form, false); },
     };
-    for (const auto& walk : walks)
-        RunAtEveryLatency(
-            [&](ClientHarness& harness) {
-                OpenMailWindows(harness);
-                CaptionLog form(u"Fader");
-                walk(form);
-                EXPECT_EQ(Clicks(harness), kIgnoredDeleteClicks);
-                EXPECT_EQ(form.GetCaption(), u"Fader");
-                EXPECT_EQ(Remaining(harness), std::make_pair(same, same));
-                return harness.WindowTree();
-            },
-            world);
+    // The wait for a click's item to go ends at the deletion's own bound, or at the wait limit
+    // when that is shorter.
+    const struct {
+        std::optional<double> limit;
+        double waited;
+    } limits[] = {{std::nullopt, kDeletionWaitSeconds}, {30, kDeletionWaitSeconds}, {2, 2}};
+    for (const auto& limit : limits)
+        for (const auto& walk : walks)
+            RunAtEveryLatency(
+                [&](ClientHarness& harness) {
+                    OpenMailWindows(harness);
+                    const ScopedWaitLimit scopedLimit(limit.limit);
+                    CaptionLog form(u"Fader");
+                    const double start = harness.TestClock().Now();
+                    walk(form);
+                    EXPECT_NEAR(harness.TestClock().Now() - start, limit.waited, 0.05);
+                    EXPECT_EQ(Clicks(harness), 1);
+                    EXPECT_EQ(form.GetCaption(), u"Fader");
+                    EXPECT_EQ(Remaining(harness), std::make_pair(same, same));
+                    return harness.WindowTree();
+                },
+                world);
 }
 
 }  // namespace

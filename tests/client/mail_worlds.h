@@ -11,6 +11,7 @@
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 
 namespace velkor::test {
 
@@ -31,15 +32,11 @@ inline standin::World MailWorld(std::vector<standin::Mail> page1,
 // Incoming/Saved Mail), waits for both, then forgets the messages that took.
 inline void OpenMailWindows(ClientHarness& harness)
 {
-    const HWND main = FindWindowA("AOL Frame25", nullptr);
-    const HWND mdi = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+    const HWND main = Resolve(kMainWindow);
     const std::string mailbox = harness.World().ScreenName() + "'s Online Mailbox";
     SendMessageA(main, WM_COMMAND, 301, 0);
     SendMessageA(main, WM_COMMAND, 303, 0);
-    EXPECT_TRUE(WaitUntil([&] {
-        return FindWindowExA(mdi, nullptr, "AOL Child", mailbox.c_str()) &&
-               FindWindowExA(mdi, nullptr, "AOL Child", "Incoming/Saved Mail");
-    }));
+    EXPECT_TRUE(WaitUntil([&] { return FindMdiChild(mailbox.c_str()) && Resolve(kSavedMail); }));
     harness.Windows().ClearRecord();
 }
 

@@ -6,6 +6,7 @@
 
 #include "client/pause.h"
 #include "tests/client/mail_worlds.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
@@ -16,19 +17,13 @@ using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
+using test::FindMdiChild;
 using test::LoggedMessage;
 using test::MailFrom;
 using test::MailWorld;
 using test::MessageLog;
 using test::OpenMailWindows;
 using test::RunAtEveryLatency;
-
-HWND MdiChild(const char* caption)
-{
-    const HWND mdi =
-        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
-    return FindWindowExA(mdi, nullptr, "AOL Child", caption);
-}
 
 // A saved-mail window whose tree holds exactly these item texts.
 WindowShape SavedMailShowing(std::vector<std::string> items)
@@ -52,8 +47,8 @@ TEST(FindMailbox, TakesTheFirstChildWithATabControlHoldingATabPage)
         [](ClientHarness& harness) {
             EXPECT_EQ(FindMailbox(), nullptr);
             OpenMailWindows(harness);
-            EXPECT_EQ(FindMailbox(), MdiChild("Velkor's Online Mailbox"));
-            EXPECT_EQ(FindSavedMailWindow(), MdiChild("Incoming/Saved Mail"));
+            EXPECT_EQ(FindMailbox(), FindMdiChild("Velkor's Online Mailbox"));
+            EXPECT_EQ(FindSavedMailWindow(), FindMdiChild("Incoming/Saved Mail"));
             return harness.WindowTree();
         },
         world);
@@ -165,7 +160,7 @@ TEST(OpenMail, SelectsTheItemAndPostsEnterOnWhichTheClientOpensIt)
                     {"_AOL_Tree", WM_KEYUP, VK_RETURN, 0, "", Delivery::Posted},
                 };
                 EXPECT_EQ(MessageLog(harness.Windows()), opened);
-                EXPECT_TRUE(WaitUntil([&] { return MdiChild(c.caption) != nullptr; }));
+                EXPECT_TRUE(WaitUntil([&] { return FindMdiChild(c.caption) != nullptr; }));
                 EXPECT_EQ(SendMessageA(FindMailList(c.list), LB_GETCURSEL, 0, 0), 0);
                 return harness.WindowTree();
             },

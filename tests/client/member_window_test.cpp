@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "client/window_text.h"
 #include "platform/user32.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
+#include "tests/support/window_shapes.h"
 
 namespace velkor {
 namespace {
@@ -16,18 +20,11 @@ using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
+using test::Holding;
 using test::kTestWaitLimitSeconds;
 using test::LoggedMessage;
 using test::RunAtEveryLatency;
 using Log = std::vector<LoggedMessage>;
-
-WindowShape Holding(std::string caption, const std::vector<std::string>& classes)
-{
-    WindowShape shape{"AOL Child", std::move(caption), {}, {}};
-    for (const std::string& child : classes)
-        shape.children.push_back({child, "", {}, {}});
-    return shape;
-}
 
 // What the program did to the client's windows, leaving out what it read from them.
 Log Actions(ClientHarness& harness)
@@ -53,12 +50,13 @@ TEST(FindMemberWindow, TakesTheFirstChildWithCheckBoxStaticGlyphAndTwoIcons)
     const World world =
         World()
             .SignedOnAs("Velkor")
+            .WithWindow(Holding("AOL Child", "One icon",
+                                {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph", "_AOL_Icon"}))
+            .WithWindow(Holding("AOL Child", "No glyph",
+                                {"_AOL_Checkbox", "_AOL_Static", "_AOL_Icon", "_AOL_Icon"}))
             .WithWindow(
-                Holding("One icon", {"_AOL_Checkbox", "_AOL_Static", "_AOL_Glyph", "_AOL_Icon"}))
-            .WithWindow(
-                Holding("No glyph", {"_AOL_Checkbox", "_AOL_Static", "_AOL_Icon", "_AOL_Icon"}))
-            .WithWindow(Holding("Member", {"_AOL_Icon", "_aol_glyph", "_AOL_Static", "_AOL_Icon",
-                                           "_AOL_CHECKBOX"}));
+                Holding("AOL Child", "Member",
+                        {"_AOL_Icon", "_aol_glyph", "_AOL_Static", "_AOL_Icon", "_AOL_CHECKBOX"}));
     RunAtEveryLatency(
         [](ClientHarness& harness) {
             EXPECT_EQ(GetWindowCaption(FindMemberWindow()), u"Member");
@@ -147,6 +145,35 @@ TEST(TickChatMember, EndsWhenTheMemberWindowNeverOpensOrGoesBeforeItIsChecked)
     EXPECT_LT(harness.TestClock().Now() - start, 10);
     EXPECT_FALSE(harness.World().IsIgnored("Guest1"));
     EXPECT_EQ(FindMemberWindow(), nullptr);
+}
+
+TEST(TickChatMember, ClicksAgainWhenAClickChangedNothingWithinItsBound)
+{
+    // The member window's box stays unchecked after its first click, as a box does whose first
+    // click only takes the focus: here the check the click set is taken back at once.
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            bool undone = false;
+            std::function<void()> undoFirstTick = [&] {
+                const HWND box = Resolve(kMemberWindowCheckbox);
+                if (box && harness.IsChecked(box)) {
+                    harness.Windows().RunAsProcess(harness.ClientProcess(), [box] {
+                        SendMessageA(box, BM_SETCHECK, BST_UNCHECKED, 0);
+                    });
+                    undone = true;
+                }
+                if (!undone)
+                    harness.Events().Post(undoFirstTick);
+            };
+            harness.Events().Post(undoFirstTick);
+            const double start = harness.TestClock().Now();
+            TickChatMember(0);
+            EXPECT_TRUE(undone);
+            EXPECT_TRUE(harness.World().IsIgnored("Guest1"));
+            EXPECT_LT(harness.TestClock().Now() - start, kTestWaitLimitSeconds);
+            return harness.WindowTree();
+        },
+        DefaultWorld());
 }
 
 TEST(TickChatMemberByName, FindsTheNameInAnyLetterCaseButNeverTheUsersOwn)

@@ -48,6 +48,18 @@ void ExpectRunsOnly(ClientHarness& harness, std::optional<unsigned> command)
     EXPECT_EQ(harness.World().CommandsRun(), run);
 }
 
+// RunMenuByText(text) on world, at every latency.
+void ExpectTextRunsOnly(const World& world, const Text& text, std::optional<unsigned> command)
+{
+    RunAtEveryLatency(
+        [&](ClientHarness& harness) {
+            RunMenuByText(text);
+            ExpectRunsOnly(harness, command);
+            return harness.WindowTree();
+        },
+        world);
+}
+
 TEST(RunMenuByText, RunsTheFirstItemHoldingTheTextFromTheLeftAndFromTheTop)
 {
     const struct {
@@ -67,13 +79,21 @@ TEST(RunMenuByText, RunsTheFirstItemHoldingTheTextFromTheLeftAndFromTheTop)
         {u"nothing like it", std::nullopt},
     };
     for (const auto& c : cases)
-        RunAtEveryLatency(
-            [&c](ClientHarness& harness) {
-                RunMenuByText(c.text);
-                ExpectRunsOnly(harness, c.runs);
-                return harness.WindowTree();
-            },
-            WithMenus());
+        ExpectTextRunsOnly(WithMenus(), c.text, c.runs);
+}
+
+TEST(RunMenuByText, RunsNothingWhenTheItemItMatchesOpensASubmenu)
+{
+    // A submenu's text is read by a command it does not have: the buffer keeps its blanks, which
+    // the empty text and blanks match. No later item runs in its place.
+    const World world = DefaultWorld().WithMenuBar(
+        {Menu{"&File", {{{"Recent", 0}, {Item("a.txt", 1)}}, Item("&New", 11)}}});
+    const struct {
+        Text text;
+        std::optional<unsigned> runs;
+    } cases[] = {{u"", std::nullopt}, {u"  ", std::nullopt}, {u"new", 11}};
+    for (const auto& c : cases)
+        ExpectTextRunsOnly(world, c.text, c.runs);
 }
 
 TEST(RunMenuByText, ATextLongerThanTheBufferMatchesNothing)

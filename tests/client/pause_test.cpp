@@ -12,6 +12,7 @@
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 
 namespace velkor {
 namespace {
@@ -55,6 +56,17 @@ TEST(Pause, WithACoarseClockEndsAtTheFirstReadingPastTheTime)
     harness.TestClock().SetStepPerReading(0.3);  // readings 10.6, 10.9, 11.2, 11.5, ...
     Pause(0.7);
     EXPECT_EQ(harness.TestClock().Readings(), 4);
+}
+
+TEST(Pause, WithinAnOperationEndsWhenTheOperationsTimeIsUp)
+{
+    ClientHarness harness;
+    const ScopedWaitLimit limit(1.0);
+    const double start = harness.TestClock().Now();
+    const OperationDeadline operation;
+    Pause(0.6);
+    Pause(0.6);
+    EXPECT_NEAR(harness.TestClock().Now() - start, 1.0, 0.002);
 }
 
 TEST(Pause, LongerThanADayEndsAfterTheRequestedTime)
@@ -146,9 +158,7 @@ TEST(Pause, LetsTheClientHandleWhatWasPostedOnceItsLatencyHasPassed)
     for (double latency : test::kClientLatencies) {
         ClientHarness harness;
         harness.SetLatency(latency);
-        const HWND mdi =
-            FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
-        const HWND welcome = FindWindowExA(mdi, nullptr, "AOL Child", "Welcome, Velkor!");
+        const HWND welcome = test::FindMdiChild("Welcome, Velkor!");
         PostMessageA(welcome, WM_CLOSE, 0, 0);
         if (latency > 0) {
             Pause(latency / 2);

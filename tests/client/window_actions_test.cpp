@@ -6,6 +6,7 @@
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
 
 namespace velkor {
@@ -24,12 +25,7 @@ standin::World PrefsWorld()
         {"AOL Child", "Prefs", {{"_AOL_Icon", "", {}, {}}, {"_AOL_Checkbox", "", {}, {}}}, {}});
 }
 
-HWND Prefs()
-{
-    const HWND mdi =
-        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
-    return FindWindowExA(mdi, nullptr, "AOL Child", "Prefs");
-}
+HWND Prefs() { return test::FindMdiChild("Prefs"); }
 
 TEST(WindowActions, ClickAndSpaceSendTheirPairsOfMessages)
 {

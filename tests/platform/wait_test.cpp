@@ -60,6 +60,43 @@ TEST_F(WaitTest, TheWaitWithoutEventsNeverPumpsYetNapsAndEndsAtTheLimit)
     EXPECT_EQ(pumps, 0);
 }
 
+TEST_F(WaitTest, AnOperationsWaitsEndTogetherAtTheLimitCountedFromItsStart)
+{
+    const ScopedWaitLimit limit(2.0);
+    {
+        const OperationDeadline operation;
+        EXPECT_FALSE(OperationTimeIsUp());
+        EXPECT_TRUE(WaitUntil([&] { return fakeClock.Now() >= 101.5; }));
+        {
+            const OperationDeadline inner;  // shares what is left
+            EXPECT_FALSE(WaitUntil([] { return false; }));
+            EXPECT_NEAR(fakeClock.Now(), 102.0, 0.002);
+        }
+        EXPECT_TRUE(OperationTimeIsUp());
+        EXPECT_FALSE(WaitUntil([] { return false; }));  // one pass, then no time is left
+        EXPECT_NEAR(fakeClock.Now(), 102.0, 0.002);
+    }
+    EXPECT_FALSE(OperationTimeIsUp());
+    EXPECT_FALSE(WaitUntil([] { return false; }));  // a wait on its own has the whole limit
+    EXPECT_NEAR(fakeClock.Now(), 104.0, 0.004);
+}
+
+TEST_F(WaitTest, AnOperationWithABoundOfItsOwnEndsByItWithOrWithoutALimit)
+{
+    for (std::optional<double> seconds : {std::optional<double>(), std::optional<double>(30.0)}) {
+        const ScopedWaitLimit limit(seconds);
+        const double start = fakeClock.Now();
+        const OperationDeadline operation(10);
+        EXPECT_FALSE(WaitUntil([] { return false; }));
+        EXPECT_NEAR(fakeClock.Now() - start, 10.0, 0.002);
+    }
+    const ScopedWaitLimit limit(1.0);  // a shorter limit ends it first
+    const double start = fakeClock.Now();
+    const OperationDeadline operation(10);
+    EXPECT_FALSE(WaitUntil([] { return false; }));
+    EXPECT_NEAR(fakeClock.Now() - start, 1.0, 0.002);
+}
+
 TEST(ElapsedSeconds, CountsAcrossMidnight)
 {
     EXPECT_DOUBLE_EQ(ElapsedSeconds(10.5, 12.0), 1.5);

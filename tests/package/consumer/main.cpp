@@ -2,12 +2,12 @@
 // simulated window system with no chat client in it, then the version of the libraries.
 #include <iostream>
 
-#include <base/encoding.h>
-#include <base/version.h>
-#include <client/chat_room.h>
-#include <fade/fades.h>
-#include <sim/backend.h>
-#include <text/named_styles.h>
+#include <velkor/base/encoding.h>
+#include <velkor/base/version.h>
+#include <velkor/client/chat_room.h>
+#include <velkor/fade/fades.h>
+#include <velkor/sim/backend.h>
+#include <velkor/text/named_styles.h>
 
 int main()
 {

@@ -159,6 +159,15 @@ BOOL SetWindowTextA(HWND window, LPCSTR text);
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void* timerProc);
 BOOL KillTimer(HWND window, UINT_PTR id);
 
+// Painting. A window whose content changed asks for WM_PAINT with InvalidateRect (rect null: the
+// whole window; erase: its class's background first); its procedure then draws between BeginPaint
+// and EndPaint on the device context BeginPaint gives (see gdi32.h). GetClientRect gives the
+// window's inside, from 0, 0.
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
+BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
+BOOL GetClientRect(HWND window, RECT* rect);
+
 HMENU CreateMenu();
 HMENU CreatePopupMenu();
 // Appends an item: MF_STRING with item as the command identifier, MF_POPUP with item as the

@@ -13,6 +13,7 @@ constexpr UINT WM_ACTIVATE = 0x0006;
 constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_NCCREATE = 0x0081;
 constexpr UINT WM_KEYDOWN = 0x0100;
@@ -115,6 +116,13 @@ constexpr UINT TPM_LEFTALIGN = 0x0000;
 // GetSystemMetrics: the screen's size in pixels.
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+
+// System colours, as a class's background brush takes them: (HBRUSH) (COLOR_WINDOW + 1).
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_BTNFACE = 15;
+
+// SetBkMode: text drawn without filling its background.
+constexpr int TRANSPARENT = 1;
 
 // Process access rights.
 constexpr DWORD STANDARD_RIGHTS_REQUIRED = 0x000F0000;

@@ -37,6 +37,7 @@ struct HINSTANCE__;
 struct HICON__;
 struct HCURSOR__;
 struct HBRUSH__;
+struct HDC__;
 using HWND = HWND__*;
 using HMENU = HMENU__*;
 using HANDLE = HANDLE__*;
@@ -44,6 +45,10 @@ using HINSTANCE = HINSTANCE__*;
 using HICON = HICON__*;
 using HCURSOR = HCURSOR__*;
 using HBRUSH = HBRUSH__*;
+using HDC = HDC__*;
+
+// A colour as red + 256 * green + 65536 * blue (RGB).
+using COLORREF = DWORD;
 
 struct POINT {
     LONG x = 0;
@@ -55,6 +60,21 @@ struct RECT {
     LONG top = 0;
     LONG right = 0;
     LONG bottom = 0;
+};
+
+struct SIZE {
+    LONG cx = 0;
+    LONG cy = 0;
+};
+
+// What BeginPaint fills in: the device context to draw on and the part of the window to draw.
+struct PAINTSTRUCT {
+    HDC hdc = nullptr;
+    BOOL fErase = 0;
+    RECT rcPaint;
+    BOOL fRestore = 0;
+    BOOL fIncUpdate = 0;
+    BYTE rgbReserved[32] = {};
 };
 
 // A window procedure. A real backend calls it from the platform's own procedure of the class, so

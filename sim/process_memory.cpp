@@ -77,14 +77,6 @@ bool ProcessMemory::Write(Address address, std::span<const std::uint8_t> bytes)
     return true;
 }
 
-bool ProcessMemory::WriteUint32(Address address, std::uint32_t value)
-{
-    const std::uint8_t bytes[4] = {
-        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-    return Write(address, bytes);
-}
-
 bool ProcessMemory::Read(Address address, std::span<std::uint8_t> out) const
 {
     Address offset = 0;

@@ -25,7 +25,6 @@ public:
 
     // Copies bytes to address; false (and nothing written) when the range is not inside one block.
     bool Write(Address address, std::span<const std::uint8_t> bytes);
-    bool WriteUint32(Address address, std::uint32_t value);  // little-endian
 
     // Copies out.size() bytes from address; false (and out untouched) when the range is not
     // inside one block.

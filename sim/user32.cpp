@@ -258,6 +258,33 @@ BOOL KillTimer(HWND window, UINT_PTR id)
     return windows && windows->KillTimer(window, id) ? 1 : 0;
 }
 
+// The simulated window system keeps no pixels: no window is ever painted, BeginPaint gives no
+// device context, and drawing on none does nothing (see gdi32.cpp).
+BOOL InvalidateRect(HWND window, const RECT*, BOOL)
+{
+    auto* windows = sim::Installed();
+    return windows && windows->IsWindow(window) ? 1 : 0;
+}
+
+HDC BeginPaint(HWND, PAINTSTRUCT* paint)
+{
+    if (paint)
+        *paint = {};
+    return nullptr;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT*) { return 1; }
+
+BOOL GetClientRect(HWND window, RECT* rect)
+{
+    auto* windows = Enter();
+    if (!windows || !windows->IsWindow(window) || !rect)
+        return 0;
+    const sim::Placement placement = windows->PlacementOf(window);
+    *rect = {0, 0, placement.width, placement.height};
+    return 1;
+}
+
 HMENU CreateMenu()
 {
     auto* windows = Enter();

@@ -10,39 +10,10 @@
 namespace velkor::sim {
 namespace {
 
-std::string AsciiLower(std::string_view name)
-{
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-bool Matches(const std::string& className, const std::string& caption, LPCSTR wantedClass,
-             LPCSTR wantedCaption)
-{
-    return (!wantedClass || SameClassName(className, wantedClass)) &&
-           (!wantedCaption || SameClassName(caption, wantedCaption));
-}
-
-// Messages whose lParam points at a text or a buffer of the sender.
-bool CarriesPointer(UINT message)
-{
-    return message == WM_SETTEXT || message == WM_GETTEXT || message == LB_GETTEXT;
-}
-
-const std::vector<HWND> kNoWindows;
-
 // Every simulated program is loaded where a Win32 program's image goes.
 const HINSTANCE kInstance = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x00400000});
 
 }  // namespace
-
-bool SameClassName(std::string_view a, std::string_view b)
-{
-    return AsciiLower(a) == AsciiLower(b);
-}
 
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 {
@@ -55,22 +26,16 @@ size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity)
 }
 
 WindowSystem::WindowSystem(ScreenSize screen)
-    : screen_(screen), cursor_{screen.width / 2, screen.height / 2}
+    : screen_(screen),
+      cursor_{screen.width / 2, screen.height / 2},
+      processes_([this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+          Send(window, message, wParam, lParam);
+      })
 {
-    processes_[kSystemProcess];
-    processes_[kProgramProcess];
     RegisterSystemClasses();
 }
 
-double WindowSystem::Now() const { return CurrentClock().SecondsSinceMidnight(); }
-
-DWORD WindowSystem::CreateProcess()
-{
-    const DWORD process = nextProcess_;
-    nextProcess_ += 4;
-    processes_[process];
-    return process;
-}
+DWORD WindowSystem::CreateProcess() { return processes_.Create(); }
 
 DWORD WindowSystem::StartProcess(const std::function<void()>& entry)
 {
@@ -83,44 +48,39 @@ void WindowSystem::RunAsProcess(DWORD process, const std::function<void()>& acti
 {
     if (!ProcessExists(process))
         throw std::invalid_argument("no such simulated process");
-    AsProcess as(*this, process);
+    Scheduler::AsProcess as(processes_, process);
     action();
 }
 
 ProcessMemory& WindowSystem::Memory(DWORD process)
 {
-    const auto it = processes_.find(process);
-    if (it == processes_.end())
+    Scheduler::Process* found = processes_.Find(process);
+    if (!found)
         throw std::invalid_argument("no such simulated process");
-    return it->second.memory;
+    return found->memory;
 }
 
 void WindowSystem::SetLatency(DWORD process, double seconds)
 {
-    const auto it = processes_.find(process);
-    if (it != processes_.end())
-        it->second.latency = std::max(0.0, seconds);
+    if (Scheduler::Process* found = processes_.Find(process))
+        found->latency = std::max(0.0, seconds);
 }
 
 void WindowSystem::RefuseOpening(DWORD process)
 {
-    const auto it = processes_.find(process);
-    if (it != processes_.end())
-        it->second.refusesOpening = true;
+    if (Scheduler::Process* found = processes_.Find(process))
+        found->refusesOpening = true;
 }
 
 void WindowSystem::EndProcess(DWORD process)
 {
-    const auto it = processes_.find(process);
-    if (it == processes_.end() || process == kProgramProcess || process == kSystemProcess)
+    if (!ProcessExists(process) || process == kProgramProcess || process == kSystemProcess)
         return;
-    const std::vector<HWND> topLevel = topLevel_;
+    const std::vector<HWND> topLevel = tree_.Children(nullptr);
     for (HWND window : topLevel)
         if (ProcessOf(window) == process)
             DestroyWindow(window);
-    it->second.queue.clear();
-    it->second.timers.clear();
-    it->second.classes.clear();
+    processes_.Clear(process);
 }
 
 HWND WindowSystem::HoldHiddenMenuWindow()
@@ -132,8 +92,8 @@ HWND WindowSystem::HoldHiddenMenuWindow()
 bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, WindowProc proc,
                                   LONG_PTR procValue)
 {
-    const auto it = processes_.find(process);
-    if (it == processes_.end() || !proc)
+    Scheduler::Process* found = processes_.Find(process);
+    if (!found || !proc)
         return false;
     auto shared = std::make_shared<const WindowProc>(std::move(proc));
     if (!procValue) {
@@ -141,45 +101,22 @@ bool WindowSystem::RegisterClassA(const std::string& className, DWORD process, W
         nextProcValue_ += 16;
         procValues_[procValue] = shared;
     }
-    return it->second.classes.emplace(AsciiLower(className), WindowClass{shared, procValue}).second;
+    return found->classes.emplace(LowerCaseName(className), WindowClass{shared, procValue}).second;
 }
 
 const WindowSystem::WindowClass* WindowSystem::ClassFor(DWORD process,
                                                         const std::string& className) const
 {
-    const std::string name = AsciiLower(className);
+    const std::string name = LowerCaseName(className);
     for (DWORD owner : {process, kSystemProcess}) {
-        const auto p = processes_.find(owner);
-        if (p == processes_.end())
+        const Scheduler::Process* p = processes_.Find(owner);
+        if (!p)
             continue;
-        const auto c = p->second.classes.find(name);
-        if (c != p->second.classes.end())
+        const auto c = p->classes.find(name);
+        if (c != p->classes.end())
             return &c->second;
     }
     return nullptr;
-}
-
-const WindowSystem::Window* WindowSystem::Find(HWND window) const
-{
-    const auto it = windows_.find(window);
-    return it == windows_.end() ? nullptr : &it->second;
-}
-
-WindowSystem::Window* WindowSystem::Find(HWND window)
-{
-    const auto it = windows_.find(window);
-    return it == windows_.end() ? nullptr : &it->second;
-}
-
-std::vector<HWND>& WindowSystem::Siblings(const Window& window)
-{
-    return window.parent ? Find(window.parent)->children : topLevel_;
-}
-
-bool WindowSystem::IsMdiChild(const Window& window) const
-{
-    const Window* parent = Find(window.parent);
-    return parent && SameClassName(parent->className, "MDIClient");
 }
 
 HWND WindowSystem::CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
@@ -197,8 +134,6 @@ HWND WindowSystem::Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR 
                           LPCSTR windowName, DWORD style, const Placement& placement, HWND parent,
                           HMENU menu, DWORD process, LPVOID param)
 {
-    const HWND handle = reinterpret_cast<HWND>(nextWindow_);
-    nextWindow_ += 4;
     Window window;
     window.className = className;
     if (style & WS_CHILD)
@@ -211,12 +146,7 @@ HWND WindowSystem::Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR 
     window.placement = placement;
     window.proc = windowClass.proc;
     window.procValue = windowClass.procValue;
-    auto& added = windows_.emplace(handle, std::move(window)).first->second;
-    auto& siblings = Siblings(added);
-    if (!added.parent || IsMdiChild(added))
-        siblings.insert(siblings.begin(), handle);
-    else
-        siblings.push_back(handle);
+    const HWND handle = tree_.Add(std::move(window));
 
     CREATESTRUCTA create;
     create.lpCreateParams = param;
@@ -243,14 +173,11 @@ HWND WindowSystem::Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR 
 
 void WindowSystem::Remove(HWND window)
 {
-    Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return;
-    auto& siblings = Siblings(*w);
-    siblings.erase(std::find(siblings.begin(), siblings.end(), window));
-    std::erase_if(processes_.at(w->process).timers,
-                  [&](const Timer& t) { return t.window == window; });
-    windows_.erase(window);
+    processes_.DropTimersOf(w->process, window);
+    tree_.Remove(window);
 }
 
 bool WindowSystem::DestroyWindow(HWND window)
@@ -258,11 +185,11 @@ bool WindowSystem::DestroyWindow(HWND window)
     if (!IsWindow(window))
         return false;
     Send(window, WM_DESTROY, 0, 0);
-    while (IsWindow(window) && !Find(window)->children.empty())
-        DestroyWindow(Find(window)->children.back());
-    const std::vector<HWND> topLevel = topLevel_;  // the windows it owns go with it
+    while (IsWindow(window) && !tree_.Find(window)->children.empty())
+        DestroyWindow(tree_.Find(window)->children.back());
+    const std::vector<HWND> topLevel = tree_.Children(nullptr);  // the windows it owns go with it
     for (HWND other : topLevel)
-        if (const Window* w = Find(other); w && w->owner == window)
+        if (const Window* w = tree_.Find(other); w && w->owner == window)
             DestroyWindow(other);
     Remove(window);  // nothing when its WM_DESTROY handler destroyed it already
     return true;
@@ -270,7 +197,7 @@ bool WindowSystem::DestroyWindow(HWND window)
 
 LRESULT WindowSystem::DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w)
         return 0;
     switch (message) {
@@ -308,85 +235,54 @@ LRESULT WindowSystem::CallWindowProcA(WNDPROC proc, HWND window, UINT message, W
 
 HWND WindowSystem::GetParent(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return !w ? nullptr : w->parent ? w->parent : w->owner;
 }
 
 const std::vector<HWND>& WindowSystem::Children(HWND window) const
 {
-    if (!window)
-        return topLevel_;
-    const Window* w = Find(window);
-    return w ? w->children : kNoWindows;
+    return tree_.Children(window);
 }
+
+HWND WindowSystem::FindTopLevel(LPCSTR className, LPCSTR caption) const
+{
+    return tree_.FindTopLevel(className, caption);
+}
+
+HWND WindowSystem::FindChild(HWND parent, HWND childAfter, LPCSTR className, LPCSTR caption) const
+{
+    return tree_.FindChild(parent, childAfter, className, caption);
+}
+
+void WindowSystem::BringToFront(HWND window) { tree_.BringToFront(window); }
 
 std::string WindowSystem::ClassName(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w ? w->className : std::string();
 }
 
 std::string WindowSystem::Caption(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w ? w->caption : std::string();
 }
 
 void WindowSystem::SetCaption(HWND window, std::string caption)
 {
-    if (Window* w = Find(window))
+    if (Window* w = tree_.Find(window))
         w->caption = std::move(caption);
 }
 
 DWORD WindowSystem::ProcessOf(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w ? w->process : 0;
-}
-
-HWND WindowSystem::FindTopLevel(LPCSTR className, LPCSTR caption) const
-{
-    for (HWND h : topLevel_) {
-        const Window& w = *Find(h);
-        if (Matches(w.className, w.caption, className, caption))
-            return h;
-    }
-    return nullptr;
-}
-
-HWND WindowSystem::FindChild(HWND parent, HWND childAfter, LPCSTR className, LPCSTR caption) const
-{
-    const Window* p = Find(parent);
-    if (!p)
-        return nullptr;
-    auto it = p->children.begin();
-    if (childAfter) {
-        it = std::find(p->children.begin(), p->children.end(), childAfter);
-        if (it == p->children.end())
-            return nullptr;
-        ++it;
-    }
-    for (; it != p->children.end(); ++it) {
-        const Window& w = *Find(*it);
-        if (Matches(w.className, w.caption, className, caption))
-            return *it;
-    }
-    return nullptr;
-}
-
-void WindowSystem::BringToFront(HWND window)
-{
-    const Window* w = Find(window);
-    if (!w)
-        return;
-    auto& siblings = Siblings(*w);
-    std::rotate(siblings.begin(), std::find(siblings.begin(), siblings.end(), window),
-                std::find(siblings.begin(), siblings.end(), window) + 1);
 }
 
 LONG_PTR WindowSystem::GetWindowLongPtrA(HWND window, int index) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return 0;
     switch (index) {
@@ -405,8 +301,8 @@ LONG_PTR WindowSystem::GetWindowLongPtrA(HWND window, int index) const
 
 LONG_PTR WindowSystem::SetWindowLongPtrA(HWND window, int index, LONG_PTR value)
 {
-    Window* w = Find(window);
-    if (!w || w->process != current_)
+    Window* w = tree_.Find(window);
+    if (!w || w->process != processes_.Current())
         return 0;
     const LONG_PTR previous = GetWindowLongPtrA(window, index);
     switch (index) {
@@ -441,20 +337,20 @@ LONG_PTR WindowSystem::SetWindowLongPtrA(HWND window, int index, LONG_PTR value)
 
 int WindowSystem::GetWindowTextLengthA(HWND window)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return 0;
-    if (w->process == current_)
+    if (w->process == processes_.Current())
         return static_cast<int>(Send(window, WM_GETTEXTLENGTH, 0, 0));
     return static_cast<int>(w->caption.size());
 }
 
 int WindowSystem::GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w || maxCount <= 0 || !buffer)
         return 0;
-    if (w->process == current_)
+    if (w->process == processes_.Current())
         return static_cast<int>(Send(window, WM_GETTEXT, static_cast<WPARAM>(maxCount),
                                      reinterpret_cast<LPARAM>(buffer)));
     return static_cast<int>(CopyToBuffer(w->caption, buffer, static_cast<size_t>(maxCount)));
@@ -462,10 +358,10 @@ int WindowSystem::GetWindowTextA(HWND window, LPSTR buffer, int maxCount)
 
 bool WindowSystem::SetWindowTextA(HWND window, LPCSTR text)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w)
         return false;
-    if (w->process == current_)
+    if (w->process == processes_.Current())
         return Send(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) != 0;
     if (w->parent)
         return false;  // a control of another process keeps its caption
@@ -475,10 +371,10 @@ bool WindowSystem::SetWindowTextA(HWND window, LPCSTR text)
 
 bool WindowSystem::IsVisible(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return false;
-    for (; w; w = Find(w->parent))
+    for (; w; w = tree_.Find(w->parent))
         if (!(w->style & WS_VISIBLE))
             return false;
     return true;
@@ -486,7 +382,7 @@ bool WindowSystem::IsVisible(HWND window) const
 
 BOOL WindowSystem::ShowWindow(HWND window, int command)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w)
         return 0;
     const bool wasVisible = (w->style & WS_VISIBLE) != 0;
@@ -497,7 +393,7 @@ BOOL WindowSystem::ShowWindow(HWND window, int command)
 BOOL WindowSystem::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                                 UINT flags)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w)
         return 0;
     if (insertAfter == HWND_TOPMOST)
@@ -515,115 +411,42 @@ BOOL WindowSystem::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int
 
 Placement WindowSystem::PlacementOf(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w ? w->placement : Placement{};
 }
 
 bool WindowSystem::IsTopmost(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w && w->topmost;
 }
 
 LRESULT WindowSystem::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return 0;
     const auto proc = w->proc;  // the window may be destroyed while its procedure runs
-    AsProcess as(*this, w->process);
+    Scheduler::AsProcess as(processes_, w->process);
     return (*proc)(window, message, wParam, lParam);
 }
 
 bool WindowSystem::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return false;
-    processes_.at(w->process).queue.push_back({window, message, wParam, lParam, {}, Now()});
+    processes_.Post(w->process, window, message, wParam, lParam);
     return true;
 }
 
-bool WindowSystem::PostTask(DWORD process, std::function<void()> task)
-{
-    const auto it = processes_.find(process);
-    if (it == processes_.end() || !task)
-        return false;
-    it->second.queue.push_back({nullptr, 0, 0, 0, std::move(task), Now()});
-    return true;
-}
+void WindowSystem::RunClientTurn() { processes_.RunClientTurn(); }
 
-void WindowSystem::Deliver(DWORD process, const Queued& queued)
-{
-    if (queued.task) {
-        AsProcess as(*this, process);
-        queued.task();
-    } else {
-        Send(queued.window, queued.message, queued.wParam, queued.lParam);
-    }
-}
-
-bool WindowSystem::NeedsNow(const Process& process)
-{
-    return !process.queue.empty() || !process.timers.empty();
-}
-
-void WindowSystem::HandleDue(DWORD id, Process& process, double now)
-{
-    // Only what is due now: what is posted while these are handled waits for a later turn.
-    std::deque<Queued> due;
-    while (!process.queue.empty() &&
-           ElapsedSeconds(process.queue.front().postedAt, now) >= process.latency) {
-        due.push_back(std::move(process.queue.front()));
-        process.queue.pop_front();
-    }
-    for (const Queued& q : due)
-        Deliver(id, q);
-
-    std::vector<std::pair<HWND, UINT_PTR>> fired;
-    for (Timer& timer : process.timers) {
-        if (ElapsedSeconds(timer.lastAt, now) >= timer.interval) {
-            timer.lastAt = now;
-            fired.emplace_back(timer.window, timer.id);
-        }
-    }
-    for (const auto& [window, timerId] : fired) {
-        const bool stillSet = std::ranges::any_of(
-            process.timers,
-            [&, w = window, id = timerId](const Timer& t) { return t.window == w && t.id == id; });
-        if (stillSet)
-            Send(window, WM_TIMER, timerId, 0);
-    }
-}
-
-void WindowSystem::RunClientTurn()
-{
-    if (inTurn_)
-        return;
-    // The clock is read only when some process has something waiting.
-    const bool waiting = std::ranges::any_of(processes_, [](const auto& entry) {
-        return entry.first != kProgramProcess && NeedsNow(entry.second);
-    });
-    if (!waiting)
-        return;
-    inTurn_ = true;
-    const double now = Now();
-    for (auto& [id, process] : processes_)
-        if (id != kProgramProcess)
-            HandleDue(id, process, now);
-    inTurn_ = false;
-}
-
-void WindowSystem::RunProgramMessages()
-{
-    Process& program = processes_.at(kProgramProcess);
-    if (NeedsNow(program))
-        HandleDue(kProgramProcess, program, Now());
-}
+void WindowSystem::RunProgramMessages() { processes_.RunProgramMessages(); }
 
 void WindowSystem::ProgramCall()
 {
-    if (!CallerIsProgram())
+    if (!processes_.CallerIsProgram())
         return;
     CurrentClock().Spend(kCallSeconds);
     RunClientTurn();
@@ -631,7 +454,7 @@ void WindowSystem::ProgramCall()
 
 void WindowSystem::EventPass()
 {
-    if (!CallerIsProgram())
+    if (!processes_.CallerIsProgram())
         return;
     CurrentClock().Spend(kEventPassSeconds);
     RunClientTurn();
@@ -640,17 +463,9 @@ void WindowSystem::EventPass()
 
 LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Window* w = Find(window);
-    if (w && CallerIsProgram()) {
-        MessageRecord entry{window, w->className, w->caption, message,
-                            wParam, lParam,       {},         Delivery::Sent};
-        if (CarriesPointer(message)) {
-            entry.lParam = 0;
-            if (message == WM_SETTEXT && lParam)
-                entry.text = reinterpret_cast<const char*>(lParam);
-        }
-        record_.push_back(std::move(entry));
-    }
+    const Window* w = tree_.Find(window);
+    if (w && processes_.CallerIsProgram())
+        record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Sent);
     const LRESULT answer = w ? Send(window, message, wParam, lParam) : 0;
     ProgramCall();  // the sent message comes before what the client had queued
     return answer;
@@ -659,38 +474,29 @@ LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPA
 BOOL WindowSystem::PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ProgramCall();
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w || CarriesPointer(message))
         return 0;
-    if (CallerIsProgram())
-        record_.push_back(
-            {window, w->className, w->caption, message, wParam, lParam, {}, Delivery::Posted});
+    if (processes_.CallerIsProgram())
+        record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Posted);
     return Post(window, message, wParam, lParam) ? 1 : 0;
 }
 
 UINT_PTR WindowSystem::SetTimer(HWND window, UINT_PTR id, UINT elapseMilliseconds)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w || id == 0)
         return 0;
-    auto& timers = processes_.at(w->process).timers;
-    const double interval = std::max(elapseMilliseconds, 1u) / 1000.0;
-    const auto it = std::ranges::find_if(
-        timers, [&](const Timer& t) { return t.window == window && t.id == id; });
-    if (it != timers.end())
-        *it = {window, id, interval, Now()};
-    else
-        timers.push_back({window, id, interval, Now()});
+    processes_.SetTimer(w->process, window, id, elapseMilliseconds);
     return id;
 }
 
 bool WindowSystem::KillTimer(HWND window, UINT_PTR id)
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     if (!w)
         return false;
-    return std::erase_if(processes_.at(w->process).timers,
-                         [&](const Timer& t) { return t.window == window && t.id == id; }) != 0;
+    return processes_.KillTimer(w->process, window, id);
 }
 
 void WindowSystem::SetCursor(int x, int y)
@@ -701,13 +507,13 @@ void WindowSystem::SetCursor(int x, int y)
 
 HMENU WindowSystem::GetMenu(HWND window) const
 {
-    const Window* w = Find(window);
+    const Window* w = tree_.Find(window);
     return w && !w->parent ? w->menu : nullptr;
 }
 
 bool WindowSystem::SetMenu(HWND window, HMENU menu)
 {
-    Window* w = Find(window);
+    Window* w = tree_.Find(window);
     if (!w || w->parent || (menu && !menus_.Exists(menu)))
         return false;
     w->menu = menu;
@@ -716,26 +522,20 @@ bool WindowSystem::SetMenu(HWND window, HMENU menu)
 
 HANDLE WindowSystem::OpenProcessHandle(DWORD process, DWORD access)
 {
-    const auto it = processes_.find(process);
-    if (it == processes_.end() || it->second.refusesOpening)
+    const Scheduler::Process* found = processes_.Find(process);
+    if (!found || found->refusesOpening)
         return nullptr;
-    const HANDLE handle = reinterpret_cast<HANDLE>(nextHandle_);
-    nextHandle_ += 4;
-    handles_[handle] = {process, access};
-    return handle;
+    return handles_.Open(process, access);
 }
 
 DWORD WindowSystem::ProcessOfHandle(HANDLE handle, DWORD neededAccess) const
 {
     if (handle == CurrentProcessHandle())
-        return current_;
-    const auto it = handles_.find(handle);
-    if (it == handles_.end() || (it->second.access & neededAccess) != neededAccess)
-        return 0;
-    return it->second.process;
+        return processes_.Current();
+    return handles_.ProcessOf(handle, neededAccess);
 }
 
-bool WindowSystem::CloseProcessHandle(HANDLE handle) { return handles_.erase(handle) != 0; }
+bool WindowSystem::CloseProcessHandle(HANDLE handle) { return handles_.Close(handle); }
 
 HANDLE WindowSystem::CurrentProcessHandle()
 {

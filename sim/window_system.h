@@ -22,9 +22,13 @@
 //
 // Messages the program sends or posts (SendMessageA, PostMessageA from the program) are recorded;
 // what the processes do among themselves is not.
+//
+// The window system is made of parts along their jobs: the processes and their turns
+// (scheduler.h), the window tree (window_tree.h), the system controls' state
+// (system_controls.h), menus (menu_table.h), process handles (process_handles.h) and the message
+// record (message_log.h); this class puts them behind the calls platform/'s functions make.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,43 +38,18 @@
 
 #include "platform/win_types.h"
 #include "sim/menu_table.h"
+#include "sim/message_log.h"
+#include "sim/process_handles.h"
 #include "sim/process_memory.h"
+#include "sim/scheduler.h"
+#include "sim/system_controls.h"
+#include "sim/window_tree.h"
 
 namespace velkor::sim {
-
-// Whether two class names (or captions) name the same: letter case does not count.
-bool SameClassName(std::string_view a, std::string_view b);
 
 // Copies text into a caller's buffer of capacity bytes and ends it with a NUL, as the platform
 // copies texts out; gives the bytes copied (without the NUL).
 size_t CopyToBuffer(std::string_view text, char* buffer, size_t capacity);
-
-using WindowProc = std::function<LRESULT(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
-
-enum class Delivery { Sent, Posted };
-
-// One message the program sent or posted to an existing window. Where lParam carried a text or a
-// buffer, lParam is recorded as 0 and the text sent (WM_SETTEXT) is in text.
-struct MessageRecord {
-    HWND window = nullptr;
-    std::string className;
-    std::string caption;
-    UINT message = 0;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    std::string text;
-    Delivery delivery = Delivery::Sent;
-};
-
-// Where a window is and how large, in pixels.
-struct Placement {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Placement&) const = default;
-};
 
 struct ScreenSize {
     int width = 1024;
@@ -79,8 +58,8 @@ struct ScreenSize {
 
 class WindowSystem {
 public:
-    static constexpr DWORD kSystemProcess = 4;
-    static constexpr DWORD kProgramProcess = 0x1000;
+    static constexpr DWORD kSystemProcess = Scheduler::kSystemProcess;
+    static constexpr DWORD kProgramProcess = Scheduler::kProgramProcess;
     // What the program's work costs on the clock.
     static constexpr double kCallSeconds = 20e-6;
     static constexpr double kEventPassSeconds = 1e-3;
@@ -97,8 +76,8 @@ public:
     DWORD StartProcess(const std::function<void()>& entry);
     // Runs action now as process (which must exist).
     void RunAsProcess(DWORD process, const std::function<void()>& action);
-    DWORD CurrentProcess() const { return current_; }
-    bool ProcessExists(DWORD process) const { return processes_.count(process) != 0; }
+    DWORD CurrentProcess() const { return processes_.Current(); }
+    bool ProcessExists(DWORD process) const { return processes_.Find(process) != nullptr; }
     ProcessMemory& Memory(DWORD process);
     // The seconds the process takes to handle what is posted to it; 0 by default.
     void SetLatency(DWORD process, double seconds);
@@ -131,7 +110,7 @@ public:
     LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    bool IsWindow(HWND window) const { return windows_.count(window) != 0; }
+    bool IsWindow(HWND window) const { return tree_.Contains(window); }
     HWND GetParent(HWND window) const;  // a child's parent, or a top-level window's owner
     const std::vector<HWND>& Children(HWND window) const;  // top-level windows for 0; walk order
     std::string ClassName(HWND window) const;
@@ -164,9 +143,6 @@ public:
     // Messages within and between the processes, not recorded and costing nothing.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Queues work for the process itself, handled in order with its posted messages (what a
-    // program does with a message posted to its own thread).
-    bool PostTask(DWORD process, std::function<void()> task);
 
     // What SendMessageA and PostMessageA do for the calling process: from the program they are
     // recorded and cost their time (see above). A message for no window is neither recorded nor
@@ -174,8 +150,8 @@ public:
     // would be gone by the time it is handled).
     LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    const std::vector<MessageRecord>& Record() const { return record_; }
-    void ClearRecord() { record_.clear(); }
+    const std::vector<MessageRecord>& Record() const { return record_.Records(); }
+    void ClearRecord() { record_.Clear(); }
 
     // The program enters the window system: its call costs kCallSeconds, then the other processes
     // take their turn. Nothing happens for a call a client makes.
@@ -206,118 +182,31 @@ public:
     HANDLE OpenProcessHandle(DWORD process, DWORD access);
     DWORD ProcessOfHandle(HANDLE handle, DWORD neededAccess) const;  // 0 for no such handle
     bool CloseProcessHandle(HANDLE handle);
-    size_t OpenProcessHandles() const { return handles_.size(); }  // not yet closed
+    size_t OpenProcessHandles() const { return handles_.Count(); }  // not yet closed
     // The pseudo-handle of the calling process (GetCurrentProcess).
     static HANDLE CurrentProcessHandle();
     HINSTANCE InstanceOf(DWORD process) const;
 
 private:
-    struct Window {
-        std::string className;
-        std::string caption;
-        HWND parent = nullptr;
-        HWND owner = nullptr;  // a top-level window made with a parent but without WS_CHILD
-        std::vector<HWND> children;
-        DWORD style = 0;
-        DWORD process = 0;
-        HMENU menu = nullptr;  // a top-level window's menu bar; a child's control identifier
-        bool topmost = false;
-        Placement placement;
-        std::shared_ptr<const WindowProc> proc;
-        LONG_PTR procValue = 0;
-        LONG_PTR userData = 0;
-        // The system classes' own state.
-        std::string content;  // "Edit"
-        size_t caret = 0;     // "Edit": where typed characters go; a new text puts it at the start
-        bool armed = false;   // "Button": a button-down or a space key-down was seen on it
-        bool checked = false;
-        std::vector<std::pair<HMENU, int>> menuPath;  // "#32768": open menus, highlighted items
-        HWND menuOwner = nullptr;
-    };
-    struct Queued {
-        HWND window;
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-        std::function<void()> task;  // instead of the message, when set
-        double postedAt;
-    };
-    struct Timer {
-        HWND window;
-        UINT_PTR id;
-        double interval;
-        double lastAt;
-    };
-    struct WindowClass {
-        std::shared_ptr<const WindowProc> proc;
-        LONG_PTR procValue;
-    };
-    struct Process {
-        ProcessMemory memory;
-        std::deque<Queued> queue;
-        std::vector<Timer> timers;
-        std::map<std::string, WindowClass> classes;  // by lower-case name
-        double latency = 0;
-        bool refusesOpening = false;
-    };
-    struct OpenHandle {
-        DWORD process;
-        DWORD access;
-    };
-    // Runs its scope as process, then puts back the process that ran before.
-    class AsProcess {
-    public:
-        AsProcess(WindowSystem& windows, DWORD process)
-            : windows_(windows), previous_(windows.current_)
-        {
-            windows.current_ = process;
-        }
-        ~AsProcess() { windows_.current_ = previous_; }
-        AsProcess(const AsProcess&) = delete;
-        AsProcess& operator=(const AsProcess&) = delete;
+    using WindowClass = Scheduler::WindowClass;
 
-    private:
-        WindowSystem& windows_;
-        DWORD previous_;
-    };
-
-    const Window* Find(HWND window) const;
-    Window* Find(HWND window);
     const WindowClass* ClassFor(DWORD process, const std::string& className) const;
     HWND Create(const WindowClass& windowClass, DWORD exStyle, LPCSTR className, LPCSTR windowName,
                 DWORD style, const Placement& placement, HWND parent, HMENU menu, DWORD process,
                 LPVOID param);
-    void Remove(HWND window);
-    double Now() const;
-    bool CallerIsProgram() const { return current_ == kProgramProcess && !inTurn_; }
-    static bool NeedsNow(const Process& process);
-    void HandleDue(DWORD id, Process& process, double now);
-    void Deliver(DWORD process, const Queued& queued);
-    std::vector<HWND>& Siblings(const Window& window);
-    bool IsMdiChild(const Window& window) const;
+    void Remove(HWND window);  // from the tree, with its timers
 
     void RegisterSystemClasses();
-    LRESULT MdiClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT PopupMenuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void MovePopup(HWND window, WPARAM key);
 
     ScreenSize screen_;
     POINT cursor_;
-    std::map<HWND, Window> windows_;
-    std::vector<HWND> topLevel_;
-    std::map<DWORD, Process> processes_;
+    WindowTree tree_;
+    Scheduler processes_;
     std::map<LONG_PTR, std::shared_ptr<const WindowProc>> procValues_;  // the window system's own
-    std::map<HANDLE, OpenHandle> handles_;
+    ProcessHandles handles_;
     MenuTable menus_;
-    std::vector<MessageRecord> record_;
-    std::uintptr_t nextWindow_ = 0x00010010;
-    std::uintptr_t nextHandle_ = 0x0100;
+    MessageLog record_;
     LONG_PTR nextProcValue_ = 0x7FFE0000;
-    DWORD nextProcess_ = kProgramProcess + 0x1000;
-    DWORD current_ = kProgramProcess;
-    bool inTurn_ = false;
 };
 
 }  // namespace velkor::sim

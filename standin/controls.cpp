@@ -6,6 +6,7 @@
 
 #include "platform/user32.h"
 #include "platform/win_constants.h"
+#include "standin/painting.h"
 #include "standin/standin.h"
 
 namespace velkor::standin {
@@ -22,6 +23,20 @@ LRESULT CopyOut(const std::string& text, LPARAM buffer, size_t capacity)
     return static_cast<LRESULT>(n);
 }
 
+constexpr std::string_view kLineBreak = "\r\n";
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(kLineBreak, start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + kLineBreak.size();
+    }
+}
+
 bool IsSpace(UINT message, WPARAM wParam)
 {
     return (message == WM_KEYDOWN || message == WM_KEYUP) && wParam == VK_SPACE;
@@ -29,9 +44,15 @@ bool IsSpace(UINT message, WPARAM wParam)
 
 }  // namespace
 
-TextBox::TextBox(StandIn& app, std::string text, std::function<void(TextBox&)> onEnter)
-    : ClientWindow(app), text_(std::move(text)), onEnter_(std::move(onEnter))
+TextBox::TextBox(StandIn& standIn, std::string text, std::function<void(TextBox&)> onEnter)
+    : ClientWindow(standIn), text_(std::move(text)), onEnter_(std::move(onEnter))
 {
+}
+
+void TextBox::SetText(std::string text)
+{
+    text_ = std::move(text);
+    Redraw();
 }
 
 LRESULT TextBox::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -45,7 +66,7 @@ LRESULT TextBox::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     case WM_SETTEXT:
-        text_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        SetText(lParam ? reinterpret_cast<const char*>(lParam) : "");
         return 1;
     case WM_GETTEXT:
         return CopyOut(text_, lParam, wParam);
@@ -61,14 +82,33 @@ LRESULT TextBox::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         } else if (wParam >= ' ' && wParam <= 0xFF) {
             text_ += static_cast<char>(wParam);
         }
+        Redraw();
+        return 0;
+    case WM_PAINT:
+        PaintLines(window, Lines(text_));
         return 0;
     default:
         return Default(window, message, wParam, lParam);
     }
 }
 
-ListBox::ListBox(StandIn& app, std::vector<ListItem> items, std::function<void(int)> onOpen)
-    : ClientWindow(app), items_(std::move(items)), onOpen_(std::move(onOpen))
+LRESULT Label::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        std::string caption(static_cast<size_t>(Default(window, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+        caption.resize(static_cast<size_t>(
+            Default(window, WM_GETTEXT, caption.size(), reinterpret_cast<LPARAM>(caption.data()))));
+        PaintLines(window, {caption});
+        return 0;
+    }
+    const LRESULT result = Default(window, message, wParam, lParam);
+    if (message == WM_SETTEXT)
+        Redraw();
+    return result;
+}
+
+ListBox::ListBox(StandIn& standIn, std::vector<ListItem> items, std::function<void(int)> onOpen)
+    : ClientWindow(standIn), items_(std::move(items)), onOpen_(std::move(onOpen))
 {
 }
 
@@ -143,8 +183,8 @@ void Icon::Pressed()
         onPress_();
 }
 
-CheckBox::CheckBox(StandIn& app, bool checked, std::function<void(bool)> onChange)
-    : Pressable(app), checked_(checked), onChange_(std::move(onChange))
+CheckBox::CheckBox(StandIn& standIn, bool checked, std::function<void(bool)> onChange)
+    : Pressable(standIn), checked_(checked), onChange_(std::move(onChange))
 {
 }
 
@@ -168,8 +208,8 @@ void CheckBox::Set(bool checked)
         onChange_(checked_);
 }
 
-Frame::Frame(StandIn& app, DefaultHandling defaults, std::function<bool(HWND)> onClose)
-    : ClientWindow(app, defaults), onClose_(std::move(onClose))
+Frame::Frame(StandIn& standIn, DefaultHandling defaults, std::function<bool(HWND)> onClose)
+    : ClientWindow(standIn, defaults), onClose_(std::move(onClose))
 {
 }
 
@@ -179,13 +219,13 @@ LRESULT Frame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CREATE:
         if (const char* caption = reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpszName)
             noted_ = caption;
-        App().GetWorld().NoteWindowOpened(noted_);
+        GetStandIn().GetWorld().Record().NoteWindowOpened(noted_);
         return Default(window, message, wParam, lParam);
     case WM_SETTEXT: {
         const LRESULT result = Default(window, message, wParam, lParam);
-        App().GetWorld().NoteWindowClosed(noted_);
+        GetStandIn().GetWorld().Record().NoteWindowClosed(noted_);
         noted_ = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        App().GetWorld().NoteWindowOpened(noted_);
+        GetStandIn().GetWorld().Record().NoteWindowOpened(noted_);
         return result;
     }
     case WM_CLOSE:
@@ -194,7 +234,7 @@ LRESULT Frame::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(window);
         return 0;
     case WM_DESTROY:
-        App().GetWorld().NoteWindowClosed(noted_);
+        GetStandIn().GetWorld().Record().NoteWindowClosed(noted_);
         return Default(window, message, wParam, lParam);
     default:
         return Default(window, message, wParam, lParam);

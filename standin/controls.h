@@ -2,7 +2,8 @@
 // answer on the client:
 //   TextBox   "RICHCNTL", "_AOL_Edit", "_AOL_View": keeps its content itself (WM_SETTEXT,
 //             WM_GETTEXT, WM_GETTEXTLENGTH; its caption stays what it was made with); WM_CHAR adds
-//             a character, 8 takes one off, 13 is Enter
+//             a character, 8 takes one off, 13 is Enter; draws its lines as chat HTML
+//   Label     "_AOL_Static" a person sees: draws its caption
 //   ListBox   "_AOL_Listbox", "_AOL_Tree": the list-box messages; a double click or Enter opens the
 //             selected item
 //   CheckBox  "_AOL_Checkbox": BM_GETCHECK, BM_SETCHECK (any state but 0 checks it); a click or a
@@ -23,15 +24,21 @@ namespace velkor::standin {
 
 class TextBox : public ClientWindow {
 public:
-    TextBox(StandIn& app, std::string text = {}, std::function<void(TextBox&)> onEnter = {});
+    TextBox(StandIn& standIn, std::string text = {}, std::function<void(TextBox&)> onEnter = {});
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     std::string text_;
     std::function<void(TextBox&)> onEnter_;
+};
+
+class Label : public ClientWindow {
+public:
+    using ClientWindow::ClientWindow;
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 struct ListItem {
@@ -42,7 +49,8 @@ struct ListItem {
 class ListBox : public ClientWindow {
 public:
     // onOpen gets the selected index (-1 for none).
-    ListBox(StandIn& app, std::vector<ListItem> items = {}, std::function<void(int)> onOpen = {});
+    ListBox(StandIn& standIn, std::vector<ListItem> items = {},
+            std::function<void(int)> onOpen = {});
 
     void SetItems(std::vector<ListItem> items);
     const std::vector<ListItem>& Items() const { return items_; }
@@ -73,7 +81,8 @@ private:
 
 class Icon : public Pressable {
 public:
-    Icon(StandIn& app, std::function<void()> onPress) : Pressable(app), onPress_(std::move(onPress))
+    Icon(StandIn& standIn, std::function<void()> onPress)
+        : Pressable(standIn), onPress_(std::move(onPress))
     {
     }
 
@@ -86,7 +95,7 @@ private:
 
 class CheckBox : public Pressable {
 public:
-    CheckBox(StandIn& app, bool checked = false, std::function<void(bool)> onChange = {});
+    CheckBox(StandIn& standIn, bool checked = false, std::function<void(bool)> onChange = {});
 
     bool Checked() const { return checked_; }
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -104,7 +113,7 @@ private:
 class Frame : public ClientWindow {
 public:
     // onClose answers whether the window may close now (it may ask first and close later).
-    Frame(StandIn& app, DefaultHandling defaults, std::function<bool(HWND)> onClose = {});
+    Frame(StandIn& standIn, DefaultHandling defaults, std::function<bool(HWND)> onClose = {});
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -22,6 +22,8 @@ constexpr int kSendIcon = 9;
 constexpr int kOnlineIcon = 10;
 constexpr int kConversationIcons = 9;
 constexpr char kConversationCaption[] = ">Instant Message From: ";
+// A conversation by this and its member's name among the windows opened once.
+constexpr char kConversation[] = "IM ";
 
 std::string ConversationText(const ImConversation& conversation)
 {
@@ -32,85 +34,87 @@ std::string ConversationText(const ImConversation& conversation)
 }
 
 // Sends what message holds to the member; false (and the client says why) when it cannot go.
-bool SendFrom(StandIn& app, const std::string& to, HWND message)
+bool SendFrom(StandIn& standIn, const std::string& to, HWND message)
 {
-    auto* box = app.StateOf<TextBox>(message);
+    auto* box = standIn.StateOf<TextBox>(message);
     if (!box)
         return false;
-    if (app.GetWorld().SendInstantMessage(to, box->Text()) == ImResult::NotOnline) {
-        ShowMessageBox(app,
+    if (standIn.GetWorld().SendInstantMessage(to, box->Text()) == ImResult::NotOnline) {
+        ShowMessageBox(standIn,
                        to + " is not currently signed on or is not accepting Instant Messages.");
         return false;
     }
     return true;
 }
 
-void TellWhetherOnline(StandIn& app, const std::string& to)
+void TellWhetherOnline(StandIn& standIn, const std::string& to)
 {
-    ShowMessageBox(app, app.GetWorld().CanReceiveIms(to)
-                            ? to + " is online and able to receive Instant Messages."
-                            : to + " is not currently signed on.");
+    ShowMessageBox(standIn, standIn.GetWorld().CanReceiveIms(to)
+                                ? to + " is online and able to receive Instant Messages."
+                                : to + " is not currently signed on.");
 }
 
 class ConversationFrame : public Frame {
 public:
-    explicit ConversationFrame(StandIn& app) : Frame(app, DefaultHandling::MdiChild) {}
+    explicit ConversationFrame(StandIn& standIn) : Frame(standIn, DefaultHandling::MdiChild) {}
     HWND text = nullptr;
 };
 
-void ShowConversation(StandIn& app, const ImConversation& conversation)
+void ShowConversation(StandIn& standIn, const ImConversation& conversation)
 {
-    HWND& window = app.openOnce["IM " + conversation.with];
+    HWND window = standIn.OpenedOnce(kConversation + conversation.with);
     if (!window) {
-        auto frame = std::make_unique<ConversationFrame>(app);
+        auto frame = std::make_unique<ConversationFrame>(standIn);
         ConversationFrame& state = *frame;
-        window = app.OpenMdiChild(kConversationCaption + conversation.with, std::move(frame));
-        state.text = app.Make("RICHCNTL", "", window, std::make_unique<TextBox>(app));
-        const HWND reply = app.Make("RICHCNTL", "", window, std::make_unique<TextBox>(app));
+        window = standIn.OpenMdiChild(kConversationCaption + conversation.with, std::move(frame));
+        standIn.NoteOpenedOnce(kConversation + conversation.with, window);
+        state.text = standIn.Make("RICHCNTL", "", window, std::make_unique<TextBox>(standIn));
+        const HWND reply = standIn.Make("RICHCNTL", "", window, std::make_unique<TextBox>(standIn));
         for (int icon = 1; icon <= kConversationIcons; ++icon)
-            app.Make("_AOL_Icon", "", window,
-                     std::make_unique<Icon>(app, [&app, reply, with = conversation.with, icon] {
-                         if (icon != kConversationIcons || !SendFrom(app, with, reply))
-                             return;
-                         app.StateOf<TextBox>(reply)->SetText("");
-                         app.Refresh();
-                     }));
+            standIn.Make(
+                "_AOL_Icon", "", window,
+                std::make_unique<Icon>(standIn, [&standIn, reply, with = conversation.with, icon] {
+                    if (icon != kConversationIcons || !SendFrom(standIn, with, reply))
+                        return;
+                    standIn.StateOf<TextBox>(reply)->SetText("");
+                    standIn.Refresh();
+                }));
     }
-    if (auto* frame = app.StateOf<ConversationFrame>(window))
-        if (auto* text = app.StateOf<TextBox>(frame->text))
+    if (auto* frame = standIn.StateOf<ConversationFrame>(window))
+        if (auto* text = standIn.StateOf<TextBox>(frame->text))
             text->SetText(ConversationText(conversation));
 }
 
 }  // namespace
 
-void OpenSendInstantMessage(StandIn& app, const std::string& to)
+void OpenSendInstantMessage(StandIn& standIn, const std::string& to)
 {
-    const HWND window = app.OpenMdiChild("Send Instant Message");
-    app.Make("_AOL_Edit", to, window, std::make_unique<TextBox>(app));
-    const HWND message = app.Make("RICHCNTL", "", window, std::make_unique<TextBox>(app));
-    app.Make("_AOL_FontCombo", "", window);
+    const HWND window = standIn.OpenMdiChild("Send Instant Message");
+    standIn.Make("_AOL_Edit", to, window, std::make_unique<TextBox>(standIn));
+    const HWND message = standIn.Make("RICHCNTL", "", window, std::make_unique<TextBox>(standIn));
+    standIn.Make("_AOL_FontCombo", "", window);
     for (int icon = 1; icon <= kSendIcons; ++icon)
-        app.Make("_AOL_Icon", "", window,
-                 std::make_unique<Icon>(app, [&app, window, to, message, icon] {
-                     if (icon == kSendIcon)
-                         app.Answer([&app, window, to, message] {
-                             if (SendFrom(app, to, message))
-                                 DestroyWindow(window);
-                         });
-                     else if (icon == kOnlineIcon)
-                         app.Answer([&app, to] { TellWhetherOnline(app, to); });
-                 }));
+        standIn.Make("_AOL_Icon", "", window,
+                     std::make_unique<Icon>(standIn, [&standIn, window, to, message, icon] {
+                         if (icon == kSendIcon)
+                             standIn.Answer([&standIn, window, to, message] {
+                                 if (SendFrom(standIn, to, message))
+                                     DestroyWindow(window);
+                             });
+                         else if (icon == kOnlineIcon)
+                             standIn.Answer([&standIn, to] { TellWhetherOnline(standIn, to); });
+                     }));
 }
 
-void ShowConversations(StandIn& app)
+void ShowConversations(StandIn& standIn)
 {
-    World& world = app.GetWorld();
+    World& world = standIn.GetWorld();
     for (const std::string& with : world.TakeUnshownConversations())
         if (const ImConversation* conversation = world.FindConversation(with))
-            ShowConversation(app, *conversation);
+            ShowConversation(standIn, *conversation);
     for (const ImConversation& conversation : world.Conversations())
-        if (app.openOnce.count("IM " + conversation.with))
-            ShowConversation(app, conversation);
+        if (standIn.OpenedOnce(kConversation + conversation.with))
+            ShowConversation(standIn, conversation);
 }
 
 }  // namespace velkor::standin

@@ -37,22 +37,22 @@ public:
 
     void Pressed(int icon)
     {
-        StandIn& app = App();
+        StandIn& standIn = GetStandIn();
         if (icon == kWriteMailIcon) {
-            app.Answer([&app] { OpenWriteMail(app); });
+            standIn.Answer([&standIn] { OpenWriteMail(standIn); });
             return;
         }
-        const auto& entries = app.GetWorld().ToolbarMenu(icon);
+        const auto& entries = standIn.GetWorld().ToolbarMenu(icon);
         if (entries.empty())
             return;
-        app.Answer([this, icon, &entries] {
+        standIn.Answer([this, icon, &entries] {
             HMENU& popup = popups_[icon];
             if (!popup)
                 popup = MakePopup(entries);
             POINT pointer{};
             GetCursorPos(&pointer);
-            App().GetWorld().NotePopupOpened({icon, pointer.x, pointer.y});
-            TrackPopupMenu(popup, TPM_LEFTALIGN, 0, 0, 0, App().MainWindow(), nullptr);
+            GetStandIn().GetWorld().Record().NotePopupOpened({icon, pointer.x, pointer.y});
+            TrackPopupMenu(popup, TPM_LEFTALIGN, 0, 0, 0, GetStandIn().MainWindow(), nullptr);
         });
     }
 
@@ -63,7 +63,7 @@ private:
 // The keyword box: the system's "Edit", of which the stand-in takes Enter.
 class KeywordBox : public ClientWindow {
 public:
-    explicit KeywordBox(StandIn& app) : ClientWindow(app, DefaultHandling::Subclassed) {}
+    explicit KeywordBox(StandIn& standIn) : ClientWindow(standIn, DefaultHandling::Subclassed) {}
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -72,26 +72,28 @@ public:
         std::string keyword(static_cast<size_t>(Default(window, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
         keyword.resize(static_cast<size_t>(
             Default(window, WM_GETTEXT, keyword.size(), reinterpret_cast<LPARAM>(keyword.data()))));
-        App().Answer([&app = App(), keyword] { GoKeyword(app, keyword); });
+        GetStandIn().Answer([&standIn = GetStandIn(), keyword] { GoKeyword(standIn, keyword); });
         return 0;
     }
 };
 
 }  // namespace
 
-void MakeToolbar(StandIn& app, HWND mainWindow)
+void MakeToolbar(StandIn& standIn, HWND mainWindow, const RECT& bounds)
 {
-    auto state = std::make_unique<Toolbar>(app);
+    auto state = std::make_unique<Toolbar>(standIn);
     Toolbar& toolbar = *state;
-    const HWND bar =
-        app.Make("_AOL_Toolbar", "", app.Make("AOL Toolbar", "", mainWindow), std::move(state));
+    const HWND bar = standIn.Make("_AOL_Toolbar", "",
+                                  standIn.Make("AOL Toolbar", "", mainWindow, nullptr, 0, bounds),
+                                  std::move(state));
     for (int icon = 1; icon <= kToolbarIcons; ++icon)
-        app.Make("_AOL_Icon", "", bar,
-                 std::make_unique<Icon>(app, [&toolbar, icon] { toolbar.Pressed(icon); }));
+        standIn.Make("_AOL_Icon", "", bar,
+                     std::make_unique<Icon>(standIn, [&toolbar, icon] { toolbar.Pressed(icon); }));
     // Scrolling sideways, as a combo box's edit does: a text wider than the box still takes
     // typed characters.
-    app.Subclass(app.Make("Edit", "", app.Make("_AOL_Combobox", "", bar), nullptr, ES_AUTOHSCROLL),
-                 std::make_unique<KeywordBox>(app));
+    standIn.Subclass(
+        standIn.Make("Edit", "", standIn.Make("_AOL_Combobox", "", bar), nullptr, ES_AUTOHSCROLL),
+        std::make_unique<KeywordBox>(standIn));
 }
 
 HMENU MakeMenuBar(const std::vector<Menu>& menus)
@@ -103,57 +105,57 @@ HMENU MakeMenuBar(const std::vector<Menu>& menus)
     return bar;
 }
 
-void RunCommand(StandIn& app, unsigned id)
+void RunCommand(StandIn& standIn, unsigned id)
 {
-    World& world = app.GetWorld();
+    World& world = standIn.GetWorld();
     world.RunCommand(id);
     const Command* command = world.FindCommand(id);
     if (!command)
         return;
-    app.Answer([&app, opens = command->opens] { Open(app, opens); });
+    standIn.Answer([&standIn, opens = command->opens] { Open(standIn, opens); });
 }
 
-void GoKeyword(StandIn& app, const std::string& keyword)
+void GoKeyword(StandIn& standIn, const std::string& keyword)
 {
-    const KeywordResult result = app.GetWorld().GoKeyword(keyword);
+    const KeywordResult result = standIn.GetWorld().GoKeyword(keyword);
     switch (result.kind) {
     case KeywordResult::EnteredRoom:
-        app.Refresh();
+        standIn.Refresh();
         break;
     case KeywordResult::RoomFull:
-        ShowMessageBox(app, kRoomFull);
+        ShowMessageBox(standIn, kRoomFull);
         break;
     case KeywordResult::SendInstantMessage:
-        OpenSendInstantMessage(app, result.name);
+        OpenSendInstantMessage(standIn, result.name);
         break;
     case KeywordResult::ParentalControls:
-        OpenParentalControls(app);
+        OpenParentalControls(standIn);
         break;
     case KeywordResult::Visited:
         break;
     }
 }
 
-void Open(StandIn& app, Opens window)
+void Open(StandIn& standIn, Opens window)
 {
     switch (window) {
     case Opens::WriteMail:
-        OpenWriteMail(app);
+        OpenWriteMail(standIn);
         break;
     case Opens::Mailbox:
-        OpenMailbox(app);
+        OpenMailbox(standIn);
         break;
     case Opens::SavedMail:
-        OpenSavedMail(app);
+        OpenSavedMail(standIn);
         break;
     case Opens::Preferences:
-        OpenPreferences(app);
+        OpenPreferences(standIn);
         break;
     case Opens::ProfileRequest:
-        OpenProfileRequest(app);
+        OpenProfileRequest(standIn);
         break;
     case Opens::ParentalControls:
-        OpenParentalControls(app);
+        OpenParentalControls(standIn);
         break;
     case Opens::Nothing:
         break;

@@ -15,6 +15,7 @@
 
 namespace velkor::standin {
 namespace {
+constexpr char kError[] = "Error";  // its caption, and its name among the windows opened once
 
 constexpr int kComposeIcons = 14;
 constexpr int kWriteMailSendIcon = 14;
@@ -27,34 +28,36 @@ constexpr char kAskBeforeClosing[] = "Do you want to send this mail before closi
 // A composition window: its controls, whether it was sent, and asking before an unsent one closes.
 class ComposeFrame : public Frame {
 public:
-    explicit ComposeFrame(StandIn& app)
-        : Frame(app, DefaultHandling::MdiChild, [this](HWND window) { return MayClose(window); })
+    explicit ComposeFrame(StandIn& standIn)
+        : Frame(standIn, DefaultHandling::MdiChild,
+                [this](HWND window) { return MayClose(window); })
     {
     }
 
     void Build(HWND window, const std::string& subject, int sendIcon)
     {
-        StandIn& app = App();
+        StandIn& standIn = GetStandIn();
         for (HWND* edit : {&to_, &copies_, &subject_})
-            *edit = app.Make("_AOL_Edit", "", window, std::make_unique<TextBox>(app));
-        app.StateOf<TextBox>(subject_)->SetText(subject);
-        body_ = app.Make("RICHCNTL", "", window, std::make_unique<TextBox>(app));
-        app.Make("_AOL_Combobox", "", window);
-        app.Make("_AOL_FontCombo", "", window);
+            *edit = standIn.Make("_AOL_Edit", "", window, std::make_unique<TextBox>(standIn));
+        standIn.StateOf<TextBox>(subject_)->SetText(subject);
+        body_ = standIn.Make("RICHCNTL", "", window, std::make_unique<TextBox>(standIn));
+        standIn.Make("_AOL_Combobox", "", window);
+        standIn.Make("_AOL_FontCombo", "", window);
         for (int icon = 1; icon <= kComposeIcons; ++icon)
-            app.Make("_AOL_Icon", "", window,
-                     std::make_unique<Icon>(app, [&app, window, icon, sendIcon] {
-                         if (icon == sendIcon)
-                             app.Answer([&app, window] { Act(app, window, "&Yes"); });
-                     }));
-        app.Make("_AOL_Static", "Send Now", window);
+            standIn.Make(
+                "_AOL_Icon", "", window,
+                std::make_unique<Icon>(standIn, [&standIn, window, icon, sendIcon] {
+                    if (icon == sendIcon)
+                        standIn.Answer([&standIn, window] { Act(standIn, window, "&Yes"); });
+                }));
+        standIn.Make("_AOL_Static", "Send Now", window);
     }
 
     // Sends the mail of the composition window ("&Yes"), or closes it unsent ("&No"), if it is
     // still open.
-    static void Act(StandIn& app, HWND window, const std::string& answer)
+    static void Act(StandIn& standIn, HWND window, const std::string& answer)
     {
-        auto* frame = app.StateOf<ComposeFrame>(window);
+        auto* frame = standIn.StateOf<ComposeFrame>(window);
         if (!frame)
             return;
         frame->asking_ = false;
@@ -67,37 +70,38 @@ public:
 private:
     std::string Text(HWND control)
     {
-        const auto* box = App().StateOf<TextBox>(control);
+        const auto* box = GetStandIn().StateOf<TextBox>(control);
         return box ? box->Text() : std::string();
     }
 
     void Send(HWND window)
     {
         const std::vector<Refusal> refused =
-            App().GetWorld().SendMail(Text(to_), Text(subject_), Text(body_));
+            GetStandIn().GetWorld().SendMail(Text(to_), Text(subject_), Text(body_));
         if (refused.empty()) {
             sent_ = true;
             DestroyWindow(window);
             return;
         }
-        ShowError(App(), refused);
+        ShowError(GetStandIn(), refused);
     }
 
     // The one "Error" window, opened or brought to the front, reporting the latest refusal.
-    static void ShowError(StandIn& app, const std::vector<Refusal>& refused)
+    static void ShowError(StandIn& standIn, const std::vector<Refusal>& refused)
     {
         std::string report = kErrorHeading;
         for (size_t i = 0; i < refused.size(); ++i)
             report += (i ? "\r\n" : "") + refused[i].screenName + " - " + refused[i].reason;
-        HWND& error = app.openOnce["Error"];
+        const HWND error = standIn.OpenedOnce(kError);
         if (error) {
-            SendMessageA(app.MdiClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(error), 0);
+            SendMessageA(standIn.MdiClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(error), 0);
             SendMessageA(FindWindowExA(error, nullptr, "_AOL_View", nullptr), WM_SETTEXT, 0,
                          reinterpret_cast<LPARAM>(report.c_str()));
             return;
         }
-        error = app.OpenMdiChild("Error");
-        app.Make("_AOL_View", report, error, std::make_unique<TextBox>(app));
+        const HWND opened = standIn.OpenMdiChild(kError);
+        standIn.NoteOpenedOnce(kError, opened);
+        standIn.Make("_AOL_View", report, opened, std::make_unique<TextBox>(standIn));
     }
 
     bool MayClose(HWND window)
@@ -105,9 +109,10 @@ private:
         if (sent_ || asking_)
             return sent_;
         asking_ = true;
-        ShowMessageBox(
-            App(), kAskBeforeClosing, {"&Yes", "&No", "Cancel"},
-            [&app = App(), window](const std::string& answer) { Act(app, window, answer); });
+        ShowMessageBox(GetStandIn(), kAskBeforeClosing, {"&Yes", "&No", "Cancel"},
+                       [&standIn = GetStandIn(), window](const std::string& answer) {
+                           Act(standIn, window, answer);
+                       });
         return false;
     }
 
@@ -116,31 +121,34 @@ private:
     bool asking_ = false;
 };
 
-void OpenComposition(StandIn& app, const std::string& caption, const std::string& subject,
+void OpenComposition(StandIn& standIn, const std::string& caption, const std::string& subject,
                      int sendIcon)
 {
-    auto frame = std::make_unique<ComposeFrame>(app);
+    auto frame = std::make_unique<ComposeFrame>(standIn);
     ComposeFrame& state = *frame;
-    state.Build(app.OpenMdiChild(caption, std::move(frame)), subject, sendIcon);
+    state.Build(standIn.OpenMdiChild(caption, std::move(frame)), subject, sendIcon);
 }
 
 }  // namespace
 
-void OpenReadMail(StandIn& app, const Mail& mail)
+void OpenReadMail(StandIn& standIn, const Mail& mail)
 {
-    const HWND window = app.OpenMdiChild(mail.subject);
-    app.Make("RICHCNTL", mail.body, window, std::make_unique<TextBox>(app));
+    const HWND window = standIn.OpenMdiChild(mail.subject);
+    standIn.Make("RICHCNTL", mail.body, window, std::make_unique<TextBox>(standIn));
     for (int icon = 1; icon <= kReadMailIcons; ++icon)
-        app.Make("_AOL_Icon", "", window,
-                 std::make_unique<Icon>(app, [&app, icon, subject = mail.subject] {
-                     if (icon == kForwardIcon)
-                         app.Answer([&app, subject] {
-                             OpenComposition(app, "Fwd: " + subject, "Fwd: " + subject,
-                                             kForwardSendIcon);
-                         });
-                 }));
+        standIn.Make("_AOL_Icon", "", window,
+                     std::make_unique<Icon>(standIn, [&standIn, icon, subject = mail.subject] {
+                         if (icon == kForwardIcon)
+                             standIn.Answer([&standIn, subject] {
+                                 OpenComposition(standIn, "Fwd: " + subject, "Fwd: " + subject,
+                                                 kForwardSendIcon);
+                             });
+                     }));
 }
 
-void OpenWriteMail(StandIn& app) { OpenComposition(app, "Write Mail", "", kWriteMailSendIcon); }
+void OpenWriteMail(StandIn& standIn)
+{
+    OpenComposition(standIn, "Write Mail", "", kWriteMailSendIcon);
+}
 
 }  // namespace velkor::standin

@@ -26,55 +26,60 @@ std::vector<ListItem> MailItems(const World& world, MailList list)
 }
 
 // A tree of a mail list: Enter opens the selected mail.
-HWND MakeMailTree(StandIn& app, HWND parent, MailList list)
+HWND MakeMailTree(StandIn& standIn, HWND parent, MailList list)
 {
-    return app.Make(
+    return standIn.Make(
         "_AOL_Tree", "", parent,
-        std::make_unique<ListBox>(app, MailItems(app.GetWorld(), list), [&app, list](int index) {
-            const auto& mails = app.GetWorld().MailIn(list);
-            if (index >= 0 && static_cast<size_t>(index) < mails.size())
-                app.Answer(
-                    [&app, mail = mails[static_cast<size_t>(index)]] { OpenReadMail(app, mail); });
-        }));
+        std::make_unique<ListBox>(
+            standIn, MailItems(standIn.GetWorld(), list), [&standIn, list](int index) {
+                const auto& mails = standIn.GetWorld().MailIn(list);
+                if (index >= 0 && static_cast<size_t>(index) < mails.size())
+                    standIn.Answer([&standIn, mail = mails[static_cast<size_t>(index)]] {
+                        OpenReadMail(standIn, mail);
+                    });
+            }));
 }
 
 // Icons of a mail window, of which one deletes the selected item of tree.
-void MakeMailIcons(StandIn& app, HWND window, int count, int deleteIcon, HWND tree, MailList list)
+void MakeMailIcons(StandIn& standIn, HWND window, int count, int deleteIcon, HWND tree,
+                   MailList list)
 {
     for (int icon = 1; icon <= count; ++icon)
-        app.Make("_AOL_Icon", "", window,
-                 std::make_unique<Icon>(app, [&app, icon, deleteIcon, tree, list] {
-                     auto* items = app.StateOf<ListBox>(tree);
-                     const Misbehaviour& misbehaviour = app.GetWorld().Misbehaviours();
-                     if (icon != deleteIcon || !items || misbehaviour.clickRemovesNothing ||
-                         misbehaviour.neverAnswers)
-                         return;
-                     if (items->Selection() >= 0 &&
-                         app.GetWorld().DeleteMail(list, static_cast<size_t>(items->Selection())))
-                         items->SetItems(MailItems(app.GetWorld(), list));
-                 }));
+        standIn.Make(
+            "_AOL_Icon", "", window,
+            std::make_unique<Icon>(standIn, [&standIn, icon, deleteIcon, tree, list] {
+                auto* items = standIn.StateOf<ListBox>(tree);
+                const Misbehaviour& misbehaviour = standIn.GetWorld().Misbehaviours();
+                if (icon != deleteIcon || !items || misbehaviour.clickRemovesNothing ||
+                    misbehaviour.neverAnswers)
+                    return;
+                if (items->Selection() >= 0 &&
+                    standIn.GetWorld().DeleteMail(list, static_cast<size_t>(items->Selection())))
+                    items->SetItems(MailItems(standIn.GetWorld(), list));
+            }));
 }
 
 }  // namespace
 
-void OpenMailbox(StandIn& app)
+void OpenMailbox(StandIn& standIn)
 {
-    const HWND window = app.OpenMdiChild(app.GetWorld().ScreenName() + "'s Online Mailbox");
-    const HWND tabs = app.Make("_AOL_TabControl", "", window);
+    const HWND window = standIn.OpenMdiChild(standIn.GetWorld().ScreenName() + "'s Online Mailbox");
+    const HWND tabs = standIn.Make("_AOL_TabControl", "", window);
     HWND firstTree = nullptr;
     for (int page = 0; page < 3; ++page) {
-        const HWND tree = MakeMailTree(app, app.Make("_AOL_TabPage", kPageCaptions[page], tabs),
-                                       static_cast<MailList>(page));
+        const HWND tree =
+            MakeMailTree(standIn, standIn.Make("_AOL_TabPage", kPageCaptions[page], tabs),
+                         static_cast<MailList>(page));
         firstTree = firstTree ? firstTree : tree;
     }
-    MakeMailIcons(app, window, kMailboxIcons, kMailboxDeleteIcon, firstTree, MailList::Page1);
+    MakeMailIcons(standIn, window, kMailboxIcons, kMailboxDeleteIcon, firstTree, MailList::Page1);
 }
 
-void OpenSavedMail(StandIn& app)
+void OpenSavedMail(StandIn& standIn)
 {
-    const HWND window = app.OpenMdiChild("Incoming/Saved Mail");
-    const HWND tree = MakeMailTree(app, window, MailList::Saved);
-    MakeMailIcons(app, window, kSavedMailIcons, kSavedMailDeleteIcon, tree, MailList::Saved);
+    const HWND window = standIn.OpenMdiChild("Incoming/Saved Mail");
+    const HWND tree = MakeMailTree(standIn, window, MailList::Saved);
+    MakeMailIcons(standIn, window, kSavedMailIcons, kSavedMailDeleteIcon, tree, MailList::Saved);
 }
 
 }  // namespace velkor::standin

@@ -10,22 +10,24 @@
 
 namespace velkor::standin {
 
-void OpenMemberWindow(StandIn& app, const std::string& screenName)
+void OpenMemberWindow(StandIn& standIn, const std::string& screenName)
 {
-    const HWND window = app.OpenMdiChild(screenName);
-    app.Make("_AOL_Checkbox", "Ignore Member", window,
-             std::make_unique<CheckBox>(app, app.GetWorld().IsIgnored(screenName),
-                                        [&app, screenName](bool checked) {
-                                            app.GetWorld().SetIgnored(screenName, checked);
-                                        }));
-    app.Make("_AOL_Static", screenName, window);
-    app.Make("_AOL_Glyph", "", window, std::make_unique<Icon>(app, [] {}));
-    app.Make("_AOL_Icon", "Send Message", window, std::make_unique<Icon>(app, [&app, screenName] {
-                 app.Answer([&app, screenName] { OpenSendInstantMessage(app, screenName); });
-             }));
-    app.Make("_AOL_Icon", "Get Info", window, std::make_unique<Icon>(app, [&app] {
-                 app.Answer([&app] { OpenProfileRequest(app); });
-             }));
+    const HWND window = standIn.OpenMdiChild(screenName);
+    standIn.Make("_AOL_Checkbox", "Ignore Member", window,
+                 std::make_unique<CheckBox>(standIn, standIn.GetWorld().IsIgnored(screenName),
+                                            [&standIn, screenName](bool checked) {
+                                                standIn.GetWorld().SetIgnored(screenName, checked);
+                                            }));
+    standIn.Make("_AOL_Static", screenName, window);
+    standIn.Make("_AOL_Glyph", "", window, std::make_unique<Icon>(standIn, [] {}));
+    standIn.Make(
+        "_AOL_Icon", "Send Message", window,
+        std::make_unique<Icon>(standIn, [&standIn, screenName] {
+            standIn.Answer([&standIn, screenName] { OpenSendInstantMessage(standIn, screenName); });
+        }));
+    standIn.Make("_AOL_Icon", "Get Info", window, std::make_unique<Icon>(standIn, [&standIn] {
+                     standIn.Answer([&standIn] { OpenProfileRequest(standIn); });
+                 }));
 }
 
 }  // namespace velkor::standin

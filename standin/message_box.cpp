@@ -30,9 +30,9 @@ int ButtonId(const std::string& caption, int position)
 
 class MessageBoxWindow : public ClientWindow {
 public:
-    MessageBoxWindow(StandIn& app, std::vector<std::string> buttons,
+    MessageBoxWindow(StandIn& standIn, std::vector<std::string> buttons,
                      std::function<void(const std::string&)> onAnswer)
-        : ClientWindow(app, DefaultHandling::Subclassed),
+        : ClientWindow(standIn, DefaultHandling::Subclassed),
           buttons_(std::move(buttons)),
           onAnswer_(std::move(onAnswer))
     {
@@ -41,10 +41,10 @@ public:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_DESTROY)
-            App().GetWorld().NoteWindowClosed(kCaption);
+            GetStandIn().GetWorld().Record().NoteWindowClosed(kCaption);
         if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
             return Default(window, message, wParam, lParam);
-        if (App().GetWorld().Misbehaviours().boxStays)
+        if (GetStandIn().GetWorld().Misbehaviours().boxStays)
             return 0;
         std::string answer;
         for (size_t i = 0; i < buttons_.size(); ++i)
@@ -64,26 +64,28 @@ private:
 
 }  // namespace
 
-HWND ShowMessageBox(StandIn& app, const std::string& text, const std::vector<std::string>& buttons,
+HWND ShowMessageBox(StandIn& standIn, const std::string& text,
+                    const std::vector<std::string>& buttons,
                     std::function<void(const std::string& button)> onAnswer)
 {
-    const HWND box = app.Make("#32770", kCaption, nullptr);
-    app.Make("Static", "", box, nullptr, SS_ICON);
+    const HWND box = standIn.Make("#32770", kCaption, nullptr);
+    standIn.Make("Static", "", box, nullptr, SS_ICON);
     for (size_t i = 0; i < buttons.size(); ++i)
         CreateWindowExA(0, "Button", buttons[i].c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0,
                         0, 0, 0, box,
                         reinterpret_cast<HMENU>(
                             static_cast<std::intptr_t>(ButtonId(buttons[i], static_cast<int>(i)))),
                         GetModuleHandleA(nullptr), nullptr);
-    const double late = app.GetWorld().Misbehaviours().fillsBoxesLate;
-    const HWND label = app.Make("Static", late > 0 ? kPlaceholder : text, box);
+    const double late = standIn.GetWorld().Misbehaviours().fillsBoxesLate;
+    const HWND label = standIn.Make("Static", late > 0 ? kPlaceholder : text, box);
     if (late > 0)
-        app.Later(late, [label, text] {
+        standIn.Later(late, [label, text] {
             if (IsWindow(label))
                 SetWindowTextA(label, text.c_str());
         });
-    app.Subclass(box, std::make_unique<MessageBoxWindow>(app, buttons, std::move(onAnswer)));
-    app.GetWorld().NoteWindowOpened(kCaption);
+    standIn.Subclass(box,
+                     std::make_unique<MessageBoxWindow>(standIn, buttons, std::move(onAnswer)));
+    standIn.GetWorld().Record().NoteWindowOpened(kCaption);
     return box;
 }
 

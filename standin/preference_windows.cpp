@@ -23,96 +23,98 @@ constexpr const char* kPreferenceStatics[] = {"General", "Mail", "Font", "Market
 constexpr int kPreferenceIcons = 4;
 constexpr int kMailPreferencesIcon = 3;
 constexpr char kMailPreferences[] = "Mail Preferences";
-constexpr char kParentalControlsAnswer[] = "Parental Controls answer";  // by this name in openOnce
+// By this name among the windows opened once.
+constexpr char kParentalControlsAnswer[] = "Parental Controls answer";
 constexpr char kNoProfile[] = "That member has not created a profile.";
 
-void ShowProfile(StandIn& app, HWND nameBox)
+void ShowProfile(StandIn& standIn, HWND nameBox)
 {
-    const auto* box = app.StateOf<TextBox>(nameBox);
-    const Member* member = box ? app.GetWorld().FindMember(box->Text()) : nullptr;
+    const auto* box = standIn.StateOf<TextBox>(nameBox);
+    const Member* member = box ? standIn.GetWorld().FindMember(box->Text()) : nullptr;
     if (!member || !member->profile) {
-        ShowMessageBox(app, kNoProfile);
+        ShowMessageBox(standIn, kNoProfile);
         return;
     }
-    const HWND window = app.OpenMdiChild("Member Profile");
-    app.Make("_AOL_View", *member->profile, window, std::make_unique<TextBox>(app));
+    const HWND window = standIn.OpenMdiChild("Member Profile");
+    standIn.Make("_AOL_View", *member->profile, window, std::make_unique<TextBox>(standIn));
 }
 
-void OpenMailPreferences(StandIn& app)
+void OpenMailPreferences(StandIn& standIn)
 {
-    HWND& window = app.openOnce[kMailPreferences];
-    if (window)
+    if (standIn.OpenedOnce(kMailPreferences))
         return;
-    window = app.Make("_AOL_Modal", kMailPreferences, nullptr,
-                      std::make_unique<Frame>(app, DefaultHandling::Plain));
+    const HWND window = standIn.Make("_AOL_Modal", kMailPreferences, nullptr,
+                                     std::make_unique<Frame>(standIn, DefaultHandling::Plain));
+    standIn.NoteOpenedOnce(kMailPreferences, window);
     for (int box = 1; box <= kMailPreferenceBoxes; ++box)
-        app.Make("_AOL_Checkbox", "", window,
-                 std::make_unique<CheckBox>(app, app.GetWorld().MailPreference(box),
-                                            [&app, box](bool checked) {
-                                                app.GetWorld().SetMailPreference(box, checked);
-                                            }));
+        standIn.Make("_AOL_Checkbox", "", window,
+                     std::make_unique<CheckBox>(standIn, standIn.GetWorld().MailPreference(box),
+                                                [&standIn, box](bool checked) {
+                                                    standIn.GetWorld().SetMailPreference(box,
+                                                                                         checked);
+                                                }));
     const HWND modal = window;
-    app.Make("_AOL_icon", "OK", modal,
-             std::make_unique<Icon>(app, [modal] { DestroyWindow(modal); }));
+    standIn.Make("_AOL_icon", "OK", modal,
+                 std::make_unique<Icon>(standIn, [modal] { DestroyWindow(modal); }));
 }
 
-void ShowParentalControlsAnswer(StandIn& app)
+void ShowParentalControlsAnswer(StandIn& standIn)
 {
-    HWND& window = app.openOnce[kParentalControlsAnswer];
-    if (window)
+    if (standIn.OpenedOnce(kParentalControlsAnswer))
         return;
-    window = app.Make("_AOL_Modal", "America Online", nullptr,
-                      std::make_unique<Frame>(app, DefaultHandling::Plain));
-    app.Make("_AOL_Static", app.GetWorld().ParentalControlsAnswer(), window);
+    const HWND window = standIn.Make("_AOL_Modal", "America Online", nullptr,
+                                     std::make_unique<Frame>(standIn, DefaultHandling::Plain));
+    standIn.NoteOpenedOnce(kParentalControlsAnswer, window);
+    standIn.Make("_AOL_Static", standIn.GetWorld().ParentalControlsAnswer(), window);
 }
 
-// What a press on an icon that opens a modal (kept in openOnce by name) does: asks for it, unless
+// What a press on an icon that opens a modal (opened once, by name) does: asks for it, unless
 // it is open, or asked for and not open yet.
-std::function<void()> OpensOneAtATime(StandIn& app, std::string modal, void (*open)(StandIn&))
+std::function<void()> OpensOneAtATime(StandIn& standIn, std::string modal, void (*open)(StandIn&))
 {
     auto asked = std::make_shared<bool>(false);
-    return [&app, modal = std::move(modal), open, asked] {
-        const auto shown = app.openOnce.find(modal);
-        if ((shown != app.openOnce.end() && shown->second) || *asked)
+    return [&standIn, modal = std::move(modal), open, asked] {
+        if (standIn.OpenedOnce(modal) || *asked)
             return;
         *asked = true;
-        app.Answer([&app, open, asked] {
+        standIn.Answer([&standIn, open, asked] {
             *asked = false;
-            open(app);
+            open(standIn);
         });
     };
 }
 
 }  // namespace
 
-void OpenProfileRequest(StandIn& app)
+void OpenProfileRequest(StandIn& standIn)
 {
-    const HWND window = app.OpenMdiChild("Get a Member's Profile");
-    const HWND name = app.Make("_AOL_Edit", "", window, std::make_unique<TextBox>(app));
-    app.Make("_AOL_Icon", "OK", window, std::make_unique<Icon>(app, [&app, name] {
-                 app.Answer([&app, name] { ShowProfile(app, name); });
-             }));
+    const HWND window = standIn.OpenMdiChild("Get a Member's Profile");
+    const HWND name = standIn.Make("_AOL_Edit", "", window, std::make_unique<TextBox>(standIn));
+    standIn.Make("_AOL_Icon", "OK", window, std::make_unique<Icon>(standIn, [&standIn, name] {
+                     standIn.Answer([&standIn, name] { ShowProfile(standIn, name); });
+                 }));
 }
 
-void OpenPreferences(StandIn& app)
+void OpenPreferences(StandIn& standIn)
 {
-    const HWND window = app.OpenMdiChild("Preferences");
+    const HWND window = standIn.OpenMdiChild("Preferences");
     for (const char* caption : kPreferenceStatics)
-        app.Make("_AOL_Static", caption, window);
+        standIn.Make("_AOL_Static", caption, window);
     for (int icon = 1; icon <= kPreferenceIcons; ++icon)
-        app.Make("_AOL_Icon", "", window,
-                 std::make_unique<Icon>(
-                     app, icon == kMailPreferencesIcon
-                              ? OpensOneAtATime(app, kMailPreferences, OpenMailPreferences)
-                              : std::function<void()>()));
+        standIn.Make(
+            "_AOL_Icon", "", window,
+            std::make_unique<Icon>(
+                standIn, icon == kMailPreferencesIcon
+                             ? OpensOneAtATime(standIn, kMailPreferences, OpenMailPreferences)
+                             : std::function<void()>()));
 }
 
-void OpenParentalControls(StandIn& app)
+void OpenParentalControls(StandIn& standIn)
 {
-    const HWND window = app.OpenMdiChild("Parental Controls");
-    app.Make("_AOL_Icon", "", window,
-             std::make_unique<Icon>(
-                 app, OpensOneAtATime(app, kParentalControlsAnswer, ShowParentalControlsAnswer)));
+    const HWND window = standIn.OpenMdiChild("Parental Controls");
+    standIn.Make("_AOL_Icon", "", window,
+                 std::make_unique<Icon>(standIn, OpensOneAtATime(standIn, kParentalControlsAnswer,
+                                                                 ShowParentalControlsAnswer)));
 }
 
 }  // namespace velkor::standin

@@ -18,43 +18,44 @@ bool IsOneOf(const std::string& className, std::initializer_list<const char*> na
     return false;
 }
 
-std::unique_ptr<ClientWindow> StateFor(StandIn& app, const WindowShape& shape,
+std::unique_ptr<ClientWindow> StateFor(StandIn& standIn, const WindowShape& shape,
                                        const std::string& owner)
 {
     if (IsOneOf(shape.className, {"RICHCNTL", "_AOL_Edit", "_AOL_View"}))
-        return std::make_unique<TextBox>(app);
+        return std::make_unique<TextBox>(standIn);
     if (IsOneOf(shape.className, {"_AOL_Listbox", "_AOL_Tree"})) {
         std::vector<ListItem> items;
         for (const std::string& text : shape.items)
             items.push_back({text, 0});
-        return std::make_unique<ListBox>(app, std::move(items));
+        return std::make_unique<ListBox>(standIn, std::move(items));
     }
     if (IsOneOf(shape.className, {"_AOL_Checkbox"}))
-        return std::make_unique<CheckBox>(app);
+        return std::make_unique<CheckBox>(standIn);
     if (IsOneOf(shape.className, {"_AOL_Icon", "_AOL_Glyph"}))
-        return std::make_unique<Icon>(app,
-                                      [&app, owner] { app.GetWorld().NoteIconPressed(owner); });
+        return std::make_unique<Icon>(
+            standIn, [&standIn, owner] { standIn.GetWorld().Record().NoteIconPressed(owner); });
     if (IsOneOf(shape.className, {"AOL Child"}))
-        return std::make_unique<Frame>(app, DefaultHandling::MdiChild);
+        return std::make_unique<Frame>(standIn, DefaultHandling::MdiChild);
     return nullptr;
 }
 
-HWND MakeShapeUnder(StandIn& app, const WindowShape& shape, HWND parent, const std::string& owner)
+HWND MakeShapeUnder(StandIn& standIn, const WindowShape& shape, HWND parent,
+                    const std::string& owner)
 {
-    const HWND window =
-        app.Make(shape.className.c_str(), shape.caption, parent, StateFor(app, shape, owner));
+    const HWND window = standIn.Make(shape.className.c_str(), shape.caption, parent,
+                                     StateFor(standIn, shape, owner));
     for (const WindowShape& child : shape.children)
-        MakeShapeUnder(app, child, window, owner);
+        MakeShapeUnder(standIn, child, window, owner);
     return window;
 }
 
 }  // namespace
 
-HWND MakeShape(StandIn& app, const WindowShape& shape, HWND parent)
+HWND MakeShape(StandIn& standIn, const WindowShape& shape, HWND parent)
 {
     if (!parent && SameName(shape.className, "AOL Child"))
-        parent = app.MdiClient();
-    return MakeShapeUnder(app, shape, parent, shape.caption);
+        parent = standIn.MdiClient();
+    return MakeShapeUnder(standIn, shape, parent, shape.caption);
 }
 
 }  // namespace velkor::standin

@@ -10,14 +10,28 @@
 namespace velkor::standin {
 namespace {
 
-// The classes the stand-in registers; "MDIClient", "Edit", "Button", "Static" and "#32770" are
-// the system's.
-constexpr const char* kClasses[] = {
-    "AOL Frame25",     "AOL Toolbar",  "_AOL_Toolbar",  "AOL Child",     "RICHCNTL",
-    "_AOL_Edit",       "_AOL_View",    "_AOL_Listbox",  "_AOL_Tree",     "_AOL_Icon",
-    "_AOL_Glyph",      "_AOL_Static",  "_AOL_Checkbox", "_AOL_Combobox", "_AOL_FontCombo",
-    "_AOL_TabControl", "_AOL_TabPage", "_AOL_Modal",
+// The two backgrounds a person sees: of the frames and icons, and of what holds text.
+constexpr int kFace = COLOR_BTNFACE;
+constexpr int kPage = COLOR_WINDOW;
+
+// The classes the stand-in registers, with their backgrounds; "MDIClient", "Edit", "Button",
+// "Static" and "#32770" are the system's.
+constexpr struct {
+    const char* name;
+    int background;
+} kClasses[] = {
+    {"AOL Frame25", kFace},     {"AOL Toolbar", kFace},   {"_AOL_Toolbar", kFace},
+    {"AOL Child", kFace},       {"RICHCNTL", kPage},      {"_AOL_Edit", kPage},
+    {"_AOL_View", kPage},       {"_AOL_Listbox", kPage},  {"_AOL_Tree", kPage},
+    {"_AOL_Icon", kFace},       {"_AOL_Glyph", kFace},    {"_AOL_Static", kFace},
+    {"_AOL_Checkbox", kFace},   {"_AOL_Combobox", kPage}, {"_AOL_FontCombo", kPage},
+    {"_AOL_TabControl", kFace}, {"_AOL_TabPage", kFace},  {"_AOL_Modal", kFace},
 };
+
+// Where the main window is and how large, and where its toolbar and MDI client sit inside it.
+constexpr RECT kMainWindowBounds{40, 40, 820, 640};
+constexpr RECT kToolbarBounds{0, 0, 772, 32};
+constexpr RECT kMdiClientBounds{0, 32, 772, 552};
 
 constexpr UINT_PTR kChatterTimer = 1;
 constexpr UINT_PTR kFirstLaterTimer = 16;
@@ -27,35 +41,35 @@ UINT Milliseconds(double seconds)
     return static_cast<UINT>(std::lround(std::max(0.0, seconds) * 1000));
 }
 
+}  // namespace
+
 // The main window: menu commands and the timers.
-class MainFrame : public ClientWindow {
+class StandIn::MainFrame : public ClientWindow {
 public:
     using ClientWindow::ClientWindow;
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_TIMER) {
-            App().OnTimer(wParam);
+            GetStandIn().OnTimer(wParam);
             return 0;
         }
         if (message == WM_COMMAND && lParam == 0) {
-            RunCommand(App(), LOWORD(wParam));
+            RunCommand(GetStandIn(), LOWORD(wParam));
             return 0;
         }
         return Default(window, message, wParam, lParam);
     }
 };
 
-}  // namespace
-
 StandIn::StandIn(World& world) : world_(world), nextTimer_(kFirstLaterTimer)
 {
     RegisterClasses();
     main_ = Make("AOL Frame25", "America Online", nullptr, std::make_unique<MainFrame>(*this),
-                 WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+                 WS_OVERLAPPEDWINDOW | WS_VISIBLE, kMainWindowBounds);
     SetMenu(main_, MakeMenuBar(world_.MenuBar()));
-    MakeToolbar(*this, main_);
-    mdiClient_ = Make("MDIClient", "", main_);
+    MakeToolbar(*this, main_, kToolbarBounds);
+    mdiClient_ = Make("MDIClient", "", main_, nullptr, 0, kMdiClientBounds);
     OpenWorldWindows();
     if (world_.ChatterEverySeconds() > 0 && !world_.Chatter().empty())
         SetTimer(main_, kChatterTimer, Milliseconds(world_.ChatterEverySeconds()), nullptr);
@@ -75,8 +89,9 @@ void StandIn::RegisterClasses()
     WNDCLASSA windowClass;
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = GetModuleHandleA(nullptr);
-    for (const char* name : kClasses) {
+    for (const auto& [name, background] : kClasses) {
         windowClass.lpszClassName = name;
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<LONG_PTR>(background + 1));
         RegisterClassA(&windowClass);
     }
 }
@@ -95,12 +110,14 @@ void StandIn::OpenWorldWindows()
 }
 
 HWND StandIn::Make(const char* className, const std::string& caption, HWND parent,
-                   std::unique_ptr<ClientWindow> state, DWORD style)
+                   std::unique_ptr<ClientWindow> state, DWORD style, const RECT& bounds)
 {
     style |= parent ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_VISIBLE;
     const DWORD exStyle = parent && parent == mdiClient_ ? WS_EX_MDICHILD : 0;
-    const HWND window = CreateWindowExA(exStyle, className, caption.c_str(), style, 0, 0, 0, 0,
-                                        parent, nullptr, GetModuleHandleA(nullptr), state.get());
+    const HWND window =
+        CreateWindowExA(exStyle, className, caption.c_str(), style, bounds.left, bounds.top,
+                        bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
+                        GetModuleHandleA(nullptr), state.get());
     if (window && state)
         states_[window] = std::move(state);
     if (window && !parent) {
@@ -110,11 +127,12 @@ HWND StandIn::Make(const char* className, const std::string& caption, HWND paren
     return window;
 }
 
-HWND StandIn::OpenMdiChild(const std::string& caption, std::unique_ptr<ClientWindow> state)
+HWND StandIn::OpenMdiChild(const std::string& caption, std::unique_ptr<ClientWindow> state,
+                           const RECT& bounds)
 {
     if (!state)
         state = std::make_unique<Frame>(*this, DefaultHandling::MdiChild);
-    const HWND child = Make("AOL Child", caption, mdiClient_, std::move(state));
+    const HWND child = Make("AOL Child", caption, mdiClient_, std::move(state), 0, bounds);
     if (started_ && child && world_.Misbehaviours().closesWindowsAfter)
         Later(*world_.Misbehaviours().closesWindowsAfter, [child] {
             if (IsWindow(child))
@@ -128,6 +146,7 @@ void StandIn::Subclass(HWND window, std::unique_ptr<ClientWindow> state)
     if (!window || !state)
         return;
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.get()));
+    state->SetWindow(window);
     state->SetPrevious(reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure))));
     states_[window] = std::move(state);
@@ -182,6 +201,38 @@ void StandIn::Refresh()
     ShowConversations(*this);
 }
 
+LRESULT StandIn::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {  // the state made for the window comes with its creation
+        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        if (creation && creation->lpCreateParams) {
+            SetWindowLongPtrA(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+            static_cast<ClientWindow*>(creation->lpCreateParams)->SetWindow(window);
+        }
+    }
+    auto* state = reinterpret_cast<ClientWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!state)
+        return DefWindowProcA(window, message, wParam, lParam);
+    StandIn& standIn = state->GetStandIn();
+    ++standIn.depth_;
+    const LRESULT result = state->Handle(window, message, wParam, lParam);
+    if (message == WM_DESTROY) {
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        standIn.Retire(window);
+    }
+    standIn.EndMessage();
+    return result;
+}
+
+HWND StandIn::OpenedOnce(const std::string& name) const
+{
+    const auto it = openedOnce_.find(name);
+    return it == openedOnce_.end() ? nullptr : it->second;
+}
+
+void StandIn::NoteOpenedOnce(const std::string& name, HWND window) { openedOnce_[name] = window; }
+
 void StandIn::EndMessage()
 {
     if (--depth_ == 0)
@@ -195,9 +246,7 @@ void StandIn::Retire(HWND window)
         return;
     retired_.push_back(std::move(it->second));
     states_.erase(it);
-    if (window == chatRoom)
-        chatRoom = nullptr;
-    std::erase_if(openOnce, [&](const auto& entry) { return entry.second == window; });
+    std::erase_if(openedOnce_, [&](const auto& entry) { return entry.second == window; });
 }
 
 }  // namespace velkor::standin

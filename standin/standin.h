@@ -36,11 +36,14 @@ public:
     HWND MdiClient() const { return mdiClient_; }
 
     // Makes a window of className (a class of the stand-in or of the system) under parent (0: top
-    // level) with state as its ClientWindow (none: the default handling).
+    // level) with state as its ClientWindow (none: the default handling), at bounds (in its
+    // parent's inside; none for the windows a person watching does not see).
     HWND Make(const char* className, const std::string& caption, HWND parent,
-              std::unique_ptr<ClientWindow> state = nullptr, DWORD style = 0);
+              std::unique_ptr<ClientWindow> state = nullptr, DWORD style = 0,
+              const RECT& bounds = {});
     // An "AOL Child" of the MDI client, in front of the others.
-    HWND OpenMdiChild(const std::string& caption, std::unique_ptr<ClientWindow> state = nullptr);
+    HWND OpenMdiChild(const std::string& caption, std::unique_ptr<ClientWindow> state = nullptr,
+                      const RECT& bounds = {});
     // Gives a window of the system's classes a state of the stand-in's, through its procedure.
     void Subclass(HWND window, std::unique_ptr<ClientWindow> state);
     // The state of a window of the stand-in, as T, or nullptr.
@@ -58,20 +61,20 @@ public:
     // Shows what changed in the world: the room, its lines and people, new conversations.
     void Refresh();
 
-    // The area windows the refresh keeps up to date, and those the client opens once only, by
-    // name (an IM conversation by its member); 0 or missing when not open.
-    HWND chatRoom = nullptr;
-    std::map<std::string, HWND> openOnce;
-
-    // What WindowProcedure calls around each message it hands to a state.
-    void BeginMessage() { ++depth_; }
-    void EndMessage();
-    void Retire(HWND window);
-
-    // The main window's timers and commands.
-    void OnTimer(UINT_PTR id);
+    // The windows the stand-in opens once only, by name (the chat room, an IM conversation by its
+    // member, a modal): 0 when not open. A window noted here is forgotten when it is destroyed.
+    HWND OpenedOnce(const std::string& name) const;
+    void NoteOpenedOnce(const std::string& name, HWND window);
 
 private:
+    class MainFrame;
+
+    // The procedure of every class the stand-in registers, and of the windows it subclasses: it
+    // hands each message to the window's state (see client_window.h).
+    static LRESULT WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void EndMessage();
+    void Retire(HWND window);
+    void OnTimer(UINT_PTR id);
     void RegisterClasses();
     void OpenWorldWindows();
     void ChatterOnce();
@@ -80,6 +83,7 @@ private:
     HWND main_ = nullptr;
     HWND mdiClient_ = nullptr;
     std::vector<HWND> topLevel_;  // every top-level window it made, open or not
+    std::map<std::string, HWND> openedOnce_;
     std::map<HWND, std::unique_ptr<ClientWindow>> states_;
     std::vector<std::unique_ptr<ClientWindow>> retired_;
     std::map<UINT_PTR, std::function<void()>> timers_;

@@ -6,57 +6,6 @@
 namespace velkor::standin {
 namespace {
 
-constexpr std::string_view kRoomLink = "aol://2719:";
-constexpr std::string_view kRoomLinkKind = "-2-";
-constexpr std::string_view kImLink = "aol://9293:";
-constexpr std::string_view kParentalControlsLink = "aol://4344:1580.prntcon.12263709.564517913";
-constexpr std::string_view kImOn = "$IM_ON";
-constexpr std::string_view kImOff = "$IM_OFF";
-constexpr std::string_view kNameAfterCommand = ", ";
-constexpr char kUnsendableReason[] = "Not a valid screen name";
-constexpr char kCanSetParentalControls[] = "Set Parental Controls";
-constexpr char kCannotSetParentalControls[] =
-    "Parental Controls can only be set\r\nby the master screen name.";
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Folded(std::string_view name)
-{
-    std::string out;
-    for (char c : name)
-        if (c != ' ')
-            out += LowerAscii(c);
-    return out;
-}
-
-bool StartsWithFolded(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The room of a room link "aol://2719:" + digits + "-2-" + room, or nullopt.
-std::optional<std::string_view> RoomOfLink(std::string_view keyword)
-{
-    if (!StartsWithFolded(keyword, kRoomLink))
-        return std::nullopt;
-    std::string_view rest = keyword.substr(kRoomLink.size());
-    const size_t digits = rest.find_first_not_of("0123456789");
-    if (digits == 0 || digits == std::string_view::npos ||
-        rest.substr(digits, kRoomLinkKind.size()) != kRoomLinkKind)
-        return std::nullopt;
-    return rest.substr(digits + kRoomLinkKind.size());
-}
-
 const Command* FindIn(const std::vector<PopupEntry>& entries, unsigned id)
 {
     for (const PopupEntry& entry : entries) {
@@ -68,228 +17,17 @@ const Command* FindIn(const std::vector<PopupEntry>& entries, unsigned id)
     return nullptr;
 }
 
-PopupEntry Entry(std::string text, unsigned id, Opens opens = Opens::Nothing)
-{
-    return {{std::move(text), id, opens}, {}};
-}
-
-std::vector<Menu> DefaultMenuBar()
-{
-    return {
-        {"&File",
-         {Entry("&New", 101), Entry("&Open...", 102), Entry("&Save", 103), Entry("E&xit", 104)}},
-        {"&Edit",
-         {Entry("&Undo", 201), Entry("Cu&t", 202), Entry("&Copy", 203), Entry("&Paste", 204)}},
-        {"&Mail",
-         {Entry("&Read Mail", 301, Opens::Mailbox), Entry("&Write Mail", 302, Opens::WriteMail),
-          Entry("&Incoming/Saved Mail", 303, Opens::SavedMail)}},
-        {"&People",
-         {Entry("Get a Member's &Profile", 401, Opens::ProfileRequest), Entry("&Chat Now", 402)}},
-        {"&Settings",
-         {Entry("&Preferences", 501, Opens::Preferences),
-          Entry("P&arental Controls", 502, Opens::ParentalControls)}},
-        {"&Help", {Entry("&About America Online", 601)}},
-    };
-}
-
-// The popup menus of the toolbar's third (mail), sixth (settings) and tenth (people) icons.
-std::vector<std::vector<PopupEntry>> DefaultToolbarMenus()
-{
-    std::vector<std::vector<PopupEntry>> menus(13);
-    menus[3] = {
-        Entry("Read Mail", 3001, Opens::Mailbox),
-        Entry("Write Mail", 3002, Opens::WriteMail),
-        Entry("Address Book", 3003),
-        Entry("Incoming/Saved Mail", 3004, Opens::SavedMail),
-        Entry("Mail Preferences", 3005, Opens::Preferences),
-        {{"Mail Extras", 0},
-         {Entry("Mail Controls", 3011, Opens::ParentalControls), Entry("Signatures", 3012)}}};
-    menus[6] = {Entry("Screen Names", 6001), Entry("Passwords", 6002),
-                Entry("Preferences", 6003, Opens::Preferences),
-                Entry("Parental Controls", 6004, Opens::ParentalControls),
-                Entry("My Profile", 6005)};
-    menus[10] = {Entry("Buddy List", 10001), Entry("Chat Now", 10002), Entry("Find a Chat", 10003),
-                 Entry("Get a Member's Profile", 10004, Opens::ProfileRequest),
-                 Entry("Locate Member Online", 10005)};
-    return menus;
-}
-
 const std::vector<PopupEntry> kNoEntries;
 
 }  // namespace
 
-bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
-
-World::World()
-    : menuBar_(DefaultMenuBar()),
-      toolbarMenus_(DefaultToolbarMenus()),
-      parentalControlsAnswer_(kCanSetParentalControls)
+WindowShape Holding(std::string className, std::string caption,
+                    const std::vector<std::string>& classes)
 {
-    Refusing("*", kUnsendableReason);
-}
-
-World& World::SignedOnAs(std::string screenName)
-{
-    screenName_ = std::move(screenName);
-    WithMember(screenName_);
-    Changed();
-    return *this;
-}
-
-World& World::WithMember(std::string screenName, MemberIs state, std::optional<std::string> profile)
-{
-    Member member{std::move(screenName), state != MemberIs::Offline, state == MemberIs::Online,
-                  std::move(profile)};
-    const auto known = std::ranges::find_if(
-        members_, [&](const Member& m) { return SameName(m.screenName, member.screenName); });
-    if (known != members_.end())
-        *known = std::move(member);
-    else
-        members_.push_back(std::move(member));
-    Changed();
-    return *this;
-}
-
-World& World::WithRoom(std::string name, std::vector<std::string> people, int capacity)
-{
-    Room& room = EnsureRoom(name, capacity);
-    room.capacity = capacity;
-    for (const std::string& person : people) {
-        EnsureMember(person);
-        room.people.push_back(person);
-    }
-    Changed();
-    return *this;
-}
-
-World& World::InRoom(std::string name, std::vector<std::string> people, int capacity)
-{
-    WithRoom(name, std::move(people), capacity);
-    LeaveCurrentRoom();
-    Room& room = *FindRoomToChange(name);
-    room.people.push_back(screenName_);
-    currentRoom_ = static_cast<size_t>(&room - rooms_.data());
-    return *this;
-}
-
-World& World::Chatting(double everySeconds, std::vector<ChatLine> lines)
-{
-    chatterEvery_ = everySeconds;
-    chatter_ = std::move(lines);
-    return *this;
-}
-
-World& World::WithMail(MailList list, std::vector<Mail> mails)
-{
-    mail_[static_cast<int>(list)] = std::move(mails);
-    Changed();
-    return *this;
-}
-
-World& World::ReadingMail(Mail mail)
-{
-    mailOpen_.push_back(std::move(mail));
-    return *this;
-}
-
-World& World::Refusing(std::string screenName, std::string reason)
-{
-    refused_.push_back({std::move(screenName), std::move(reason)});
-    return *this;
-}
-
-World& World::WithMenuBar(std::vector<Menu> menus)
-{
-    menuBar_ = std::move(menus);
-    return *this;
-}
-
-World& World::WithToolbarMenu(int icon, std::vector<PopupEntry> entries)
-{
-    if (icon < 1)
-        return *this;
-    if (static_cast<size_t>(icon) >= toolbarMenus_.size())
-        toolbarMenus_.resize(static_cast<size_t>(icon) + 1);
-    toolbarMenus_[static_cast<size_t>(icon)] = std::move(entries);
-    return *this;
-}
-
-World& World::WithParentalControls(bool offered)
-{
-    return WithParentalControlsAnswer(offered ? kCanSetParentalControls
-                                              : kCannotSetParentalControls);
-}
-
-World& World::WithParentalControlsAnswer(std::string text)
-{
-    parentalControlsAnswer_ = std::move(text);
-    return *this;
-}
-
-World& World::WithMailPreferences(std::array<bool, kMailPreferenceBoxes> checked)
-{
-    std::ranges::copy(checked, mailPreferences_);
-    return *this;
-}
-
-World& World::WithHiddenMenuWindow()
-{
-    hiddenMenuWindow_ = true;
-    return *this;
-}
-
-World& World::WithWindow(WindowShape shape)
-{
-    extraWindows_.push_back(std::move(shape));
-    return *this;
-}
-
-World& World::NeverAnswering()
-{
-    misbehaviour_.neverAnswers = true;
-    return *this;
-}
-
-World& World::OpeningWindowsLate(double seconds)
-{
-    misbehaviour_.opensWindowsLate = seconds;
-    return *this;
-}
-
-World& World::WithBoxesThatStay()
-{
-    misbehaviour_.boxStays = true;
-    return *this;
-}
-
-World& World::IgnoringDeleteClicks()
-{
-    misbehaviour_.clickRemovesNothing = true;
-    return *this;
-}
-
-World& World::WithRecordsPointingAnywhere()
-{
-    misbehaviour_.recordsPointAnywhere = true;
-    return *this;
-}
-
-World& World::ClosingWindowsAfter(double seconds)
-{
-    misbehaviour_.closesWindowsAfter = seconds;
-    return *this;
-}
-
-World& World::RefusingToBeOpened()
-{
-    misbehaviour_.refusesOpening = true;
-    return *this;
-}
-
-World& World::FillingBoxesLate(double seconds)
-{
-    misbehaviour_.fillsBoxesLate = seconds;
-    return *this;
+    WindowShape shape{std::move(className), std::move(caption), {}, {}};
+    for (const std::string& child : classes)
+        shape.children.push_back({child, "", {}, {}});
+    return shape;
 }
 
 const Member* World::FindMember(std::string_view screenName) const
@@ -363,77 +101,6 @@ bool World::MailPreference(int box) const
     return box >= 1 && box <= kMailPreferenceBoxes && mailPreferences_[box - 1];
 }
 
-bool World::Say(std::string text)
-{
-    if (!currentRoom_ || text.empty())
-        return false;
-    rooms_[*currentRoom_].lines.push_back({screenName_, std::move(text)});
-    Changed();
-    return true;
-}
-
-EnterResult World::Enter(std::string_view roomName)
-{
-    const Room* current = CurrentRoom();
-    if (current && SameName(current->name, roomName))
-        return EnterResult::Entered;
-    if (const Room* room = FindRoom(roomName); room && room->Full())
-        return EnterResult::Full;
-    LeaveCurrentRoom();
-    Room& room = EnsureRoom(roomName);
-    room.people.push_back(screenName_);
-    currentRoom_ = static_cast<size_t>(&room - rooms_.data());
-    Changed();
-    return EnterResult::Entered;
-}
-
-KeywordResult World::GoKeyword(std::string_view keyword)
-{
-    keyword = Trimmed(keyword);
-    if (const auto room = RoomOfLink(keyword)) {
-        const std::string name(*room);
-        return {Enter(name) == EnterResult::Entered ? KeywordResult::EnteredRoom
-                                                    : KeywordResult::RoomFull,
-                name};
-    }
-    if (StartsWithFolded(keyword, kImLink))
-        return {KeywordResult::SendInstantMessage, std::string(keyword.substr(kImLink.size()))};
-    if (StartsWithFolded(keyword, kParentalControlsLink))
-        return {KeywordResult::ParentalControls, {}};
-    keywordsVisited_.emplace_back(keyword);
-    Changed();
-    return {KeywordResult::Visited, std::string(keyword)};
-}
-
-void World::RunCommand(unsigned id)
-{
-    commandsRun_.push_back(id);
-    Changed();
-}
-
-ImResult World::SendInstantMessage(std::string_view to, std::string text)
-{
-    const bool on = StartsWithFolded(to, kImOn);
-    const bool off = StartsWithFolded(to, kImOff);
-    if (on || off) {
-        imsSent_.push_back({std::string(to), std::move(text)});
-        std::string_view rest = to.substr(on ? kImOn.size() : kImOff.size());
-        if (rest.empty())
-            imsOn_ = on;
-        else if (rest.starts_with(kNameAfterCommand) &&
-                 FindMember(rest.substr(kNameAfterCommand.size())))
-            EnsureMember(rest.substr(kNameAfterCommand.size())).acceptsIms = on;
-        Changed();
-        return on ? ImResult::SwitchedOn : ImResult::SwitchedOff;
-    }
-    if (!CanReceiveIms(to))
-        return ImResult::NotOnline;
-    imsSent_.push_back({std::string(to), text});
-    EnsureConversation(to).lines.push_back({screenName_, std::move(text)});
-    Changed();
-    return ImResult::Sent;
-}
-
 bool World::CanReceiveIms(std::string_view screenName) const
 {
     const Member* member = FindMember(screenName);
@@ -441,91 +108,10 @@ bool World::CanReceiveIms(std::string_view screenName) const
            !SameName(member->screenName, screenName_);
 }
 
-std::vector<Refusal> World::SendMail(std::string_view recipients, std::string subject,
-                                     std::string body)
-{
-    std::vector<Refusal> refusals;
-    for (size_t start = 0; start <= recipients.size();) {
-        const size_t comma = std::min(recipients.find(',', start), recipients.size());
-        const std::string_view name = Trimmed(recipients.substr(start, comma - start));
-        start = comma + 1;
-        if (name.empty())
-            continue;
-        const auto refused = std::ranges::find_if(
-            refused_, [&](const Refusal& r) { return SameName(r.screenName, name); });
-        if (refused != refused_.end())
-            refusals.push_back(*refused);  // named as the service knows it
-        else if (!FindMember(name))
-            refusals.push_back({std::string(name), kNoSuchMember});
-    }
-    if (refusals.empty()) {
-        mailSent_.push_back({std::string(recipients), std::move(subject), std::move(body)});
-        Changed();
-    }
-    return refusals;
-}
-
-bool World::DeleteMail(MailList list, size_t index)
-{
-    auto& mails = mail_[static_cast<int>(list)];
-    if (index >= mails.size())
-        return false;
-    mailDeleted_.push_back(mails[index]);
-    mails.erase(mails.begin() + static_cast<std::ptrdiff_t>(index));
-    Changed();
-    return true;
-}
-
-void World::SetMailPreference(int box, bool checked)
-{
-    if (box >= 1 && box <= kMailPreferenceBoxes)
-        mailPreferences_[box - 1] = checked;
-}
-
-void World::NoteWindowOpened(std::string caption) { openWindows_.push_back(std::move(caption)); }
-
-void World::NoteWindowClosed(std::string_view caption)
-{
-    const auto it = std::ranges::find(openWindows_, caption);
-    if (it != openWindows_.end())
-        openWindows_.erase(it);
-}
-
-void World::NoteIconPressed(std::string caption) { iconsPressed_.push_back(std::move(caption)); }
-
-void World::SetIgnored(std::string_view screenName, bool ignored)
-{
-    std::erase_if(ignored_, [&](const std::string& name) { return SameName(name, screenName); });
-    if (ignored)
-        ignored_.emplace_back(screenName);
-    Changed();
-}
-
 bool World::IsIgnored(std::string_view screenName) const
 {
     return std::ranges::any_of(ignored_,
                                [&](const std::string& name) { return SameName(name, screenName); });
-}
-
-void World::NotePopupOpened(PopupOpened popup) { popupsOpened_.push_back(popup); }
-
-bool World::IsOpen(std::string_view caption) const
-{
-    return std::ranges::find(openWindows_, caption) != openWindows_.end();
-}
-
-void World::MemberSays(std::string_view member, std::string text)
-{
-    if (!currentRoom_)
-        return;
-    Room& room = rooms_[*currentRoom_];
-    if (std::ranges::none_of(room.people,
-                             [&](const std::string& name) { return SameName(name, member); })) {
-        EnsureMember(member);
-        room.people.insert(room.people.end() - 1, std::string(member));  // the user stays last
-    }
-    room.lines.push_back({std::string(member), std::move(text)});
-    Changed();
 }
 
 ImConversation& World::EnsureConversation(std::string_view with)
@@ -536,23 +122,6 @@ ImConversation& World::EnsureConversation(std::string_view with)
         return *it;
     conversations_.push_back({std::string(with), {}});
     return conversations_.back();
-}
-
-void World::DeliverInstantMessage(std::string from, std::string text)
-{
-    if (!imsOn_)
-        return;
-    EnsureMember(from);
-    EnsureConversation(from).lines.push_back({from, std::move(text)});
-    if (std::ranges::none_of(unshownConversations_,
-                             [&](const std::string& name) { return SameName(name, from); }))
-        unshownConversations_.push_back(std::move(from));
-    Changed();
-}
-
-std::vector<std::string> World::TakeUnshownConversations()
-{
-    return std::exchange(unshownConversations_, {});
 }
 
 const ImConversation* World::FindConversation(std::string_view with) const

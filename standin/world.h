@@ -8,6 +8,10 @@
 //
 // Texts are bytes of the ANSI code page, as the client keeps them. Screen names and room names
 // match without regard to letter case or blanks, as the service matches them.
+//
+// Its parts: the description of a world (world_description.cpp), what the world holds (world.cpp),
+// what the user and the outside do to it (world_actions.cpp), and the record of what happened
+// through the client's windows (world_record.h).
 #pragma once
 
 #include <array>
@@ -17,7 +21,9 @@
 #include <string_view>
 #include <vector>
 
+#include "standin/names.h"
 #include "standin/world_parts.h"
+#include "standin/world_record.h"
 
 namespace velkor::standin {
 
@@ -112,13 +118,8 @@ public:
     // Deletes that item of a mail list; false for no such item.
     bool DeleteMail(MailList list, size_t index);
     void SetMailPreference(int box, bool checked);
-    void NoteWindowOpened(std::string caption);
-    void NoteWindowClosed(std::string_view caption);
-    // An icon that does nothing else was pressed in the window of that caption.
-    void NoteIconPressed(std::string caption);
     // The user ticks or clears "Ignore Member" for the member.
     void SetIgnored(std::string_view screenName, bool ignored);
-    void NotePopupOpened(PopupOpened popup);
 
     // --- What happens from outside the user's client.
 
@@ -129,21 +130,27 @@ public:
     // Conversations whose newest line the client has not shown yet.
     std::vector<std::string> TakeUnshownConversations();
 
-    // --- What happened.
+    // --- What happened: the lines, conversations and ignored members the world holds, and the
+    // record of the rest (which the client's windows write as they are used).
 
     std::vector<std::string> LinesSaidBy(std::string_view screenName) const;  // in the current room
-    const std::vector<InstantMessage>& InstantMessagesSent() const { return imsSent_; }
     const std::vector<ImConversation>& Conversations() const { return conversations_; }
     const ImConversation* FindConversation(std::string_view with) const;
-    const std::vector<SentMail>& MailSent() const { return mailSent_; }
-    const std::vector<Mail>& MailDeleted() const { return mailDeleted_; }
-    const std::vector<std::string>& KeywordsVisited() const { return keywordsVisited_; }
-    const std::vector<unsigned>& CommandsRun() const { return commandsRun_; }
-    const std::vector<std::string>& OpenWindows() const { return openWindows_; }
-    bool IsOpen(std::string_view caption) const;
-    const std::vector<std::string>& IconsPressed() const { return iconsPressed_; }
     bool IsIgnored(std::string_view screenName) const;
-    const std::vector<PopupOpened>& PopupsOpened() const { return popupsOpened_; }
+    const WorldRecord& Record() const { return record_; }
+    WorldRecord& Record() { return record_; }
+    const std::vector<InstantMessage>& InstantMessagesSent() const
+    {
+        return record_.InstantMessagesSent();
+    }
+    const std::vector<SentMail>& MailSent() const { return record_.MailSent(); }
+    const std::vector<Mail>& MailDeleted() const { return record_.MailDeleted(); }
+    const std::vector<std::string>& KeywordsVisited() const { return record_.KeywordsVisited(); }
+    const std::vector<unsigned>& CommandsRun() const { return record_.CommandsRun(); }
+    const std::vector<std::string>& OpenWindows() const { return record_.OpenWindows(); }
+    bool IsOpen(std::string_view caption) const { return record_.IsOpen(caption); }
+    const std::vector<std::string>& IconsPressed() const { return record_.IconsPressed(); }
+    const std::vector<PopupOpened>& PopupsOpened() const { return record_.PopupsOpened(); }
 
 private:
     Member& EnsureMember(std::string_view screenName);
@@ -172,20 +179,10 @@ private:
     Misbehaviour misbehaviour_;
     std::uint64_t version_ = 0;
 
-    std::vector<InstantMessage> imsSent_;
     std::vector<ImConversation> conversations_;
     std::vector<std::string> unshownConversations_;
-    std::vector<SentMail> mailSent_;
-    std::vector<Mail> mailDeleted_;
-    std::vector<std::string> keywordsVisited_;
-    std::vector<unsigned> commandsRun_;
-    std::vector<std::string> openWindows_;
-    std::vector<std::string> iconsPressed_;
     std::vector<std::string> ignored_;
-    std::vector<PopupOpened> popupsOpened_;
+    WorldRecord record_;
 };
-
-// Whether two screen names (or room names) are the same: letter case and blanks do not count.
-bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace velkor::standin

@@ -136,6 +136,10 @@ struct WindowShape {
     std::vector<std::string> items;
 };
 
+// A window of className holding one control (of no caption) of each of the classes.
+WindowShape Holding(std::string className, std::string caption,
+                    const std::vector<std::string>& classes);
+
 // Ways the client fails on purpose, so that the program's waits can be shown to end.
 struct Misbehaviour {
     bool neverAnswers = false;          // what the user does opens, sends and removes nothing

@@ -45,10 +45,12 @@ inline ::HINSTANCE Real(HINSTANCE instance) { return ToReal<::HINSTANCE>(instanc
 inline ::HICON Real(HICON icon) { return ToReal<::HICON>(icon); }
 inline ::HCURSOR Real(HCURSOR cursor) { return ToReal<::HCURSOR>(cursor); }
 inline ::HBRUSH Real(HBRUSH brush) { return ToReal<::HBRUSH>(brush); }
+inline ::HDC Real(HDC context) { return ToReal<::HDC>(context); }
 inline HWND Ours(::HWND window) { return FromReal<HWND>(window); }
 inline HMENU Ours(::HMENU menu) { return FromReal<HMENU>(menu); }
 inline HANDLE Ours(::HANDLE handle) { return FromReal<HANDLE>(handle); }
 inline HINSTANCE Ours(::HINSTANCE instance) { return FromReal<HINSTANCE>(instance); }
+inline HDC Ours(::HDC context) { return FromReal<HDC>(context); }
 
 // The parent of message-only windows, HWND_MESSAGE (whose macro names the handle type, which inside
 // the project's namespace is the platform's).

@@ -21,6 +21,8 @@ static_assert(sizeof(CREATESTRUCTA) == sizeof(::CREATESTRUCTA));
 static_assert(offsetof(CREATESTRUCTA, lpszClass) == offsetof(::CREATESTRUCTA, lpszClass));
 static_assert(offsetof(CREATESTRUCTA, dwExStyle) == offsetof(::CREATESTRUCTA, dwExStyle));
 static_assert(sizeof(RECT) == sizeof(::RECT));
+static_assert(sizeof(PAINTSTRUCT) == sizeof(::PAINTSTRUCT));
+static_assert(offsetof(PAINTSTRUCT, rcPaint) == offsetof(::PAINTSTRUCT, rcPaint));
 
 // The platform procedures of the classes registered here (by atom) and of the windows given one.
 std::map<::ATOM, WNDPROC>& ClassProcedures()
@@ -189,6 +191,26 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, void* timerProc)
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id) { return ::KillTimer(Real(window), id); }
+
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
+{
+    return ::InvalidateRect(Real(window), reinterpret_cast<const ::RECT*>(rect), erase);
+}
+
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint)
+{
+    return Ours(::BeginPaint(Real(window), reinterpret_cast<::PAINTSTRUCT*>(paint)));
+}
+
+BOOL EndPaint(HWND window, const PAINTSTRUCT* paint)
+{
+    return ::EndPaint(Real(window), reinterpret_cast<const ::PAINTSTRUCT*>(paint));
+}
+
+BOOL GetClientRect(HWND window, RECT* rect)
+{
+    return ::GetClientRect(Real(window), reinterpret_cast<::RECT*>(rect));
+}
 
 HMENU CreateMenu() { return Ours(::CreateMenu()); }
 

@@ -1,11 +1,12 @@
 #include "tests/cross/standin_process.h"
 
-#include "tests/cross/world_link.h"
+#include "standin_program/world_link.h"
 #include "win32/edge.h"
 
 namespace velkor::test {
 namespace {
 
+using standin::kWorldLinkClass;
 using win32::Ours;
 using win32::Real;
 
@@ -112,7 +113,7 @@ std::vector<std::string> StandInProcess::Ask(const std::vector<std::string>& que
 {
     if (!link_)
         return {};
-    std::string text = JoinFields(question, kQuestionSeparator);
+    std::string text = standin::JoinFields(question, standin::kQuestionSeparator);
     COPYDATASTRUCT data{0, static_cast<::DWORD>(text.size()), text.data()};
     answer_.clear();
     ::DWORD_PTR result = 0;
@@ -120,7 +121,7 @@ std::vector<std::string> StandInProcess::Ask(const std::vector<std::string>& que
                                reinterpret_cast<::LPARAM>(&data), SMTO_ABORTIFHUNG,
                                kAnswerMilliseconds, &result))
         return {};
-    return SplitFields(answer_, kAnswerSeparator);
+    return standin::SplitFields(answer_, standin::kAnswerSeparator);
 }
 
 }  // namespace velkor::test

@@ -36,7 +36,7 @@ public:
 
 struct Scenario {
     const char* name;
-    const char* world;  // see ScenarioWorld
+    const char* world;  // a world of standin::NamedWorld
     void (*run)(ClientUnderTest& client);
 };
 

@@ -1,7 +1,8 @@
 // The shared scenarios on the simulated window system, at every client latency.
 #include <gtest/gtest.h>
 
-#include "tests/scenarios/scenario_worlds.h"
+#include "standin_program/world_answers.h"
+#include "standin_program/worlds.h"
 #include "tests/scenarios/scenarios.h"
 #include "tests/support/client_harness.h"
 
@@ -28,7 +29,7 @@ public:
     }
     std::vector<std::string> InstantMessagesSent() override
     {
-        return InstantMessagesSentLines(harness_.World());
+        return standin::InstantMessagesSentLines(harness_.World());
     }
     void MemberSays(const std::string& member, const std::string& text) override
     {
@@ -50,7 +51,7 @@ TEST_P(SharedScenario, EndsAlikeAtEveryClientLatency)
             scenario.run(client);
             return harness.WindowTree();
         },
-        ScenarioWorld(scenario.world));
+        standin::NamedWorld(scenario.world));
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulated, SharedScenario,

@@ -1,34 +1,22 @@
-#include "tests/scenarios/scenario_worlds.h"
+#include "standin_program/worlds.h"
 
 #include <functional>
 #include <utility>
 
-namespace velkor::test {
+namespace velkor::standin {
 namespace {
-
-using standin::World;
-
-// A window of className holding one control of each of the classes.
-standin::WindowShape Holding(std::string className, std::string caption,
-                             const std::vector<std::string>& classes)
-{
-    standin::WindowShape shape{std::move(className), std::move(caption), {}, {}};
-    for (const std::string& child : classes)
-        shape.children.push_back({child, "", {}, {}});
-    return shape;
-}
 
 World TownSquare()
 {
     return World().SignedOnAs("Velkor").InRoom("Town Square", {"Guest1", "Guest2"});
 }
 
-struct NamedWorld {
+struct NamedMaker {
     std::string_view name;
     std::function<World()> make;
 };
 
-const NamedWorld kWorlds[] = {
+const NamedMaker kWorlds[] = {
     // Signed on as "Velkor" in "Town Square" with two guests.
     {"town-square", TownSquare},
     // Before the room, in the MDI client's order: a window lacking a class of a room's, then one
@@ -87,37 +75,37 @@ const NamedWorld kWorlds[] = {
              .SignedOnAs("Velkor")
              .InRoom("Town Square", {"Guest1"})
              .WithRoom("Full Room", {"Guest2", "Guest3"}, 2)
-             .WithToolbarMenu(3, {{{"Keyword", 4101, standin::Opens::Nothing}, {}},
-                                  {{"Preferences", 4102, standin::Opens::Preferences}, {}}});
+             .WithToolbarMenu(3, {{{"Keyword", 4101, Opens::Nothing}, {}},
+                                  {{"Preferences", 4102, Opens::Preferences}, {}}});
      }},
     // Three mails on the mailbox's first page.
     {"mail",
      [] {
-         return TownSquare().WithMail(standin::MailList::Page1,
+         return TownSquare().WithMail(MailList::Page1,
                                       {{"5/1/99", "Guest1", "first", "one"},
                                        {"5/2/99", "Guest1", "\xB7 second \xB7", "two"},
                                        {"5/3/99", "Guest2", "third", "three"}});
      }},
     // A member who is not online.
-    {"member-away", [] { return TownSquare().WithMember("Away", standin::MemberIs::Offline); }},
+    {"member-away", [] { return TownSquare().WithMember("Away", MemberIs::Offline); }},
 };
 
 }  // namespace
 
-std::optional<standin::World> ScenarioWorld(std::string_view name)
+std::optional<World> NamedWorld(std::string_view name)
 {
-    for (const NamedWorld& world : kWorlds)
+    for (const NamedMaker& world : kWorlds)
         if (world.name == name)
             return world.make();
     return std::nullopt;
 }
 
-std::vector<std::string> InstantMessagesSentLines(const standin::World& world)
+std::vector<std::string_view> WorldNames()
 {
-    std::vector<std::string> lines;
-    for (const standin::InstantMessage& message : world.InstantMessagesSent())
-        lines.push_back(message.to + ":\t" + message.text);
-    return lines;
+    std::vector<std::string_view> names;
+    for (const NamedMaker& world : kWorlds)
+        names.push_back(world.name);
+    return names;
 }
 
-}  // namespace velkor::test
+}  // namespace velkor::standin

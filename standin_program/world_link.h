@@ -1,8 +1,8 @@
-// How a cross-process test talks to the stand-in program (velkor-standin.exe): the program keeps a
-// message-only window of the class kWorldLinkClass; a test sends it WM_COPYDATA with a question
-// (wParam: the test's window for the answer) and, before that call returns, the program sends the
-// answer back to that window as WM_COPYDATA. Questions are a verb and its arguments, answers a
-// list of lines; both travel as the ANSI bytes the client keeps.
+// How another program (a cross-process test) asks the stand-in program (velkor-standin.exe) about
+// its world: the program keeps a message-only window of the class kWorldLinkClass; the asker sends
+// it WM_COPYDATA with a question (wParam: the asker's window for the answer) and, before that call
+// returns, the program sends the answer back to that window as WM_COPYDATA. Questions are a verb
+// and its arguments, answers a list of lines; both travel as the ANSI bytes the client keeps.
 //
 //   lines-said-by NAME    the lines the member said in the user's room
 //   chat-lines            the lines of the user's room: sender, ":", a tab, the text
@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velkor::test {
+namespace velkor::standin {
 
 constexpr char kWorldLinkClass[] = "Velkor World Link";
 
@@ -32,4 +32,4 @@ std::vector<std::string> SplitFields(std::string_view text, char separator);
 constexpr char kQuestionSeparator = '\t';
 constexpr char kAnswerSeparator = '\n';
 
-}  // namespace velkor::test
+}  // namespace velkor::standin

@@ -1,6 +1,6 @@
-#include "tests/cross/world_link.h"
+#include "standin_program/world_link.h"
 
-namespace velkor::test {
+namespace velkor::standin {
 
 std::string JoinFields(const std::vector<std::string>& fields, char separator)
 {
@@ -28,4 +28,4 @@ std::vector<std::string> SplitFields(std::string_view text, char separator)
     }
 }
 
-}  // namespace velkor::test
+}  // namespace velkor::standin

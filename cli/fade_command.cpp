@@ -1,6 +1,8 @@
 #include "cli/fade_command.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <istream>
@@ -12,7 +14,9 @@
 
 #include "base/encoding.h"
 #include "base/utf8_characters.h"
+#include "cli/command_line.h"
 #include "cli/fade_formats.h"
+#include "cli/fade_lines.h"
 #include "cli/line_colors.h"
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
@@ -28,7 +32,8 @@ constexpr std::string_view kCommand = "velkor-text fade";
 
 // The help before the list of formats, and after it.
 constexpr std::string_view kHelpOptions =
-    "Usage: velkor-text fade [--wavy] [--format FORMAT] --colors C1,C2[,C3...] [TEXT...]\n"
+    "Usage: velkor-text fade [--wavy] [--format FORMAT] [--exact-ends] [--compact] [--fit N]\n"
+    "                        --colors C1,C2[,C3...] [TEXT...]\n"
     "\n"
     "Fades text through 2, 3, 4, 5 or 10 colours, giving every character a colour of its own.\n"
     "\n"
@@ -36,6 +41,12 @@ constexpr std::string_view kHelpOptions =
     "                      optional leading #, in either case; 2, 3, 4, 5 or 10 of them\n"
     "  --format FORMAT     the output format, one of the formats below (html when not given)\n"
     "  --wavy              with html: cycle the characters through <sup>, </sup>, <sub>, </sub>\n"
+    "  --exact-ends        the first character takes the first colour and the last the last,\n"
+    "                      the others spread evenly between (a line of one character the first)\n"
+    "  --compact           no colour code for a blank (space, tab), and one code shared by\n"
+    "                      neighbours of the same colour: shorter, and the same to look at\n"
+    "  --fit N             write each line in at most N characters, bytes for ansi, ansi256,\n"
+    "                      irc and irc16 (the line end not counted; see below)\n"
     "  --help              show this help\n";
 
 constexpr std::string_view kHelpText =
@@ -45,145 +56,87 @@ constexpr std::string_view kHelpText =
     "line end gets a colour (one at the very end of TEXT adds no empty line). The output is\n"
     "UTF-8, a line ending in LF for every line.\n"
     "Two colours fade across the whole line, three through the middle of it, and four, five or\n"
-    "ten deal the characters out in turn. A wrong command line exits with status 2; input that\n"
-    "cannot be read or output that cannot be written exits with status 1, after the lines\n"
-    "faded before it.\n";
+    "ten deal the characters out in turn.\n"
+    "With --fit, a line whose fade is longer than N is written compact and, where that is still\n"
+    "too long, in fewer and longer steps of colour, neighbours sharing one, from the first colour\n"
+    "to the last; where even one colour code is too long, the line is written without colours and\n"
+    "a warning. A line whose text alone is longer than N is not written: an error.\n"
+    "A wrong command line exits with status 2; input that cannot be read or output that cannot be\n"
+    "written exits with status 1, after the lines faded before it, and so does a line too long "
+    "for\n"
+    "--fit, after all the other lines.\n";
 
-// A character of a line held as UTF-8: its bytes, in a line padded so that four can always be
-// read. Written with one four-byte store, of which the bytes past the character are slack.
-struct Utf8Character {
-    const char* bytes;
-    std::size_t size;
+// One markup around the whole of a line, MiniMessage's: an opening made of the colours given, the
+// line escaped as MiniMessage text, and a close.
+struct WholeLineMarkup {
+    std::string (*open)(std::span<const RgbColor> colors);
+    std::string_view close;
 };
 
-inline char* PutCharacter(char* out, const Utf8Character& character)
+// "<gradient:#rrggbb:#rrggbb...>".
+std::string MiniMessageGradientOpen(std::span<const RgbColor> colors)
 {
-    std::memcpy(out, character.bytes, 4);
-    return out + character.size;
+    std::string open = "<gradient";
+    for (const RgbColor& color : colors) {
+        char digits[8];
+        const auto rgb =
+            static_cast<std::uint32_t>(color.Red << 16 | color.Green << 8 | color.Blue);
+        PutPackedHex<true>(digits, rgb, '>');
+        open.append(":#").append(digits, 6);
+    }
+    return open + '>';
 }
 
-// The places (0 to 7) of the set bits of every byte, in order, and their number.
-struct BitPlaces {
-    std::uint16_t places[8];
-    std::uint8_t count;
-};
-constexpr auto kBitPlaces = [] {
-    std::array<BitPlaces, 256> table{};
-    for (std::size_t bits = 0; bits < 256; ++bits)
-        for (std::uint16_t place = 0; place < 8; ++place)
-            if (bits >> place & 1)
-                table[bits].places[table[bits].count++] = place;
-    return table;
-}();
+constexpr WholeLineMarkup kMiniMessageGradient{MiniMessageGradientOpen, "</gradient>"};
 
-// Room for the starts of a run and the first after them, and for the most that FindStarts
-// writes past those.
-using CharacterStarts = std::uint16_t[kFadeRunLength + 1 + 8];
-
-// Where the characters of a UTF-8 line start: starts[k] is the first byte of the k-th character
-// of bytes, for k up to count, the first after them (a line is followed by its line end or by
-// padding, both of which count). Eight bytes at a time, a first byte being any that does not
-// begin with the bits 10 of a continuation, with no branch on the bytes: every place of a word
-// is written, and the next word's places go after those that count.
-void FindStarts(const char* bytes, std::size_t count, CharacterStarts& starts)
+// A line as MiniMessage text, its "<" and "\" escaped.
+void AppendMiniMessageText(std::string_view line, OutputBuffer& output)
 {
-    std::size_t found = 0;
-    for (std::uint16_t at = 0; found <= count; at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + at, 8);
-        // Bit 7 of each byte that is not a continuation (bit 6 shifted under bit 7), gathered
-        // into one byte by a multiplication that moves bit 7 of byte k to bit 56 + k.
-        const std::uint64_t firsts = ~(word & ~(word << 1)) & 0x8080808080808080u;
-        const BitPlaces& places =
-            kBitPlaces[static_cast<std::size_t>((firsts * 0x2040810204081u) >> 56)];
-        std::uint64_t halves[2];
-        std::memcpy(halves, places.places, sizeof halves);
-        const std::uint64_t offset = at * 0x0001000100010001u;  // in each 16-bit place
-        halves[0] += offset;
-        halves[1] += offset;
-        std::memcpy(starts + found, halves, sizeof halves);
-        found += places.count;
+    if (WritesBytesAsThey<MiniMessageFormat<true>>(line)) {
+        output.Append(line);
+        return;
     }
-}
-
-// Formats each run of colours with the characters of a UTF-8 line straight into the output.
-// Ascii says that every character is one byte.
-template <typename Format, bool Ascii>
-class Utf8FadeSink final : public FadeNumberSink {
-public:
-    Utf8FadeSink(const char* line, OutputBuffer& output) : at_(line), output_(output) {}
-
-    void Put(std::span<const FadeColorNumber> numbers) override
-    {
-        static_assert(kFadeRunLength * (Format::kMaxMarkup + 4) + kFadeSlack <=
-                      OutputBuffer::kMaxReserve);
-        char* out = output_.Reserve(numbers.size() * (Format::kMaxMarkup + 4) + kFadeSlack);
-        if constexpr (Ascii) {
-            out = PutFadeRun(format_, out, numbers, UnitCharacters<char>{at_});
-            at_ += numbers.size();
-        } else {
-            CharacterStarts starts;
-            FindStarts(at_, numbers.size(), starts);
-            out = PutFadeRun(
-                format_, out, numbers, [at = at_, &starts, k = std::size_t{0}]() mutable {
-                    const Utf8Character character{
-                        at + starts[k], std::size_t{starts[k + 1]} - std::size_t{starts[k]}};
-                    ++k;
-                    return character;
-                });
-            at_ += starts[numbers.size()];
-        }
-        output_.Commit(out);
+    std::string escaped;
+    for (const char c : line) {
+        char text[2 + kFadeSlack];
+        escaped.append(text, PutMiniMessageCharacter<true>(text, UnitCharacter<char>{c}));
     }
-
-private:
-    Format format_;
-    const char* at_;
-    OutputBuffer& output_;
-};
-
-// Fades a valid UTF-8 line of that many characters in one format; the line end is the caller's.
-using FadeLineFunction = void (*)(LineColors& colors, std::string_view line, std::size_t characters,
-                                  OutputBuffer& output);
-
-template <typename Format>
-void FadeLineAs(LineColors& colors, std::string_view line, std::size_t characters,
-                OutputBuffer& output)
-{
-    if (characters == line.size()) {
-        Utf8FadeSink<Format, true> sink(line.data(), output);
-        colors.Put(characters, sink);
-    } else {
-        Utf8FadeSink<Format, false> sink(line.data(), output);
-        colors.Put(characters, sink);
-    }
+    output.Append(escaped);
 }
 
 struct NamedFormat {
     std::string_view name;
     std::string_view summary;  // its line in --help and in the manual
     std::string_view lineEnd;
-    FadeLineFunction fade;
-    FadeLineFunction wavyFade;  // with --wavy; nullptr for a format that has no wavy tags
+    bool fitsBytes = false;  // whether --fit counts bytes, rather than characters
+    LineWriters plain = {};  // none for a format of one markup around the line
+    LineWriters wavy = {};   // with --wavy; none for a format that has no wavy tags
+    const WholeLineMarkup* whole = nullptr;
 };
 
 constexpr std::string_view kResetLineEnd = "\x1b[0m\n";
 
 constexpr NamedFormat kFormats[] = {
-    {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n",
-     FadeLineAs<ChatHtmlFormat<char, false>>, FadeLineAs<ChatHtmlFormat<char, true>>},
-    {"ansi", "24-bit terminal colours, reset at the end of each line", kResetLineEnd,
-     FadeLineAs<AnsiFormat>, nullptr},
-    {"ansi256", "the nearest of the 256 terminal colours, for older terminals", kResetLineEnd,
-     FadeLineAs<Ansi256Format>, nullptr},
-    {"bbcode", "[color=#RRGGBB]c[/color] for every character, for forums", "\n",
-     FadeLineAs<BbcodeFormat>, nullptr},
-    {"irc", "IRC colour codes, the nearest of its extended palette of 99 colours", "\n",
-     FadeLineAs<IrcFormat>, nullptr},
-    {"minimessage", "<#rrggbb> before every character, as MiniMessage text takes it", "\n",
-     FadeLineAs<MiniMessageFormat>, nullptr},
+    {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n", false,
+     kUncodedWritersOf<ChatHtmlFormat<char, false>>, kUncodedWritersOf<ChatHtmlFormat<char, true>>},
+    {"ansi", "24-bit terminal colours, reset at the end of each line", kResetLineEnd, true,
+     kWritersOf<AnsiFormat>},
+    {"ansi256", "the nearest of the 256 terminal colours, for older terminals", kResetLineEnd, true,
+     kWritersOf<Ansi256Format>},
+    {"bbcode", "[color=#RRGGBB]c[/color] for every character, for forums", "\n", false,
+     kWritersOf<BbcodeFormat>},
+    {"irc", "IRC colour codes, the nearest of its extended palette of 99 colours", "\n", true,
+     kWritersOf<IrcFormat>},
+    {"irc16", "IRC colour codes, the nearest of the 16 colours that every client shows", "\n", true,
+     kWritersOf<Irc16Format>},
+    {"minimessage", "<#rrggbb> before every character, as MiniMessage text takes it", "\n", false,
+     kWritersOf<MiniMessageFormat<>, MiniMessageFormat<true>>},
+    {.name = "minimessage-gradient",
+     .summary = "one <gradient:#rrggbb:...>text</gradient> of the colours given",
+     .lineEnd = "\n",
+     .whole = &kMiniMessageGradient},
     {"legacy-hex", "&#RRGGBB before every character, as many game-chat servers take it", "\n",
-     FadeLineAs<LegacyHexFormat>, nullptr},
+     false, kWritersOf<LegacyHexFormat>},
 };
 
 struct FadeOptions {
@@ -191,6 +144,9 @@ struct FadeOptions {
     std::vector<RgbColor> colors;
     const NamedFormat* format = &kFormats[0];
     bool wavy = false;
+    bool exactEnds = false;
+    bool compact = false;
+    std::optional<std::size_t> fit;
     bool hasText = false;
     std::string text;  // the words joined by blanks
 };
@@ -267,17 +223,6 @@ std::optional<std::string> ParseFormat(std::string_view name, FadeOptions& optio
            ListWithOr(std::size(kFormats), [](std::size_t k) { return kFormats[k].name; });
 }
 
-// Splits "--name=value" or takes the value from the next argument; nullopt when there is none.
-std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& k)
-{
-    const std::size_t equals = args[k].find('=');
-    if (equals != std::string_view::npos)
-        return args[k].substr(equals + 1);
-    if (k + 1 == args.size())
-        return std::nullopt;
-    return args[++k];
-}
-
 void AddWord(FadeOptions& options, std::string_view word)
 {
     if (options.hasText)
@@ -286,47 +231,58 @@ void AddWord(FadeOptions& options, std::string_view word)
     options.hasText = true;
 }
 
-// --help anywhere among the options asks for the help, whatever else is there.
-bool AsksForHelp(std::span<const std::string_view> args)
+std::optional<std::string> ParseFit(std::string_view number, FadeOptions& options)
 {
-    for (const std::string_view arg : args) {
-        if (arg == "--")
-            return false;
-        if (arg == "--help" || arg == "-h")
-            return true;
-    }
-    return false;
+    std::size_t limit = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), limit);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+        limit == 0)
+        return "--fit takes a whole number of at least 1, not " + QuotedArgument(number);
+    options.fit = limit;
+    return std::nullopt;
 }
+
+// The options: a flag, set where it goes, or one that takes a value, read by its parse.
+struct FadeOption {
+    std::string_view name;
+    bool FadeOptions::*flag;
+    std::optional<std::string> (*parse)(std::string_view value, FadeOptions& options);
+};
+constexpr FadeOption kFadeOptions[] = {
+    {"--wavy", &FadeOptions::wavy, nullptr},
+    {"--exact-ends", &FadeOptions::exactEnds, nullptr},
+    {"--compact", &FadeOptions::compact, nullptr},
+    {"--colors", nullptr, ParseColors},
+    {"--format", nullptr, ParseFormat},
+    {"--fit", nullptr, ParseFit},
+};
+constexpr auto kFadeOptionSpecs = [] {
+    std::array<OptionSpec, std::size(kFadeOptions)> specs{};
+    for (std::size_t k = 0; k < specs.size(); ++k)
+        specs[k] = {kFadeOptions[k].name, kFadeOptions[k].parse != nullptr};
+    return specs;
+}();
 
 std::optional<std::string> ParseArguments(std::span<const std::string_view> args,
                                           FadeOptions& options)
 {
-    bool onlyText = false;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string_view arg = args[k];
-        const std::string_view name = arg.substr(0, arg.find('='));
-        std::optional<std::string> problem;
-        if (onlyText || arg == "-" || !arg.starts_with('-')) {
-            AddWord(options, arg);
-        } else if (arg == "--") {
-            onlyText = true;
-        } else if (arg == "--wavy") {
-            options.wavy = true;
-        } else if (name == "--colors" || name == "--format") {
-            const std::optional<std::string_view> value = OptionValue(args, k);
-            if (!value)
-                return std::string(name) + " needs a value (see velkor-text fade --help)";
-            problem =
-                name == "--colors" ? ParseColors(*value, options) : ParseFormat(*value, options);
-        } else {
-            return "unknown option " + QuotedArgument(arg) + " (see velkor-text fade --help)";
-        }
-        if (problem)
+    CommandArguments arguments;
+    if (std::optional<std::string> problem =
+            ReadCommandArguments(args, kFadeOptionSpecs, UnknownOptions::AreWrong,
+                                 " (see velkor-text fade --help)", arguments))
+        return problem;
+    for (const GivenOption& given : arguments.options) {
+        const FadeOption& option = *std::ranges::find(kFadeOptions, given.name, &FadeOption::name);
+        if (option.flag != nullptr)
+            options.*option.flag = true;
+        else if (std::optional<std::string> problem = option.parse(given.value, options))
             return problem;
     }
+    for (const std::string_view word : arguments.operands)
+        AddWord(options, word);
     if (options.shape == nullptr)
         return "--colors is required: give " + ColorCounts() + " colours as RRGGBB,RRGGBB,...";
-    if (options.wavy && options.format->wavyFade == nullptr)
+    if (options.wavy && options.format->wavy.full == nullptr)
         return "--wavy belongs to --format html, not --format " + std::string(options.format->name);
     return std::nullopt;
 }
@@ -337,14 +293,32 @@ std::optional<std::string> ParseArguments(std::span<const std::string_view> args
 // make of it.
 class LineFader {
 public:
-    LineFader(const FadeOptions& options, OutputBuffer& output)
-        : options_(options), colors_(*options.shape, options.colors), output_(output)
+    LineFader(const FadeOptions& options, OutputBuffer& output, std::ostream& err)
+        : options_(options),
+          colors_(*options.shape, options.colors, options.exactEnds),
+          output_(output),
+          err_(err)
     {
+        if (options.fit)
+            scratch_.emplace(scratchText_);
+        options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
+        if (options.format->whole != nullptr)
+            wholeOpen_ = options.format->whole->open(options.colors);
+        if (!options.fit && options.format->whole == nullptr) {
+            const LineWriters& writers =
+                options.wavy ? options.format->wavy : options.format->plain;
+            lineWriter_ = options.compact ? writers.compact : writers.full;
+        }
     }
 
     // line is followed in memory by LineReader::kPadding readable bytes.
     void FadeLine(std::string_view line)
     {
+        ++lineNumber_;
+        if (IsShortAscii(line)) {
+            FadeValidLine(line, line.size());
+            return;
+        }
         if (const std::optional<std::size_t> characters = CountValidUtf8Characters(line)) {
             FadeValidLine(line, *characters);
             return;
@@ -355,28 +329,141 @@ public:
         FadeValidLine({valid.data(), size}, *CountValidUtf8Characters({valid.data(), size}));
     }
 
+    // Whether a line was left out, being too long for --fit.
+    bool AnyLineLeftOut() const { return anyLineLeftOut_; }
+
 private:
+    static_assert(LineReader::kPadding == 8);
+
+    // Whether a line of at most eight bytes is ASCII, on one load of them and the padding.
+    static bool IsShortAscii(std::string_view line)
+    {
+        if (line.size() > 8)
+            return false;
+        std::uint64_t word;
+        std::memcpy(&word, line.data(), 8);
+        const std::uint64_t mask =
+            line.size() == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * line.size())) - 1;
+        return (word & mask & 0x8080808080808080u) == 0;
+    }
+
     void FadeValidLine(std::string_view line, std::size_t characters)
     {
+        if (options_.fit && !FitLine(line, characters))
+            return;
+        if (lineWriter_ != nullptr)
+            lineWriter_(colors_, &codes_, line, characters, output_);
+        else if (!options_.fit)
+            Write(colors_, options_.compact, line, characters, output_);
+        // The line end with one store: a copy padded to eight bytes.
+        static_assert(OutputBuffer::kMaxReserve >= sizeof lineEnd_);
+        char* out = output_.Reserve(sizeof lineEnd_);
+        std::memcpy(out, lineEnd_, sizeof lineEnd_);
+        output_.Commit(out + options_.format->lineEnd.size());
+    }
+
+    void Write(LineColorSource& colors, bool compact, std::string_view line, std::size_t characters,
+               OutputBuffer& output)
+    {
         const NamedFormat& format = *options_.format;
-        const FadeLineFunction fade = options_.wavy ? format.wavyFade : format.fade;
-        fade(colors_, line, characters, output_);
-        output_.Append(format.lineEnd);
+        if (format.whole != nullptr) {
+            if (line.empty())
+                return;
+            output.Append(wholeOpen_);
+            AppendMiniMessageText(line, output);
+            output.Append(format.whole->close);
+            return;
+        }
+        const LineWriters& writers = options_.wavy ? format.wavy : format.plain;
+        (compact ? writers.compact : writers.full)(colors, nullptr, line, characters, output);
+    }
+
+    // What Write writes, held in the scratch output.
+    std::string_view Written(LineColorSource& colors, bool compact, std::string_view line,
+                             std::size_t characters)
+    {
+        scratchText_.str({});
+        Write(colors, compact, line, characters, *scratch_);
+        scratch_->Flush();
+        return scratchText_.view();
+    }
+
+    // The length of UTF-8 as --fit counts it.
+    std::size_t FitLength(std::string_view text) const
+    {
+        if (options_.format->fitsBytes)
+            return text.size();
+        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    }
+
+    std::ostream& LineMessage() { return err_ << kCommand << ": line " << lineNumber_ << ": "; }
+
+    // Writes the line as --fit allows; false where it is left out.
+    bool FitLine(std::string_view line, std::size_t characters)
+    {
+        const std::size_t limit = *options_.fit;
+        const std::string_view unit = options_.format->fitsBytes ? " bytes" : " characters";
+        if (FitLength(line) > limit) {
+            LineMessage() << "its text alone is " << FitLength(line) << unit << ", more than --fit "
+                          << limit << "; left out\n";
+            anyLineLeftOut_ = true;
+            return false;
+        }
+        const std::string_view full = Written(colors_, options_.compact, line, characters);
+        if (FitLength(full) <= limit) {
+            output_.Append(full);
+            return true;
+        }
+        // The most steps of colour that fit, each a stretch of neighbours sharing a colour.
+        std::string fitted;
+        std::size_t fewest = 0;  // steps known to fit, 0 for none
+        std::size_t most = options_.format->whole != nullptr ? 0 : characters;
+        while (fewest < most) {
+            const std::size_t steps = fewest + (most - fewest + 1) / 2;
+            SteppedColors stepped(colors_, steps);
+            const std::string_view written = Written(stepped, true, line, characters);
+            if (FitLength(written) <= limit) {
+                fewest = steps;
+                fitted = written;
+            } else {
+                most = steps - 1;
+            }
+        }
+        if (fewest == 0) {
+            LineMessage() << "even one colour code makes it more than --fit " << limit << unit
+                          << "; written without colours\n";
+            fitted = line;
+        }
+        output_.Append(fitted);
+        return true;
     }
 
     const FadeOptions& options_;
     LineColors colors_;
     OutputBuffer& output_;
+    std::ostream& err_;
+    std::ostringstream scratchText_;
+    std::optional<OutputBuffer> scratch_;  // with --fit, where a line is tried before it is written
+    std::size_t lineNumber_ = 0;
+    bool anyLineLeftOut_ = false;
+    char lineEnd_[8] = {};
+    FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
+    LineCodes codes_;                        // the codes lineWriter_ keeps
+    std::string wholeOpen_;                  // the opening of a markup around the whole line
 };
 
 // The options, a line for every format, and the rest.
 void PrintHelp(std::ostream& out)
 {
     out << kHelpOptions << "\nFormats:\n";
-    for (const NamedFormat& format : kFormats) {
-        const std::size_t pad = format.name.size() < 12 ? 13 - format.name.size() : 1;
-        out << "  " << format.name << std::string(pad, ' ') << format.summary << '\n';
-    }
+    std::size_t longest = 0;
+    for (const NamedFormat& format : kFormats)
+        longest = std::max(longest, format.name.size());
+    for (const NamedFormat& format : kFormats)
+        out << "  " << format.name << std::string(longest + 2 - format.name.size(), ' ')
+            << format.summary << '\n';
     out << '\n' << kHelpText;
 }
 
@@ -390,7 +477,7 @@ int WriteFailed(std::ostream& err)
 int FadeLines(const FadeOptions& options, std::istream& in, CommandStreams streams)
 {
     OutputBuffer output(streams.out);
-    LineFader fader(options, output);
+    LineFader fader(options, output, streams.err);
     LineReader lines(in);
     while (const std::optional<std::string_view> line = lines.NextLine()) {
         fader.FadeLine(*line);
@@ -404,7 +491,7 @@ int FadeLines(const FadeOptions& options, std::istream& in, CommandStreams strea
         streams.err << kCommand << ": cannot read the input: " << lines.ReadError() << '\n';
         return kExitFailure;
     }
-    return kExitOk;
+    return fader.AnyLineLeftOut() ? kExitFailure : kExitOk;
 }
 
 int FadeInput(const FadeOptions& options, CommandStreams streams)

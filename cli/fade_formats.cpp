@@ -52,6 +52,12 @@ const Palette& IrcPalette()
     return kPalette;
 }
 
+const Palette& Irc16Palette()
+{
+    static const Palette kPalette(std::span<const std::uint32_t>(kIrcColors, 16));
+    return kPalette;
+}
+
 RememberedNearest& TerminalColors()
 {
     thread_local RememberedNearest colors(TerminalPalette());
@@ -61,6 +67,12 @@ RememberedNearest& TerminalColors()
 RememberedNearest& IrcColors()
 {
     thread_local RememberedNearest colors(IrcPalette());
+    return colors;
+}
+
+RememberedNearest& Irc16Colors()
+{
+    thread_local RememberedNearest colors(Irc16Palette());
     return colors;
 }
 

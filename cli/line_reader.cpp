@@ -1,6 +1,8 @@
 #include "cli/line_reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ios>
@@ -21,7 +23,7 @@ LineReader::LineReader(std::istream& in) : in_(in.rdbuf()) {}
 
 LineReader::~LineReader() { std::free(data_); }
 
-bool LineReader::MoreAtHand() const { return begin_ < end_ || (!atEnd_ && in_->in_avail() > 0); }
+bool LineReader::InputAtHand() const { return in_->in_avail() > 0; }
 
 bool LineReader::ReadMore()
 {
@@ -66,21 +68,34 @@ bool LineReader::ReadMore()
     return true;
 }
 
+std::string_view LineReader::LineTo(std::size_t lineFeed)
+{
+    std::string_view line(data_ + begin_, lineFeed - begin_);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    begin_ = lineFeed + 1;
+    lineEnded_ = anyLineEnded_ = true;
+    return line;
+}
+
 std::optional<std::string_view> LineReader::NextLine()
 {
+    if (end_ > begin_) {
+        // A short line's LF among the next eight bytes (the padding holds none), found without a
+        // call: the lowest byte that the bit trick marks is the first LF.
+        std::uint64_t word;
+        std::memcpy(&word, data_ + begin_, 8);
+        const std::uint64_t x = word ^ 0x0A0A0A0A0A0A0A0Au;
+        const std::uint64_t lineFeeds = (x - 0x0101010101010101u) & ~x & 0x8080808080808080u;
+        if (lineFeeds != 0)
+            return LineTo(begin_ + static_cast<std::size_t>(std::countr_zero(lineFeeds)) / 8);
+    }
     std::size_t scanned = begin_;
     for (;;) {
         const void* lf =
             end_ > scanned ? std::memchr(data_ + scanned, '\n', end_ - scanned) : nullptr;
-        if (lf != nullptr) {
-            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lf) - data_);
-            std::string_view line(data_ + begin_, at - begin_);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-            begin_ = at + 1;
-            lineEnded_ = anyLineEnded_ = true;
-            return line;
-        }
+        if (lf != nullptr)
+            return LineTo(static_cast<std::size_t>(static_cast<const char*>(lf) - data_));
         scanned = end_ - begin_;  // ReadMore moves the rest to the front
         if (!ReadMore()) {
             if (!readError_.empty() || begin_ == end_)

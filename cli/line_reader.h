@@ -47,7 +47,7 @@ public:
     bool AnyLineEnded() const { return anyLineEnded_; }
 
     // Whether more input is at hand without waiting for it.
-    bool MoreAtHand() const;
+    bool MoreAtHand() const { return begin_ < end_ || (!atEnd_ && InputAtHand()); }
 
     // Why the input could not be read, or empty while it could.
     const std::string& ReadError() const { return readError_; }
@@ -55,6 +55,11 @@ public:
 private:
     // Reads what the input has at hand onto the end of the buffer; false at its end or on error.
     bool ReadMore();
+
+    bool InputAtHand() const;
+
+    // The line from begin_ to the LF at lineFeed, which it moves past.
+    std::string_view LineTo(std::size_t lineFeed);
 
     std::streambuf* in_;
     char* data_ = nullptr;

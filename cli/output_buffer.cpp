@@ -27,9 +27,8 @@ bool OutputBuffer::Flush()
     if (used_ > 0 && out_)
         out_.write(data_.get(), static_cast<std::streamsize>(used_));
     used_ = 0;
-    return static_cast<bool>(out_.flush());
+    failed_ = !out_.flush();
+    return !failed_;
 }
-
-bool OutputBuffer::Failed() const { return !out_; }
 
 }  // namespace velkor

@@ -39,12 +39,14 @@ public:
     // Writes out what is buffered and flushes the stream; false once the output has failed.
     bool Flush();
 
-    bool Failed() const;
+    // Whether the output has failed, as the last write found it.
+    bool Failed() const { return failed_; }
 
 private:
     std::ostream& out_;
     std::unique_ptr<char[]> data_;
     std::size_t used_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace velkor

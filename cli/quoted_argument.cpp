@@ -30,7 +30,11 @@ bool IsControl(std::string_view character)
 std::string QuotedArgument(std::string_view argument)
 {
     std::string out = "\"";
-    while (!argument.empty()) {
+    for (std::size_t shown = 0; !argument.empty(); ++shown) {
+        if (shown == kMaxQuotedCharacters) {
+            out += "...";
+            break;
+        }
         const std::size_t size = ValidUtf8SequenceSize(argument);
         const std::string_view character = argument.substr(0, size == 0 ? 1 : size);
         argument.remove_prefix(character.size());

@@ -11,7 +11,9 @@ namespace velkor {
 // "\"" + argument + "\"", with LF, CR and tab as \n, \r and \t, a backslash and a double quote as
 // \\ and \", and every other control character (C0, DEL and the C1 controls U+0080 to U+009F) and
 // every byte that is not part of valid UTF-8 as \xHH for each of its bytes. Other characters are
-// shown as they are.
+// shown as they are. Of a longer argument only the first kMaxQuotedCharacters characters are
+// shown, followed by "..." in the quotes, so that a message stays a line.
+inline constexpr std::size_t kMaxQuotedCharacters = 40;
 std::string QuotedArgument(std::string_view argument);
 
 }  // namespace velkor

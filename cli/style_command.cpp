@@ -9,10 +9,12 @@
 
 #include "base/encoding.h"
 #include "base/utf8_characters.h"
+#include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/line_transformer.h"
 #include "cli/output_buffer.h"
 #include "cli/quoted_argument.h"
+#include "cli/style_summaries.h"
 #include "cli/utf8_steps.h"
 #include "text/named_styles.h"
 
@@ -26,7 +28,7 @@ constexpr std::string_view kHelp =
     "       velkor-text style --list\n"
     "\n"
     "Restyles standard input (UTF-8) with the style or transform NAME and writes the result to\n"
-    "standard output. --list shows the names.\n"
+    "standard output. --list shows the names, each with what it does on an example.\n"
     "\n"
     "Line ends may be LF or CR LF. Every line end of the input is a line end of the output, LF:\n"
     "the operation runs on each line on its own, so a line end is never doubled, reversed or\n"
@@ -194,27 +196,44 @@ int Restyle(const NamedStyle& style, CommandStreams streams)
     return Transform(style, streams);
 }
 
+// A line for every name: the name, and what it does on an example.
+void ListStyles(std::ostream& out)
+{
+    std::size_t longest = 0;
+    for (const NamedStyle& style : NamedStyles())
+        longest = std::max(longest, style.name.size());
+    for (const NamedStyle& style : NamedStyles())
+        out << style.name << std::string(longest + 2 - style.name.size(), ' ')
+            << DescribeStyle(style) << '\n';
+}
+
 }  // namespace
 
 int RunStyleCommand(std::span<const std::string_view> args, CommandStreams streams)
 {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    if (AsksForHelp(args)) {
         streams.out << kHelp;
         return Written(streams);
     }
-    if (args.size() == 1 && args[0] == "--list") {
-        for (const NamedStyle& style : NamedStyles())
-            streams.out << style.name << '\n';
+    constexpr OptionSpec kOptions[] = {{"--list", false}};
+    CommandArguments arguments;
+    // A name that starts with a dash is a name the command does not know.
+    if (const std::optional<std::string> problem =
+            ReadCommandArguments(args, kOptions, UnknownOptions::AreOperands, "", arguments))
+        return UsageError(streams.err, *problem);
+    const std::size_t count = arguments.options.size() + arguments.operands.size();
+    if (count == 0)
+        return UsageError(streams.err, "no style named: give NAME");
+    if (count > 1)
+        return UsageError(streams.err,
+                          "give one NAME or --list, not " + std::to_string(count) + " arguments");
+    if (!arguments.options.empty()) {
+        ListStyles(streams.out);
         return Written(streams);
     }
-    if (args.empty())
-        return UsageError(streams.err, "no style named: give NAME");
-    if (args.size() > 1)
-        return UsageError(streams.err, "give one NAME or --list, not " +
-                                           std::to_string(args.size()) + " arguments");
-    const NamedStyle* style = FindNamedStyle(args[0]);
+    const NamedStyle* style = FindNamedStyle(arguments.operands[0]);
     if (style == nullptr)
-        return UsageError(streams.err, "unknown style " + QuotedArgument(args[0]));
+        return UsageError(streams.err, "unknown style " + QuotedArgument(arguments.operands[0]));
     return Restyle(*style, streams);
 }
 

@@ -42,6 +42,17 @@ int Written(std::string_view program, CommandStreams streams)
 
 }  // namespace
 
+bool AsksForHelp(std::span<const std::string_view> args)
+{
+    for (const std::string_view arg : args) {
+        if (arg == "--")
+            return false;
+        if (arg == "--help" || arg == "-h")
+            return true;
+    }
+    return false;
+}
+
 int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
                   std::span<const std::string_view> args, CommandStreams streams)
 {

@@ -29,6 +29,11 @@ struct Subcommand {
     SubcommandFunction run;
 };
 
+// Whether a command's arguments ask for its help: --help or -h anywhere before "--", whatever else
+// is there. The same rule holds for the program's --help and --version, which are its first
+// argument.
+bool AsksForHelp(std::span<const std::string_view> args);
+
 // Runs the subcommand that args (the program's arguments without its name) start with. No
 // subcommand, or an unknown one, is a usage error; --help lists the table, --version gives the
 // program's name and version.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -64,6 +66,176 @@ private:
     std::string held_;    // the end of the last piece, where a match may begin
     std::string joined_;  // held_ and the next piece
     std::string out_;
+};
+
+// The character at the end of a step's Find text, as UTF-8.
+std::string LastCharacter(const Text& text)
+{
+    const std::size_t size = text.size() >= 2 && IsLowSurrogate(text.back()) ? 2 : 1;
+    return TextToUtf8(TextView(text).substr(text.size() - size));
+}
+
+// Whether a run of steps can run as one AnchoredReplacements: every Find text ends with a key
+// character, its replacement ends with the same, and neither holds a key anywhere else.
+bool AreAnchored(std::span<const TextStep> steps)
+{
+    std::vector<std::string> keys;
+    for (const TextStep& step : steps) {
+        if (step.swap || step.find.size() < 2)
+            return false;
+        keys.push_back(LastCharacter(step.find));
+    }
+    for (const TextStep& step : steps) {
+        const std::string key = LastCharacter(step.find);
+        const std::string find = TextToUtf8(step.find);
+        const std::string replaceWith = TextToUtf8(step.replaceWith);
+        if (!replaceWith.ends_with(key))
+            return false;
+        const std::string_view findRest(find.data(), find.size() - key.size());
+        const std::string_view replacementRest(replaceWith.data(), replaceWith.size() - key.size());
+        for (const std::string& other : keys)
+            if (findRest.find(other) != std::string_view::npos ||
+                replacementRest.find(other) != std::string_view::npos)
+                return false;
+    }
+    return true;
+}
+
+// Steps that each change what stands right in front of a key character (AreAnchored), run in
+// one pass that stops only at the keys' last bytes, which are rare. A step's match ends at a key
+// and holds no other, so each key closes a stretch of its own, from the key before: the steps run
+// in their order on the end of that stretch, as they would one after another on the whole text.
+class AnchoredReplacements final : public Utf8Steps::Stage {
+public:
+    explicit AnchoredReplacements(std::span<const TextStep> steps)
+    {
+        for (const TextStep& step : steps) {
+            const std::string key = LastCharacter(step.find);
+            const auto known = std::ranges::find(keys_, key, &Key::bytes);
+            const std::size_t index = static_cast<std::size_t>(known - keys_.begin());
+            if (known == keys_.end())
+                keys_.push_back({key, {}});
+            keys_[index].steps.push_back({TextToUtf8(step.find), TextToUtf8(step.replaceWith)});
+            keysEndingIn_[static_cast<unsigned char>(key.back())] |= 1u << index;
+            const std::string& find = keys_[index].steps.back().find;
+            isBeforeKey_[static_cast<unsigned char>(find[find.size() - key.size() - 1])] = true;
+            reach_ += find.size();
+            const Step& added = keys_[index].steps.back();
+            keys_[index].growth += added.replaceWith.size() > added.find.size()
+                                       ? added.replaceWith.size() - added.find.size()
+                                       : 0;
+            growth_ = std::max(growth_, keys_[index].growth);
+        }
+        if (keys_.size() > 32)
+            throw std::length_error("too many keys for one pass");
+    }
+
+    std::string_view Run(std::string_view piece, bool last) override
+    {
+        std::string_view text = piece;
+        if (!held_.empty()) {
+            joined_.assign(held_).append(piece);
+            text = joined_;
+        }
+        // Every key is a byte or more and grows by growth_ at most.
+        out_.resize(text.size() * (1 + growth_));
+        end_ = out_.data();
+        std::size_t copied = 0;   // text[0, copied) is in out_
+        std::size_t stretch = 0;  // where the stretch of the next key begins
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const std::uint32_t candidates = keysEndingIn_[static_cast<unsigned char>(text[at])];
+            if (candidates == 0)
+                continue;
+            const std::size_t end = at + 1;
+            const Key* key = KeyEndingAt(text, stretch, end, candidates);
+            if (key == nullptr)
+                continue;
+            const std::size_t start = end - key->bytes.size();
+            // A Find text matches only where the byte in front of the key is one of theirs.
+            if (start > stretch && isBeforeKey_[static_cast<unsigned char>(text[start - 1])]) {
+                std::memcpy(end_, text.data() + copied, end - copied);
+                end_ += end - copied;
+                ReplaceAtEnd(*key);
+                copied = end;
+            }
+            stretch = end;
+        }
+        // What a key of the next piece could still change waits for it, from a character's start.
+        std::size_t cut = text.size();
+        if (!last) {
+            cut = std::max(stretch, text.size() > reach_ ? text.size() - reach_ : 0);
+            while (cut > stretch && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
+        }
+        held_.assign(text.substr(cut));
+        if (copied == 0)
+            return text.substr(0, cut);
+        std::memcpy(end_, text.data() + copied, cut - copied);
+        end_ += cut - copied;
+        out_.resize(static_cast<std::size_t>(end_ - out_.data()));
+        return out_;
+    }
+
+private:
+    struct Step {
+        std::string find;
+        std::string replaceWith;
+    };
+
+    // A key character and its steps, in their order.
+    struct Key {
+        std::string bytes;
+        std::vector<Step> steps;
+        std::size_t growth = 0;  // the most bytes its steps add
+    };
+
+    // Whether text ends with end, compared a byte at a time: both are a few bytes.
+    static bool EndsWith(std::string_view text, std::string_view end)
+    {
+        if (text.size() < end.size())
+            return false;
+        const char* from = text.data() + text.size() - end.size();
+        for (std::size_t k = 0; k < end.size(); ++k)
+            if (from[k] != end[k])
+                return false;
+        return true;
+    }
+
+    // The key among the candidates (bits of keys_) that ends at end and starts at or after
+    // begin, or nullptr.
+    const Key* KeyEndingAt(std::string_view text, std::size_t begin, std::size_t end,
+                           std::uint32_t candidates) const
+    {
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const Key& key = keys_[static_cast<std::size_t>(std::countr_zero(candidates))];
+            if (end - begin >= key.bytes.size() && EndsWith(text.substr(0, end), key.bytes))
+                return &key;
+        }
+        return nullptr;
+    }
+
+    // The steps of the key, in order, on what out_ holds up to end_, which ends with the key. A
+    // Find text holds no other key, so it matches within the key's own stretch or not at all.
+    void ReplaceAtEnd(const Key& key)
+    {
+        for (const Step& step : key.steps) {
+            if (EndsWith({out_.data(), static_cast<std::size_t>(end_ - out_.data())}, step.find)) {
+                end_ -= step.find.size();
+                std::memcpy(end_, step.replaceWith.data(), step.replaceWith.size());
+                end_ += step.replaceWith.size();
+            }
+        }
+    }
+
+    std::vector<Key> keys_;
+    std::array<std::uint32_t, 256> keysEndingIn_{};  // for each byte, the keys that end in it
+    std::array<bool, 256> isBeforeKey_{};  // the bytes right in front of a key in a Find text
+    std::size_t reach_ = 0;                // the most bytes in front of a key that the steps read
+    std::string held_;                     // the end of the last piece, which a key may change
+    std::string joined_;                   // held_ and the next piece
+    std::string out_;
+    char* end_ = nullptr;     // the end of what out_ holds while Run writes it
+    std::size_t growth_ = 0;  // the most that the steps of a key add
 };
 
 // A run of steps that each replace one character (or exchange two) as one table: such a run
@@ -204,7 +376,16 @@ Utf8Steps::Utf8Steps(std::span<const TextStep> steps)
 {
     for (std::size_t begin = 0; begin < steps.size();) {
         if (!ReplacesOneCharacter(steps[begin])) {
-            stages_.push_back(std::make_unique<Replacement>(steps[begin++]));
+            std::size_t end = begin;
+            while (end < steps.size() && !ReplacesOneCharacter(steps[end]))
+                ++end;
+            if (end - begin > 1 && AreAnchored(steps.subspan(begin, end - begin))) {
+                stages_.push_back(
+                    std::make_unique<AnchoredReplacements>(steps.subspan(begin, end - begin)));
+                begin = end;
+            } else {
+                stages_.push_back(std::make_unique<Replacement>(steps[begin++]));
+            }
             continue;
         }
         std::size_t end = begin;

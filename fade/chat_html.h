@@ -51,6 +51,10 @@ public:
     Char* PutRun(Char* out, std::span<const FadeColorNumber> numbers,
                  UnitCharacters<Char> characters) requires(!Wavy)
     {
+        // A run of a few, as short lines are, costs less element by element.
+        constexpr std::size_t kFewest = 8;
+        if (numbers.size() < kFewest)
+            return PutElements(*this, out, numbers, numbers.size(), characters);
         if (Char* end = PutTaggedUnits(out, {kTag.chars, 13, '>', characters.units}, numbers))
             return end;
         return PutElements(*this, out, numbers, numbers.size(), characters);
@@ -60,9 +64,23 @@ public:
     template <typename Color, typename Character>
     Char* PutElement(Char* out, const Color& color, const Character& character)
     {
+        return PutText(PutCode(out, color), character);
+    }
+
+    // The parts of an element, for a writer that leaves out codes: the colour tag, and the wavy
+    // tag with the character.
+    static FadeColorNumber CodeOf(FadeColorNumber number) { return number; }
+
+    template <typename Color>
+    static Char* PutCode(Char* out, const Color& color)
+    {
+        return PutDigits(PutMarkupInOneStore<13, 16>(out, kTag), color);
+    }
+
+    template <typename Character>
+    Char* PutText(Char* out, const Character& character)
+    {
         static constexpr Markup<Char> kWavyTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
-        out = PutMarkupInOneStore<13, 16>(out, kTag);
-        out = PutDigits(out, color);
         if constexpr (Wavy) {
             wavyCounter_ = wavyCounter_ >= 1 && wavyCounter_ <= 3 ? wavyCounter_ + 1 : 1;
             out = PutShortMarkup(out, kWavyTags[wavyCounter_ - 1]);

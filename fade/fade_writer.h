@@ -75,6 +75,16 @@ struct UnitCharacters {
     UnitCharacter<Char> operator()() { return {*units++}; }
 };
 
+// A 16-bit character of one unit as UTF-8, for a writer of bytes fed a Text.
+inline char* PutCharacter(char* out, UnitCharacter<char16_t> character)
+{
+    if (character.unit < 0x80) {
+        *out = static_cast<char>(character.unit);
+        return out + 1;
+    }
+    return WriteUtf8(TextView(&character.unit, 1), out);
+}
+
 inline char* PutCharacter(char* out, TextView character)
 {
     if (character.size() == 1 && character[0] < 0x80) {

@@ -6,7 +6,7 @@
 // what standard input holds.
 //
 // Whatever happens: nothing escapes as an exception, the status is 0, 1 or 2, a failing status
-// comes with a message, every message is one line of printable text, a status of 0 means all the
+// comes with a message, every message is a line of printable text, a status of 0 means all the
 // output was written and all the input read and that what was written is valid UTF-8, and no
 // line break in the output has a colour of its own.
 #include <algorithm>
@@ -93,15 +93,15 @@ private:
     bool failed_ = false;
 };
 
-bool OneLineOfText(std::string_view message)
+// Whether messages are lines of printable text, each ending in LF (--fit has one for a line).
+bool LinesOfText(std::string_view messages)
 {
-    if (message.empty() || message.back() != '\n')
+    if (messages.empty() || messages.back() != '\n')
         return false;
-    message.remove_suffix(1);
-    for (const char c : message)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+    for (const char c : messages)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == '\x7F')
             return false;
-    return true;
+    return messages.find("\n\n") == std::string_view::npos && !messages.starts_with('\n');
 }
 
 // Whether text ends with "ESC[38;2;" or "ESC[38;5;" + digits and semicolons + "m", a terminal
@@ -132,29 +132,28 @@ bool EndsWithIrcOrHexColor(std::string_view text)
 
 // Whether text ends with the colour markup of a character: a chat HTML colour tag (and a wavy tag
 // after it), a terminal colour, a BBCode, IRC, MiniMessage or ampersand-hex colour.
-bool EndsWithColor(std::string_view text)
+bool EndsWithColor(std::string_view text, bool wavy)
 {
-    for (const std::string_view wavy : {"<sup>", "</sup>", "<sub>", "</sub>"}) {
-        if (text.ends_with(wavy)) {
-            text.remove_suffix(wavy.size());
-            break;
-        }
-    }
     constexpr std::size_t kDigits = 6;
-    const auto endsWithTag = [&](std::string_view open, char close) {
-        return text.size() >= open.size() + kDigits + 1 && text.back() == close &&
-               text.substr(text.size() - open.size() - kDigits - 1).starts_with(open);
+    const auto endsWithTag = [](std::string_view before, std::string_view open, char close) {
+        return before.size() >= open.size() + kDigits + 1 && before.back() == close &&
+               before.substr(before.size() - open.size() - kDigits - 1).starts_with(open);
     };
-    return endsWithTag("<Font Color=#", '>') || endsWithTag("[color=#", ']') ||
-           endsWithTag("<#", '>') || EndsWithAnsiColor(text) || EndsWithIrcOrHexColor(text);
+    // With --wavy, chat HTML's wavy tag follows its colour tag; else "<sup>" is text.
+    for (const std::string_view tag : {"<sup>", "</sup>", "<sub>", "</sub>"})
+        if (wavy && text.ends_with(tag) &&
+            endsWithTag(text.substr(0, text.size() - tag.size()), "<Font Color=#", '>'))
+            return true;
+    return endsWithTag(text, "<Font Color=#", '>') || endsWithTag(text, "[color=#", ']') ||
+           endsWithTag(text, "<#", '>') || EndsWithAnsiColor(text) || EndsWithIrcOrHexColor(text);
 }
 
 // A line break never gets a colour of its own.
-bool ColoredLineBreak(std::string_view output)
+bool ColoredLineBreak(std::string_view output, bool wavy)
 {
     for (std::size_t lf = output.find('\n'); lf != std::string_view::npos;
          lf = output.find('\n', lf + 1))
-        if (EndsWithColor(output.substr(0, lf)))
+        if (EndsWithColor(output.substr(0, lf), wavy))
             return true;
     return false;
 }
@@ -189,11 +188,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = RunSubcommand("velkor-text", kSubcommands, args, {in, out, err});
 
     FUZZ_CHECK(status == kExitOk || status == kExitFailure || status == kExitUsage);
-    FUZZ_CHECK(err.str().empty() || OneLineOfText(err.str()));
+    FUZZ_CHECK(err.str().empty() || LinesOfText(err.str()));
     FUZZ_CHECK(status == kExitOk || !err.str().empty());
     if (outBuffer.Refused() || inBuffer.Failed())
         FUZZ_CHECK(status == kExitFailure);
-    FUZZ_CHECK(!ColoredLineBreak(outBuffer.Written()));
+    const bool wavy = std::ranges::find(args, std::string_view("--wavy")) != args.end();
+    FUZZ_CHECK(!ColoredLineBreak(outBuffer.Written(), wavy));
     if (status == kExitOk)
         FUZZ_CHECK(ValidUtf8(outBuffer.Written()));
     return 0;

@@ -1,9 +1,10 @@
-// `velkor-text fade` (chat HTML, 80-character lines) side by side with the memory-speed floor of
-// its work: a process that reads the same input and writes the same output bytes, copied from
-// memory with memcpy. Prints both times and their ratio, for ASCII lines and for mixed UTF-8
-// (accents, CJK, emoji), each also as lines of scattered lengths, then the peak memory of one
-// long line against the line's size.
-// Usage: cli_fade_floor [PATH-TO-velkor-text [MEGABYTES]]
+// `velkor-text fade` (80-character lines) side by side with the memory-speed floor of its work: a
+// process that reads the same input and writes the same output bytes, copied from memory with
+// memcpy. Prints both times and their ratio, for ASCII lines and for mixed UTF-8 (accents, CJK,
+// emoji) in every format, for chat HTML also as lines of scattered lengths and as lines of one
+// character (with the time a line), then the peak memory of one long line against the line's
+// size. Usage: cli_fade_floor [PATH-TO-velkor-text [MEGABYTES [FORMAT...]]]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,7 +81,7 @@ int CopyFloor(std::size_t blockSize, const std::string& blockOutput)
     }
 }
 
-void CompareWithFloor(const char* name, const std::string& program, const std::string& block,
+void CompareWithFloor(const std::string& name, const std::string& program, const std::string& block,
                       std::size_t megabytes, const std::vector<std::string>& fade)
 {
     const std::string oneBlock = WriteTemporaryFile(block, 1);
@@ -103,13 +104,15 @@ void CompareWithFloor(const char* name, const std::string& program, const std::s
             fader = faded;
     }
     const double inputMb = static_cast<double>(block.size() * times) / 1e6;
+    const auto lines = static_cast<double>(std::count(block.begin(), block.end(), '\n') * times);
     std::printf(
-        "%-7s %6.0f MB in, %6.0f MB out  floor %6.3f s  fade %6.3f s (%5.0f MB/s, exit %d)"
-        "  ratio %.2f\n",
-        name, inputMb,
+        "%-28s %5.0f MB in, %5.0f MB out  floor %6.3f s  fade %6.3f s (%5.0f MB/s, %5.1f ns a "
+        "line, exit %d)  ratio %.2f\n",
+        name.c_str(), inputMb,
         inputMb * static_cast<double>(blockOutput.size()) / static_cast<double>(block.size()),
-        floor.seconds, fader.seconds, inputMb / fader.seconds, fader.status,
-        fader.seconds / floor.seconds);
+        floor.seconds, fader.seconds, inputMb / fader.seconds, fader.seconds / lines * 1e9,
+        fader.status, fader.seconds / floor.seconds);
+    std::fflush(stdout);
     unlink(oneBlock.c_str());
     unlink(blockOutputFile.c_str());
     unlink(input.c_str());
@@ -138,6 +141,11 @@ int main(int argc, char** argv)
     using namespace velkor::bench;
     const std::string program = argc > 1 ? argv[1] : VELKOR_TEXT;
     const std::size_t megabytes = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 40;
+    std::vector<std::string> formats(argv + std::min(argc, 3), argv + argc);
+    if (formats.empty())
+        formats = {"html",      "ansi",  "ansi256",     "bbcode",
+                   "irc",       "irc16", "minimessage", "minimessage-gradient",
+                   "legacy-hex"};
     const std::vector<std::string> fade = {"--colors", "0000FF,FF0000,000000"};
     const std::vector<std::string> asciiCharacters =
         CharactersOf("Velkor fades every character of a chat line, one tag each. ");
@@ -149,14 +157,23 @@ int main(int argc, char** argv)
         "\xF0\x9F\x98\x80\xF0\x9F\x8E\xA8 na\xC3\xAFve caf\xC3\xA9 \xE2\x80\x94 ");
     const std::string mixed = LinesBlock(mixedCharacters);
     std::printf(
-        "velkor-text fade %s %s (chat HTML, 79 characters and LF a line) against "
+        "velkor-text fade %s %s --format FORMAT (79 characters and LF a line) against "
         "reading the input and writing its output from memory:\n",
         fade[0].c_str(), fade[1].c_str());
-    CompareWithFloor("ASCII", program, ascii, megabytes, fade);
-    CompareWithFloor("UTF-8", program, mixed, megabytes, fade);
-    std::printf("Lines of 1 to 120 characters, of scattered lengths:\n");
-    CompareWithFloor("ASCII", program, VariedLinesBlock(asciiCharacters), megabytes, fade);
-    CompareWithFloor("UTF-8", program, VariedLinesBlock(mixedCharacters), megabytes, fade);
+    for (const std::string& format : formats) {
+        std::vector<std::string> args = fade;
+        args.insert(args.end(), {"--format", format});
+        CompareWithFloor(format + " ASCII", program, ascii, megabytes, args);
+        CompareWithFloor(format + " UTF-8", program, mixed, megabytes, args);
+    }
+    std::printf("Chat HTML of lines of 1 to 120 characters, of scattered lengths, and of one:\n");
+    CompareWithFloor("html ASCII", program, VariedLinesBlock(asciiCharacters), megabytes, fade);
+    CompareWithFloor("html UTF-8", program, VariedLinesBlock(mixedCharacters), megabytes, fade);
+    std::string oneCharacterLines;
+    while (oneCharacterLines.size() < kBlockBytes)
+        oneCharacterLines += "a\n";
+    CompareWithFloor("html 1 character a line", program, oneCharacterLines, megabytes / 4 + 1,
+                     fade);
     LongLine(program, "ASCII", "Velkor fades every character. ", 32);
     LongLine(program, "UTF-8",
              "f\xC3\xA4"

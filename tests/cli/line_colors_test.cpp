@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace velkor {
@@ -34,6 +35,35 @@ TEST(LineColors, EveryLengthGetsTheColoursOfItsFadeTheFirstTimeAndAfter)
                 ASSERT_EQ(remembered.all, expected.all)
                     << shape.colorCount << " colours, " << length << " characters, pass " << pass;
             }
+        }
+    }
+}
+
+TEST(LineColors, StepsShareTheColoursOfAShorterLineInStretchesAsEvenAsCanBe)
+{
+    const RgbColor colors[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    LineColors lines(kThreeColorFade, colors, true);
+    for (std::size_t steps = 1; steps <= 9; ++steps) {
+        Runs stepColors;
+        lines.Put(steps, stepColors);
+        for (const std::size_t length : {steps, steps + 1, 2 * steps + 1, std::size_t{300}}) {
+            SteppedColors stepped(lines, steps);
+            Runs runs;
+            stepped.Put(length, runs);
+            ASSERT_EQ(runs.all.size(), length);
+            // The colours of the steps in their order, each over a stretch of neighbours.
+            std::vector<FadeColorNumber> seen;
+            std::vector<std::size_t> stretches;
+            for (const FadeColorNumber number : runs.all) {
+                if (seen.empty() || seen.back() != number) {
+                    seen.push_back(number);
+                    stretches.push_back(0);
+                }
+                ++stretches.back();
+            }
+            EXPECT_EQ(seen, stepColors.all) << steps << " steps, " << length << " characters";
+            const auto [fewest, most] = std::minmax_element(stretches.begin(), stretches.end());
+            EXPECT_LE(*most - *fewest, 1u) << steps << " steps, " << length << " characters";
         }
     }
 }

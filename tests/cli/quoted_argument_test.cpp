@@ -25,9 +25,24 @@ TEST(QuotedArgument, ShowsControlsAndBrokenBytesEscapedAndTheRestAsItIs)
         {"\xFF\xC3(\xE2\x82", "\"\\xFF\\xC3(\\xE2\\x82\""},
         {"\xED\xA0\x80", "\"\\xED\\xA0\\x80\""},  // an encoded surrogate
         {"back\\slash \"quoted\"", "\"back\\\\slash \\\"quoted\\\"\""},
+        // Forty characters are shown of a longer argument, whole characters each.
+        {"0123456789012345678901234567890123456789",
+         "\"0123456789012345678901234567890123456789\""},
+        {"0123456789012345678901234567890123456789x",
+         "\"0123456789012345678901234567890123456789...\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuotedArgument(c.argument), c.shown) << testing::PrintToString(c.argument);
+    // A long argument, of characters of two bytes, of escaped controls.
+    std::string accents, shownAccents, shownLineFeeds;
+    for (std::size_t k = 0; k < 100'000; ++k)
+        accents += "\xC3\xA9";
+    for (std::size_t k = 0; k < kMaxQuotedCharacters; ++k) {
+        shownAccents += "\xC3\xA9";
+        shownLineFeeds += "\\n";
+    }
+    EXPECT_EQ(QuotedArgument(accents), "\"" + shownAccents + "...\"");
+    EXPECT_EQ(QuotedArgument(std::string(100'000, '\n')), "\"" + shownLineFeeds + "...\"");
 }
 
 }  // namespace

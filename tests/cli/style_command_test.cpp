@@ -33,6 +33,9 @@ TEST(StyleCommand, WrongCommandLinesSayWhatIsWrongAndExitWithTwo)
         {{"--lits"}, "unknown style \"--lits\""},
         {{"ShadeArt", "MirrorText"}, "give one NAME or --list, not 2 arguments"},
         {{"--list", "ShadeArt"}, "give one NAME or --list, not 2 arguments"},
+        {{"--list", "--list"}, "--list is given twice: give it once"},
+        {{"--", "--list"}, "unknown style \"--list\""},
+        {{"--", "ShadeArt", "x"}, "give one NAME or --list, not 2 arguments"},
         {{"Shade\nArt\x1b]0;x\x07"}, "unknown style \"Shade\\nArt\\x1B]0;x\\x07\""},
     };
     for (const auto& c : cases) {
@@ -49,8 +52,8 @@ TEST(StyleCommand, ListsEveryStyleAndTransformByItsName)
     EXPECT_EQ(list.status, 0);
     std::vector<std::string> names;
     std::istringstream lines(list.out);
-    for (std::string name; std::getline(lines, name);)
-        names.push_back(name);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line.substr(0, line.find(' ')));
     std::vector<std::string> registered;
     for (const NamedStyle& style : NamedStyles())
         registered.emplace_back(style.name);
@@ -212,6 +215,20 @@ TEST(StyleCommand, LongLinesGoInPiecesThatNoFindTextNorCharacterSpans)
     }
 }
 
+TEST(StyleCommand, ShadeArtShadesEveryRunOfBlanksInFrontOfAStrokeAsTheLibraryDoes)
+{
+    // One to five blanks in front of every stroke, strokes side by side, blanks of one run in
+    // front of the next, and characters whose last byte is a stroke's (\xC3\xA6 ends as \xC2\xA6).
+    std::string input;
+    for (const std::string_view stroke : {"|", "\xC2\xA6", "/", "\\", "'"})
+        for (std::size_t blanks = 0; blanks <= 5; ++blanks)
+            input += "x" + std::string(blanks, ' ') + std::string(stroke) + "y\n";
+    input += "  |  /  \\  '||  \xC2\xA6\xC2\xA6 ' '  \xC3\xA6   \xC3\xA6/\n   \n/   \n";
+    const NamedStyle& shadeArt = *FindNamedStyle("ShadeArt");
+    EXPECT_EQ(Style({"ShadeArt"}, input).out, LibraryOnLines(shadeArt, input));
+    EXPECT_EQ(Style({"ShadeArt"}, "a   |  /b\n").out, "a.:;\xC2\xA6:;/b\n");
+}
+
 TEST(StyleCommand, TransformsGiveWhatTheLibraryGivesOnLongLinesAndAnyBytes)
 {
     // Characters beyond U+FFFF side by side and at line starts, invalid UTF-8, CRs alone and
@@ -281,12 +298,43 @@ TEST(StyleCommand, AnOutputThatFailsIsReported)
     EXPECT_EQ(err.str(), "velkor-text style: cannot write the output\n");
 }
 
+TEST(StyleCommand, ListSaysWhatEachDoesOnAnExampleThatTheCommandBearsOut)
+{
+    const CommandOutcome list = Style({"--list"});
+    std::istringstream lines(list.out);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        // "Name", blanks to one column, "what it does: example → result".
+        const std::size_t nameEnd = line.find(' ');
+        const std::string name = line.substr(0, nameEnd);
+        EXPECT_EQ(line.find_first_not_of(' ', nameEnd), 27u) << line;
+        const std::size_t colon = line.find(": ");
+        const std::size_t arrow = line.find(" \u2192 ", colon);
+        ASSERT_NE(colon, std::string::npos) << line;
+        ASSERT_NE(arrow, std::string::npos) << line;
+        const std::string example = line.substr(colon + 2, arrow - colon - 2);
+        const std::string result = line.substr(arrow + std::string(" \u2192 ").size());
+        EXPECT_NE(example, result) << line;
+        EXPECT_EQ(Style({name}, example).out, result) << line;
+    }
+    EXPECT_EQ(count, NamedStyles().size());
+    EXPECT_NE(list.out.find("\nMirrorText                 reverses each line and mirrors brackets: "
+                            "(ab> \u2192 <ba)\n"),
+              std::string::npos);
+}
+
 TEST(StyleCommand, HelpSaysHowToUseIt)
 {
     const CommandOutcome run = Style({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Usage: velkor-text style NAME\n")) << run.out;
     EXPECT_EQ(run.err, "");
+    // As for every command and the program: --help wins, whatever else is there.
+    for (const std::vector<std::string_view>& args :
+         {std::vector<std::string_view>{"--help", "x"}, {"ShadeArt", "-h"}, {"--list", "--help"}})
+        EXPECT_EQ(Style(args).out, run.out) << args[0];
+    EXPECT_EQ(Style({"--", "--help"}).err,
+              "velkor-text style: unknown style \"--help\" (see velkor-text style --list)\n");
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ TEST(Subcommands, VersionGivesTheProgramItsVersionAndItsLicence)
     EXPECT_EQ(run.out, "prog " + std::string(kVersion) + "\n" + kCopyrightNotice);
     EXPECT_TRUE(run.out.find("MIT licence") != std::string::npos);
     EXPECT_EQ(Dispatch({"echo", "--version"}).out, "[--version]");
+    // As --help does, whatever follows.
+    EXPECT_EQ(Dispatch({"--version", "x"}).out, run.out);
+    EXPECT_EQ(Dispatch({"--help", "x"}).out, Dispatch({"--help"}).out);
 }
 
 }  // namespace

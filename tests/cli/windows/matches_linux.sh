@@ -40,7 +40,8 @@ same() {
 }
 
 fadeCommand() {
-    local formats=(html ansi ansi256 bbcode irc minimessage legacy-hex)
+    local formats
+    readarray -t formats < <("$linux" fade --help | sed -n '/^Formats:/,/^$/s/^  \([a-z0-9-]*\) .*/\1/p')
     local palettes=(FF0000,0000FF 00ff00,#FF00FF,0000FF 000000,FF0000,00FF00,0000FF
                     FFFFFF,FF0000,FFFF00,00FF00,00FFFF
                     FF0000,FF8000,FFFF00,80FF00,00FF00,00FF80,00FFFF,0080FF,0000FF,8000FF)
@@ -54,6 +55,13 @@ fadeCommand() {
         done
     done
     same "$inputs/lines.txt" fade --wavy --colors FF0000,00FF00,0000FF
+    same "$inputs/lines.txt" fade --exact-ends --colors FF0000,00FF00,0000FF
+    same "$inputs/lines.txt" fade --compact --format bbcode --colors FF0000,0000FF
+    # Lines fitted into fewer characters, the shortest too short for any colour or the text.
+    for fit in 400 120 20; do
+        same "$inputs/lines.txt" fade --fit "$fit" --colors FF0000,00FF00,0000FF
+        same "$inputs/lines.txt" fade --fit "$fit" --format irc --colors FF0000,00FF00,0000FF
+    done
     # Arguments: blanks, characters outside the ANSI code page, a line feed inside one.
     same - fade --colors FF0000,0000FF "Café au lait" "€ 5, 日本語 😀"
     same - fade --wavy --colors FF0000,00FF00,0000FF $'two\nlines'
@@ -65,10 +73,9 @@ fadeCommand() {
 
 styleCommand() {
     local name
+    cat "$inputs/art.txt" "$work/long.txt" "$inputs/lines.txt" >"$work/styled.txt"
     while read -r name; do
-        cat "$inputs/art.txt" "$inputs/lines.txt" >"$work/styled.txt"
         same "$work/styled.txt" style "$name"
-        same "$work/long.txt" style "$name"
     done < <("$linux" style --list)
     same "$inputs/invalid.txt" style MirrorText
     same - style NoSuchStyle

@@ -45,18 +45,19 @@ template <bool Lowercase = false, typename Char>
 Char* PutPackedHex(Char* out, std::uint32_t bits, char close)
 {
     constexpr const auto& kPairs = kHexPairs<Char, Lowercase>;
-    const std::uint64_t red = kPairs[bits >> 16];
-    const std::uint64_t green = kPairs[(bits >> 8) & 0xFF];
-    const std::uint64_t blue = kPairs[bits & 0xFF];
-    const auto last = static_cast<std::uint64_t>(static_cast<unsigned char>(close));
-    std::uint64_t words[sizeof(Char) == 1 ? 1 : 2];
+    const auto last = static_cast<unsigned char>(close);
     if constexpr (sizeof(Char) == 1) {
-        words[0] = red | green << 16 | blue << 32 | last << 48;
+        const std::uint64_t word =
+            std::uint64_t{kPairs[bits >> 16]} | std::uint64_t{kPairs[(bits >> 8) & 0xFF]} << 16 |
+            std::uint64_t{kPairs[bits & 0xFF]} << 32 | std::uint64_t{last} << 48;
+        std::memcpy(out, &word, sizeof word);
     } else {
-        words[0] = red | green << 32;
-        words[1] = blue | last << 32;
+        // Words of two characters each, not of four: a 32-bit build would assemble the wider ones
+        // on the stack and read them back whole, which stalls the store.
+        const std::uint32_t words[4] = {kPairs[bits >> 16], kPairs[(bits >> 8) & 0xFF],
+                                        kPairs[bits & 0xFF], last};
+        std::memcpy(out, words, sizeof words);
     }
-    std::memcpy(out, words, sizeof words);
     return out + 7;
 }
 

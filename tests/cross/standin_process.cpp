@@ -49,14 +49,14 @@ std::string ProgramPath()
     return window;
 }
 
-// Ends a stand-in program left running by an earlier test that was cut short, so that lookups
-// find only the one this test starts.
-void EndEarlierStandIns()
+}  // namespace
+
+void EndEarlierPrograms(const char* className, bool messageOnly)
 {
-    while (const ::HWND link =
-               ::FindWindowExA(win32::MessageOnlyParent(), nullptr, kWorldLinkClass, nullptr)) {
+    const ::HWND parent = messageOnly ? win32::MessageOnlyParent() : nullptr;
+    while (const ::HWND window = ::FindWindowExA(parent, nullptr, className, nullptr)) {
         ::DWORD owner = 0;
-        ::GetWindowThreadProcessId(link, &owner);
+        ::GetWindowThreadProcessId(window, &owner);
         const ::HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, owner);
         if (!process)
             return;
@@ -66,11 +66,9 @@ void EndEarlierStandIns()
     }
 }
 
-}  // namespace
-
 StandInProcess::StandInProcess(const std::string& world)
 {
-    EndEarlierStandIns();
+    EndEarlierPrograms(kWorldLinkClass, true);
     std::string commandLine = "\"" + ProgramPath() + "\" --world " + world;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

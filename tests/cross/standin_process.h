@@ -11,6 +11,10 @@
 
 namespace velkor::test {
 
+// Ends the programs that own a window of the class (top-level, or message-only), left running by an
+// earlier test that was cut short, so that lookups find only the one a test starts.
+void EndEarlierPrograms(const char* className, bool messageOnly);
+
 class StandInProcess {
 public:
     explicit StandInProcess(const std::string& world);

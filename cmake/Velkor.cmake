@@ -57,7 +57,9 @@ endfunction()
 
 # velkor_add_windows_resources(target description) gives a program of the build for Windows the
 # program's icon (velkor.ico, which the build for the build machine draws, cmake/HostTools.cmake)
-# and a version resource with the description, the version and the licence.
+# and a version resource with the description, the version and the licence. It is for a program
+# with no resource script of its own: the icon images of two scripts take the same numbers, and the
+# linker keeps one script's.
 function(velkor_add_windows_resources target description)
   set(VELKOR_PROGRAM_DESCRIPTION "${description}")
   get_target_property(VELKOR_PROGRAM_FILE ${target} NAME)

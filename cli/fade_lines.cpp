@@ -35,7 +35,8 @@ void FindStarts(const char* bytes, std::size_t count, CharacterStarts& starts)
         // Bit 7 of each byte that is not a continuation (bit 6 shifted under bit 7), gathered
         // into one byte by a multiplication that moves bit 7 of byte k to bit 56 + k.
         const std::uint64_t firsts = ~(word & ~(word << 1)) & 0x8080808080808080u;
-        const BitPlaces& places = kBitPlaces[(firsts * 0x2040810204081u) >> 56];
+        const BitPlaces& places =
+            kBitPlaces[static_cast<std::size_t>((firsts * 0x2040810204081u) >> 56)];
         std::uint64_t halves[2];
         std::memcpy(halves, places.places, sizeof halves);
         const std::uint64_t offset = at * 0x0001000100010001u;  // in each 16-bit place

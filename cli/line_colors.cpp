@@ -59,7 +59,8 @@ void ExactEndColorNumbers(std::span<const RgbColor> colors, std::size_t length,
         for (std::size_t k = 0; k < count; ++k) {
             // Character done + k lies (done + k) * gaps / whole of the way, in colour gaps.
             const std::uint64_t at = (done + k) * gaps;
-            const std::size_t gap = std::min<std::uint64_t>(at / whole, gaps - 1);
+            const auto gap =
+                static_cast<std::size_t>(std::min<std::uint64_t>(at / whole, gaps - 1));
             const std::uint64_t part = at - gap * whole;
             const RgbColor& from = colors[gap];
             const RgbColor& to = colors[gap + 1];

@@ -10,6 +10,8 @@
 #include <new>
 #include <system_error>
 
+#include "cli/last_byte.h"
+
 namespace velkor {
 namespace {
 
@@ -111,9 +113,10 @@ std::optional<std::string_view> LineReader::NextPiece(std::size_t most)
     for (std::size_t scanned = 0;;) {  // data_[begin_, begin_ + scanned) holds no LF
         const std::size_t limit = std::min(end_ - begin_, most);
         const char* from = data_ + begin_;
-        const void* lf = limit > scanned ? memrchr(from + scanned, '\n', limit - scanned) : nullptr;
+        const char* lf =
+            limit > scanned ? FindLastByte(from + scanned, '\n', limit - scanned) : nullptr;
         if (lf != nullptr) {
-            const std::size_t size = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
+            const std::size_t size = static_cast<std::size_t>(lf - from);
             begin_ += size + 1;
             return std::string_view(from, size + 1);
         }

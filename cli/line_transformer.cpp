@@ -1,7 +1,6 @@
 #include "cli/line_transformer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include "base/encoding.h"
 #include "base/utf8_characters.h"
+#include "cli/last_byte.h"
 #include "cli/utf8_steps.h"
 #include "text/transform_steps.h"
 
@@ -218,9 +218,8 @@ constexpr LineTransform kLineTransforms[] = {
 std::size_t EndOfLineBefore(std::string_view text, std::size_t end, bool crEndsLine)
 {
     const auto last = [&](char c, std::size_t from) {
-        const void* at = end > from ? memrchr(text.data() + from, c, end - from) : nullptr;
-        return at == nullptr ? std::string_view::npos
-                             : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+        const char* at = end > from ? FindLastByte(text.data() + from, c, end - from) : nullptr;
+        return at == nullptr ? std::string_view::npos : static_cast<std::size_t>(at - text.data());
     };
     const std::size_t lf = last('\n', 0);
     const std::size_t cr =

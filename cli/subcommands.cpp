@@ -17,7 +17,8 @@ void PrintUsage(std::ostream& out, std::string_view program, std::span<const Sub
         const std::size_t pad = command.name.size() < 10 ? 10 - command.name.size() : 1;
         out << "  " << command.name << std::string(pad, ' ') << command.summary << '\n';
     }
-    out << "\nRun " << program << " COMMAND --help for what a command takes.\n";
+    out << "\nRun " << program << " COMMAND --help for what a command takes.\n"
+        << "Input and output are bytes on every system: UTF-8 text, a LF in gives a LF out.\n";
 }
 
 int UsageError(std::ostream& err, std::string_view program, std::string_view problem,
@@ -62,7 +63,7 @@ int RunSubcommand(std::string_view program, std::span<const Subcommand> table,
         return Written(program, streams);
     }
     if (args[0] == "--version") {
-        streams.out << program << ' ' << kVersion << '\n';
+        streams.out << program << ' ' << kVersion << '\n' << kCopyrightNotice;
         return Written(program, streams);
     }
     for (const Subcommand& command : table)

@@ -27,7 +27,7 @@ constexpr double kClientLatencySeconds = 0.005;
 int main(int argc, char* argv[])
 {
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("velkor %s\n", velkor::kVersion);
+        std::printf("velkor %s\n%s", velkor::kVersion, velkor::kCopyrightNotice);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (!velkor::DisplayAvailable()) {

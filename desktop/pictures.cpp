@@ -9,19 +9,17 @@
 namespace velkor {
 namespace {
 
-constexpr int kSize = 32;
-
 // Blue, red and green: the first colours of the start banners.
 std::array<QColor, 3> FaderColors()
 {
     return {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
 }
 
-// Draws on a transparent square picture of kSize pixels.
+// Draws on a transparent square picture of kPictureSize pixels.
 template <typename Draw>
 QPixmap Picture(Draw draw)
 {
-    QPixmap picture(kSize, kSize);
+    QPixmap picture(kPictureSize, kPictureSize);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -40,23 +38,23 @@ QLinearGradient Fade(QPointF from, QPointF to, const std::array<QColor, 3>& colo
 
 }  // namespace
 
-QIcon FaderIcon()
+QIcon FaderIcon() { return QIcon(Picture(DrawFaderIcon)); }
+
+void DrawFaderIcon(QPainter& p)
 {
-    return QIcon(Picture([](QPainter& p) {
-        const auto colors = FaderColors();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(40, 40, 48));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
-        p.setBrush(Fade({4, 0}, {28, 0}, colors));
-        p.drawRect(QRectF(4, 25, 24, 3));
-        constexpr std::array<int, 3> kKnobTops = {5, 14, 9};
-        for (int i = 0; i < 3; ++i) {
-            const qreal x = 5 + 9 * i;
-            p.fillRect(QRectF(x + 2, 3, 2, 19), QColor(150, 150, 160));
-            p.setBrush(colors[i]);
-            p.drawRoundedRect(QRectF(x, kKnobTops[i], 6, 5), 1, 1);
-        }
-    }));
+    const auto colors = FaderColors();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 48));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
+    p.setBrush(Fade({4, 0}, {28, 0}, colors));
+    p.drawRect(QRectF(4, 25, 24, 3));
+    constexpr std::array<int, 3> kKnobTops = {5, 14, 9};
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = 5 + 9 * i;
+        p.fillRect(QRectF(x + 2, 3, 2, 19), QColor(150, 150, 160));
+        p.setBrush(colors[i]);
+        p.drawRoundedRect(QRectF(x, kKnobTops[i], 6, 5), 1, 1);
+    }
 }
 
 QIcon AboutIcon()

@@ -5,12 +5,19 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 
 namespace velkor {
 
+// The side of the square the pictures are drawn on, in pixels.
+inline constexpr int kPictureSize = 32;
+
 // Three slider knobs in the banner colours over a fade bar.
 QIcon FaderIcon();
+
+// Draws the fader icon on a square of kPictureSize; a scaled painter draws it at any size.
+void DrawFaderIcon(QPainter& painter);
 
 // A "V" faded from red through cyan to green on a white disc.
 QIcon AboutIcon();

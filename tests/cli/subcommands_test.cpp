@@ -82,14 +82,16 @@ TEST(Subcommands, HelpListsTheTable)
               "       prog --help | --version\n\nCommands:\n"
               "  echo      writes its arguments\n"
               "  other     does nothing\n\n"
-              "Run prog COMMAND --help for what a command takes.\n");
+              "Run prog COMMAND --help for what a command takes.\n"
+              "Input and output are bytes on every system: UTF-8 text, a LF in gives a LF out.\n");
 }
 
-TEST(Subcommands, VersionGivesTheProgramAndItsVersion)
+TEST(Subcommands, VersionGivesTheProgramItsVersionAndItsLicence)
 {
     const Outcome run = Dispatch({"--version"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "prog " + std::string(kVersion) + "\n");
+    EXPECT_EQ(run.out, "prog " + std::string(kVersion) + "\n" + kCopyrightNotice);
+    EXPECT_TRUE(run.out.find("MIT licence") != std::string::npos);
     EXPECT_EQ(Dispatch({"echo", "--version"}).out, "[--version]");
     // As --help does, whatever follows.
     EXPECT_EQ(Dispatch({"--version", "x"}).out, run.out);

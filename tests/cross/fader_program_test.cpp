@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,13 +51,21 @@ bool WaitFor(const std::function<bool()>& condition, ::DWORD milliseconds = kSte
     return true;
 }
 
+// The installed velkor.exe in the folder VELKOR_PROGRAM_FOLDER names, else the build's.
+std::string FaderPath()
+{
+    if (const char* installed = std::getenv("VELKOR_PROGRAM_FOLDER"))
+        return std::string(installed) + "\\velkor.exe";
+    return BesideThisProgram(VELKOR_FADER_PROGRAM);
+}
+
 // velkor.exe, started for the life of the object; ended if it is still running then.
 class FaderProcess {
 public:
     FaderProcess()
     {
         EndEarlierPrograms(kFaderClass, false);
-        std::string commandLine = "\"" + BesideThisProgram(VELKOR_FADER_PROGRAM) + "\"";
+        std::string commandLine = "\"" + FaderPath() + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION started{};

@@ -1,5 +1,7 @@
 #include "tests/cross/standin_process.h"
 
+#include <cstdlib>
+
 #include "standin_program/world_link.h"
 #include "win32/edge.h"
 
@@ -15,8 +17,12 @@ constexpr ::DWORD kStartMilliseconds = 20000;
 constexpr ::UINT kAnswerMilliseconds = 10000;
 constexpr ::DWORD kEndMilliseconds = 10000;
 
+// The installed stand-in in the folder VELKOR_PROGRAM_FOLDER names, else the one beside this
+// program.
 std::string ProgramPath()
 {
+    if (const char* installed = std::getenv("VELKOR_PROGRAM_FOLDER"))
+        return std::string(installed) + "\\velkor-standin.exe";
     char path[MAX_PATH] = {};
     const ::DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string folder(path, length);

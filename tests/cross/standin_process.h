@@ -1,7 +1,8 @@
-// The stand-in program (velkor-standin.exe, beside the test program) started as a process of its
-// own on a named world (standin_program/worlds.h), for the life of the object; questions about its
-// world go through its world link (see standin_program/world_link.h). Every wait is bounded: the
-// start, each answer, the end.
+// The stand-in program (velkor-standin.exe, beside the test program, or the installed one in the
+// folder VELKOR_PROGRAM_FOLDER names) started as a process of its own on a named world
+// (standin_program/worlds.h), for the life of the object; questions about its world go through its
+// world link (see standin_program/world_link.h). Every wait is bounded: the start, each answer,
+// the end.
 #pragma once
 
 #include <string>

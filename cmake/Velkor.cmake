@@ -55,18 +55,28 @@ function(velkor_add_bench name)
   velkor_warnings(${name})
 endfunction()
 
-# velkor_add_windows_resources(target description) gives a program of the build for Windows the
-# program's icon (velkor.ico, which the build for the build machine draws, cmake/HostTools.cmake)
-# and a version resource with the description, the version and the licence. It is for a program
-# with no resource script of its own: the icon images of two scripts take the same numbers, and the
-# linker keeps one script's.
-function(velkor_add_windows_resources target description)
+# velkor_windows_version(target description) writes the version resource of a program of the build
+# for Windows (the description, the version and the licence) and gives its path in VELKOR_VERSION_RC,
+# for the program's resource script to include.
+function(velkor_windows_version target description)
   set(VELKOR_PROGRAM_DESCRIPTION "${description}")
   get_target_property(VELKOR_PROGRAM_FILE ${target} NAME)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/package/windows/version.rc.in ${rc} @ONLY)
+  set(VELKOR_VERSION_RC ${rc} PARENT_SCOPE)
+endfunction()
+
+# velkor_add_windows_resources(target description) gives a program of the build for Windows the
+# program's icon (velkor.ico, which the build for the build machine draws, cmake/HostTools.cmake)
+# and its version resource. A program with pictures of its own writes one resource script that
+# holds them all instead: the icon images of two scripts take the same numbers, and the linker
+# keeps one script's.
+function(velkor_add_windows_resources target description)
+  velkor_windows_version(${target} "${description}")
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/package/windows/velkor.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
   set_source_files_properties(${rc} TARGET_DIRECTORY ${target}
-                              PROPERTIES OBJECT_DEPENDS ${VELKOR_ICON})
+                              PROPERTIES OBJECT_DEPENDS "${VELKOR_ICON};${VELKOR_VERSION_RC}")
   add_dependencies(${target} velkor_host_tools)
 endfunction()

@@ -42,7 +42,7 @@ Form1Window::Form1Window(::HINSTANCE instance, const PixelScale& scale, WindowFa
       form1_(*this, fader)
 {
     const std::wstring caption = Wide(kAboutCaption);
-    window_ = CreateTopWindow(kForm1Class, Procedure, ::LoadIconW(instance, L"ABOUT_ICON"),
+    window_ = CreateTopWindow(kForm1Class, Procedure, ::LoadIconW(instance, L"FORM1_ICON"),
                               ::GetSysColorBrush(COLOR_BTNFACE), caption.c_str(), kStyle, 0, scale,
                               kAboutWindow, this);
     for (size_t i = 0; i < kAboutLabels.size(); ++i) {

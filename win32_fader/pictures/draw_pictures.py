@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's pictures for velkor.exe as Windows icon and cursor files, beside this script:
-the fader window's icon, the About window's icon, its Image1 and the program's own pointer. The
-files are checked in (the build compiles them with windres); run this to draw them again."""
+the About window's icon, its Image1 and the program's own pointer (the fader window's icon is the
+program's icon, which the build draws). The files are checked in (the build compiles them with
+windres); run this to draw them again."""
 import math
 import os
 import struct
@@ -50,21 +51,6 @@ def in_box(x, y, left, top, right, bottom):
 
 
 BANNER = [(0, 0, 255), (255, 0, 0), (0, 255, 0)]
-
-
-def fader_icon(x, y):
-    """Three slider knobs in the banner colours over a fade bar."""
-    for i, color in enumerate(BANNER):
-        cx = 0.2 + 0.3 * i
-        knob_y = 0.28 + 0.2 * i
-        if in_box(x, y, cx - 0.12, knob_y - 0.09, cx + 0.12, knob_y + 0.09):
-            edge = not in_box(x, y, cx - 0.09, knob_y - 0.06, cx + 0.09, knob_y + 0.06)
-            return (255, 255, 255, 255) if edge else color + (255,)
-        if in_box(x, y, cx - 0.03, 0.08, cx + 0.03, 0.72):
-            return (64, 64, 72, 255)
-    if in_box(x, y, 0.04, 0.78, 0.96, 0.96):
-        return fade3(BANNER, (x - 0.04) / 0.92) + (255,)
-    return None
 
 
 def about_icon(x, y):
@@ -147,8 +133,6 @@ def write_icon_file(path, kind, images, hotspot=(0, 0)):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    write_icon_file(os.path.join(here, "fader.ico"), 1,
-                    [render(s, fader_icon) for s in (16, 32, 48)])
     write_icon_file(os.path.join(here, "about.ico"), 1,
                     [render(s, about_icon) for s in (16, 32, 48)])
     write_icon_file(os.path.join(here, "image1.ico"), 1, [render(32, palette_picture)])

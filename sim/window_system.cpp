@@ -456,7 +456,7 @@ void WindowSystem::EventPass()
 {
     if (!processes_.CallerIsProgram())
         return;
-    CurrentClock().Spend(kEventPassSeconds);
+    CurrentClock().Spend(eventPassSeconds_);
     RunClientTurn();
     RunProgramMessages();
 }

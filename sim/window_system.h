@@ -17,8 +17,8 @@
 // call (after the call's own message for SendMessageA, so a sent message is handled before the
 // messages queued before it; before the call otherwise) and at each event pass. Each program call
 // costs kCallSeconds and each event pass its pass cost (kEventPassSeconds unless set otherwise) on
-// the installed clock (Clock::Spend), so no wait can spin without time passing. Nothing of this happens for the calls a client makes
-// while it runs.
+// the installed clock (Clock::Spend), so no wait can spin without time passing. Nothing of this
+// happens for the calls a client makes while it runs.
 //
 // Messages the program sends or posts (SendMessageA, PostMessageA from the program) are recorded;
 // what the processes do among themselves is not.

@@ -10,17 +10,16 @@
 #include "tests/support/client_harness.h"
 #include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
-#include "tests/support/window_shapes.h"
 
 namespace velkor {
 namespace {
 
 using sim::Delivery;
+using standin::Holding;
 using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
-using test::Holding;
 using test::kTestWaitLimitSeconds;
 using test::LoggedMessage;
 using test::RunAtEveryLatency;

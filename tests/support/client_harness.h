@@ -50,7 +50,8 @@ constexpr double kClientLatencies[] = {0, 0.005, 2.5};
 // empty pass of a real window system. Code that counts passes where it means time fails at one.
 constexpr double kEventPassCosts[] = {1e-3, 5e-6};
 
-// Signed on as "Velkor" in "Town Square" with "Guest1" and "Guest2".
+// The stand-in program's "town-square": signed on as "Velkor" in "Town Square" with "Guest1" and
+// "Guest2".
 standin::World DefaultWorld();
 
 class ClientHarness {
@@ -107,8 +108,8 @@ auto RunAtEveryLatency(Scenario&& scenario, const HarnessArguments&... harnessAr
     std::optional<State> first;
     for (double passCost : kEventPassCosts)
         for (double latency : kClientLatencies) {
-            SCOPED_TRACE(::testing::Message() << "client latency " << latency
-                                              << " s, event pass " << passCost << " s");
+            SCOPED_TRACE(::testing::Message()
+                         << "client latency " << latency << " s, event pass " << passCost << " s");
             ClientHarness harness(harnessArguments...);
             harness.SetLatency(latency);
             harness.SetEventPassCost(passCost);

@@ -71,6 +71,7 @@ public:
     World& ClosingWindowsAfter(double seconds);
     World& RefusingToBeOpened();
     World& FillingBoxesLate(double seconds);
+    World& BuildingWindowsControlByControl();
 
     // --- What the world holds.
 

@@ -233,4 +233,10 @@ World& World::FillingBoxesLate(double seconds)
     return *this;
 }
 
+World& World::BuildingWindowsControlByControl()
+{
+    misbehaviour_.buildsWindowsControlByControl = true;
+    return *this;
+}
+
 }  // namespace velkor::standin

@@ -150,6 +150,7 @@ struct Misbehaviour {
     std::optional<double> closesWindowsAfter;  // seconds before each window it opens closes again
     bool refusesOpening = false;               // no other process may open the client's process
     double fillsBoxesLate = 0;  // seconds a message box shows a placeholder before its text
+    bool buildsWindowsControlByControl = false;  // a window opened gets its controls one by one
 };
 
 }  // namespace velkor::standin

@@ -94,9 +94,12 @@ constexpr NamedMaker kWorlds[] = {
 
 std::optional<World> NamedWorld(std::string_view name)
 {
+    const bool halfBuilt = name.ends_with(kHalfBuilt);
+    if (halfBuilt)
+        name.remove_suffix(kHalfBuilt.size());
     for (const NamedMaker& world : kWorlds)
         if (world.name == name)
-            return world.make();
+            return halfBuilt ? world.make().BuildingWindowsControlByControl() : world.make();
     return std::nullopt;
 }
 

@@ -1,6 +1,9 @@
 // The shared scenarios on the simulated window system, at every client latency.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "standin_program/world_answers.h"
 #include "standin_program/worlds.h"
 #include "tests/scenarios/scenarios.h"
@@ -40,23 +43,31 @@ private:
     ClientHarness& harness_;
 };
 
-class SharedScenario : public ::testing::TestWithParam<Scenario> {};
+// A scenario, on its world as named or on the same world whose windows come half-built.
+class SharedScenario : public ::testing::TestWithParam<std::tuple<Scenario, bool>> {};
 
 TEST_P(SharedScenario, EndsAlikeAtEveryClientLatency)
 {
-    const Scenario& scenario = GetParam();
+    const auto& [scenario, halfBuilt] = GetParam();
     RunAtEveryLatency(
         [&](ClientHarness& harness) {
             SimulatedClient client(harness);
             scenario.run(client);
+            EXPECT_TRUE(WaitUntil([&] { return !harness.ClientBuilding(); }));
             return harness.WindowTree();
         },
-        standin::NamedWorld(scenario.world));
+        standin::NamedWorld(std::string(scenario.world) +
+                            std::string(halfBuilt ? standin::kHalfBuilt : "")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulated, SharedScenario,
-                         ::testing::ValuesIn(Scenarios().begin(), Scenarios().end()),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         ::testing::Combine(::testing::ValuesIn(Scenarios().begin(),
+                                                                Scenarios().end()),
+                                            ::testing::Bool()),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) ? "_HalfBuilt" : "");
+                         });
 
 }  // namespace
 }  // namespace velkor::test

@@ -76,6 +76,9 @@ public:
     std::string TextOf(HWND control);
     bool IsChecked(HWND checkBox);
 
+    // Whether the client is still putting controls into windows it opened (see standin.h).
+    bool ClientBuilding() const { return standIn_ && standIn_->Building(); }
+
     FakeClock& TestClock() { return clock_; }
     EventQueue& Events() { return events_; }
     void SetLatency(double seconds);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
+#include <string>
+#include <vector>
 
+#include "base/do_events.h"
 #include "client/window_actions.h"
 #include "platform/kernel32.h"
 #include "platform/user32.h"
@@ -152,6 +156,41 @@ TEST(Misbehaviour, WindowsDestroyedWhileAWaitRunsEndItAtItsLimit)
     EXPECT_EQ(Child("Guest1"), nullptr);
     EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0),
               0);  // a message to a window that is gone answers 0
+}
+
+std::vector<std::string> ChildClassesOf(ClientHarness& harness, HWND window)
+{
+    std::vector<std::string> classes;
+    for (HWND child : harness.Windows().Children(window))
+        classes.push_back(harness.Windows().ClassName(child));
+    return classes;
+}
+
+TEST(Misbehaviour, AWindowBuiltControlByControlGetsOneEveryStepInTheOrderMade)
+{
+    std::vector<std::string> whole;
+    {
+        ClientHarness harness(DefaultWorld());
+        OpenFirstMember();
+        ASSERT_TRUE(WaitUntil([] { return Child("Guest1") != nullptr; }));
+        whole = ChildClassesOf(harness, Child("Guest1"));
+    }
+    ClientHarness harness(DefaultWorld().BuildingWindowsControlByControl());
+    OpenFirstMember();
+    ASSERT_TRUE(WaitUntil([] { return Child("Guest1") != nullptr; }));
+    const HWND member = Child("Guest1");
+    std::vector<size_t> counts{harness.Windows().Children(member).size()};
+    while (counts.back() < whole.size() && counts.size() <= whole.size()) {
+        harness.TestClock().Advance(standin::StandIn::kControlStepMilliseconds / 1000.0);
+        DoEvents();
+        counts.push_back(harness.Windows().Children(member).size());
+    }
+    std::vector<size_t> oneByOne(whole.size() + 1);
+    std::iota(oneByOne.begin(), oneByOne.end(), 0);
+    EXPECT_EQ(counts, oneByOne);
+    EXPECT_EQ(ChildClassesOf(harness, member), whole);
+    EXPECT_FALSE(harness.ClientBuilding());
+    EXPECT_EQ(FindWindowA("StandIn Unplaced", nullptr), nullptr);
 }
 
 }  // namespace

@@ -112,8 +112,8 @@ public:
 
     bool IsWindow(HWND window) const { return tree_.Contains(window); }
     HWND GetParent(HWND window) const;  // a child's parent, or a top-level window's owner
-    // Moves a child of the calling process under newParent, last among its children; gives the old
-    // parent (0 for a window that is not such a child, or no new parent).
+    // Moves a child of the calling process under newParent, in front of its children; gives the
+    // old parent (0 for a window that is not such a child, or no new parent).
     HWND SetParent(HWND child, HWND newParent);
     const std::vector<HWND>& Children(HWND window) const;  // top-level windows for 0; walk order
     std::string ClassName(HWND window) const;

@@ -42,7 +42,8 @@ void WindowTree::Reparent(HWND child, HWND newParent)
     Window& w = *Find(child);
     LetGo(child, w);
     w.parent = newParent;
-    TakeIn(child, w);
+    auto& siblings = Siblings(w);
+    siblings.insert(siblings.begin(), child);
 }
 
 void WindowTree::Remove(HWND window)

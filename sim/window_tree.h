@@ -56,7 +56,7 @@ public:
     // Takes the window in under a new handle, among the children of its parent (which must be in
     // the tree) or the top-level windows.
     HWND Add(Window window);
-    // Moves a child under newParent (both in the tree), where a child made there now would come.
+    // Moves a child under newParent (both in the tree), in front of its children.
     void Reparent(HWND child, HWND newParent);
     // Takes the window out (its children are gone already).
     void Remove(HWND window);

@@ -203,8 +203,8 @@ HWND StandIn::Unplaced()
 void StandIn::PlaceNextControl()
 {
     while (!toPlace_.empty()) {
-        const auto [control, place] = toPlace_.front();
-        toPlace_.pop_front();
+        const auto [control, place] = toPlace_.back();
+        toPlace_.pop_back();
         if (IsWindow(place)) {
             SetParent(control, place);
             break;

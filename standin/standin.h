@@ -10,12 +10,13 @@
 // Later work goes through timers on the main window: the members' chatter, and windows that open
 // or close late on purpose. A world that builds its windows control by control has each control
 // of a window opened after the start made out of sight, then put in its place one every
-// kControlStepMilliseconds, in the order made, as a real client's window fills while another
-// process already sees it. What changes in the world from outside the client (a member's line,
+// kControlStepMilliseconds, as a real client's window fills while another process already sees
+// it. They go in from the last made to the first, each in front of those in place (where the
+// window system puts a window given a new parent), so that their order is the order made at every
+// moment: a window half-built holds its last controls. What changes in the world from outside the client (a member's line,
 // an incoming instant message) reaches the windows through Refresh, called as the client's process.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,7 +102,7 @@ private:
     std::vector<std::unique_ptr<ClientWindow>> retired_;
     std::map<UINT_PTR, std::function<void()>> timers_;
     HWND unplaced_ = nullptr;  // holds the controls not in their place yet, out of sight
-    std::deque<std::pair<HWND, HWND>> toPlace_;  // each control and its place, in order made
+    std::vector<std::pair<HWND, HWND>> toPlace_;  // each control and its place, in order made
     UINT_PTR nextTimer_;
     int depth_ = 0;
     bool started_ = false;

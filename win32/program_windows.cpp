@@ -149,12 +149,7 @@ HWND GetParent(HWND window) { return Ours(::GetParent(Real(window))); }
 
 HWND SetParent(HWND child, HWND newParent)
 {
-    const ::HWND old = ::SetParent(Real(child), Real(newParent));
-    // The system puts it first among its new siblings; a window made there now would come last.
-    if (old)
-        ::SetWindowPos(Real(child), HWND_BOTTOM, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return Ours(old);
+    return Ours(::SetParent(Real(child), Real(newParent)));
 }
 
 int GetClassNameA(HWND window, LPSTR buffer, int maxCount)

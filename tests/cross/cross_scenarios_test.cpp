@@ -2,8 +2,12 @@
 // process of its own, and the automation drives it from this one.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "base/encoding.h"
 #include "platform/wait.h"
+#include "standin_program/worlds.h"
 #include "tests/cross/standin_process.h"
 #include "tests/scenarios/scenarios.h"
 #include "win32/backend.h"
@@ -63,22 +67,29 @@ private:
     StandInProcess& process_;
 };
 
-class CrossProcess : public ::testing::TestWithParam<Scenario> {};
+// A scenario, on its world as named or on the same world whose windows come half-built.
+class CrossProcess : public ::testing::TestWithParam<std::tuple<Scenario, bool>> {};
 
 TEST_P(CrossProcess, RunsAgainstTheStandInProgram)
 {
-    const Scenario& scenario = GetParam();
+    const auto& [scenario, halfBuilt] = GetParam();
     win32::Backend backend;
     const ScopedWaitLimit limit(10);
-    StandInProcess standIn(scenario.world);
+    StandInProcess standIn(std::string(scenario.world) +
+                           std::string(halfBuilt ? standin::kHalfBuilt : ""));
     ASSERT_TRUE(standIn.Running());
     StandInClient client(standIn);
     scenario.run(client);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wine, CrossProcess,
-                         ::testing::ValuesIn(Scenarios().begin(), Scenarios().end()),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         ::testing::Combine(::testing::ValuesIn(Scenarios().begin(),
+                                                                Scenarios().end()),
+                                            ::testing::Bool()),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) ? "_HalfBuilt" : "");
+                         });
 
 }  // namespace
 }  // namespace velkor::test

@@ -53,9 +53,17 @@ void MakeMailIcons(StandIn& standIn, HWND window, int count, int deleteIcon, HWN
                 if (icon != deleteIcon || !items || misbehaviour.clickRemovesNothing ||
                     misbehaviour.neverAnswers)
                     return;
-                if (items->Selection() >= 0 &&
-                    standIn.GetWorld().DeleteMail(list, static_cast<size_t>(items->Selection())))
-                    items->SetItems(MailItems(standIn.GetWorld(), list));
+                const int selected = items->Selection();
+                const auto remove = [&standIn, tree, list, selected] {
+                    auto* shown = standIn.StateOf<ListBox>(tree);
+                    if (shown && selected >= 0 &&
+                        standIn.GetWorld().DeleteMail(list, static_cast<size_t>(selected)))
+                        shown->SetItems(MailItems(standIn.GetWorld(), list));
+                };
+                if (misbehaviour.removesMailLate > 0)
+                    standIn.Later(misbehaviour.removesMailLate, remove);
+                else
+                    remove();
             }));
 }
 

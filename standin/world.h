@@ -67,6 +67,7 @@ public:
     World& OpeningWindowsLate(double seconds);
     World& WithBoxesThatStay();
     World& IgnoringDeleteClicks();
+    World& RemovingMailLate(double seconds);
     World& WithRecordsPointingAnywhere();
     World& ClosingWindowsAfter(double seconds);
     World& RefusingToBeOpened();

@@ -209,6 +209,12 @@ World& World::IgnoringDeleteClicks()
     return *this;
 }
 
+World& World::RemovingMailLate(double seconds)
+{
+    misbehaviour_.removesMailLate = seconds;
+    return *this;
+}
+
 World& World::WithRecordsPointingAnywhere()
 {
     misbehaviour_.recordsPointAnywhere = true;

@@ -146,6 +146,7 @@ struct Misbehaviour {
     double opensWindowsLate = 0;        // seconds before a window asked for opens
     bool boxStays = false;              // a message box comes back as soon as it is dismissed
     bool clickRemovesNothing = false;   // delete icons do nothing
+    double removesMailLate = 0;         // seconds after a delete click its item goes
     bool recordsPointAnywhere = false;  // people-list item data lead nowhere
     std::optional<double> closesWindowsAfter;  // seconds before each window it opens closes again
     bool refusesOpening = false;               // no other process may open the client's process

@@ -13,8 +13,9 @@
 // kControlStepMilliseconds, as a real client's window fills while another process already sees
 // it. They go in from the last made to the first, each in front of those in place (where the
 // window system puts a window given a new parent), so that their order is the order made at every
-// moment: a window half-built holds its last controls. What changes in the world from outside the client (a member's line,
-// an incoming instant message) reaches the windows through Refresh, called as the client's process.
+// moment: a window half-built holds its last controls. What changes in the world from outside the
+// client (a member's line, an incoming instant message) reaches the windows through Refresh, called
+// as the client's process.
 #pragma once
 
 #include <functional>

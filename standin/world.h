@@ -68,6 +68,8 @@ public:
     World& WithBoxesThatStay();
     World& IgnoringDeleteClicks();
     World& RemovingMailLate(double seconds);
+    World& FocusingBoxesOnTheFirstClick();
+    World& KeepingMemberWindowsOpen();
     World& WithRecordsPointingAnywhere();
     World& ClosingWindowsAfter(double seconds);
     World& RefusingToBeOpened();

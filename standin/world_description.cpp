@@ -215,6 +215,18 @@ World& World::RemovingMailLate(double seconds)
     return *this;
 }
 
+World& World::FocusingBoxesOnTheFirstClick()
+{
+    misbehaviour_.firstClickFocuses = true;
+    return *this;
+}
+
+World& World::KeepingMemberWindowsOpen()
+{
+    misbehaviour_.memberWindowsStay = true;
+    return *this;
+}
+
 World& World::WithRecordsPointingAnywhere()
 {
     misbehaviour_.recordsPointAnywhere = true;

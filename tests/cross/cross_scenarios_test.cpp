@@ -2,12 +2,8 @@
 // process of its own, and the automation drives it from this one.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <tuple>
-
 #include "base/encoding.h"
 #include "platform/wait.h"
-#include "standin_program/worlds.h"
 #include "tests/cross/standin_process.h"
 #include "tests/scenarios/scenarios.h"
 #include "win32/backend.h"
@@ -67,29 +63,21 @@ private:
     StandInProcess& process_;
 };
 
-// A scenario, on its world as named or on the same world whose windows come half-built.
-class CrossProcess : public ::testing::TestWithParam<std::tuple<Scenario, bool>> {};
+class CrossProcess : public ::testing::TestWithParam<ScenarioRun> {};
 
 TEST_P(CrossProcess, RunsAgainstTheStandInProgram)
 {
-    const auto& [scenario, halfBuilt] = GetParam();
+    const ScenarioRun& run = GetParam();
     win32::Backend backend;
     const ScopedWaitLimit limit(10);
-    StandInProcess standIn(std::string(scenario.world) +
-                           std::string(halfBuilt ? standin::kHalfBuilt : ""));
+    StandInProcess standIn(run.world);
     ASSERT_TRUE(standIn.Running());
     StandInClient client(standIn);
-    scenario.run(client);
+    run.scenario->run(client);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wine, CrossProcess,
-                         ::testing::Combine(::testing::ValuesIn(Scenarios().begin(),
-                                                                Scenarios().end()),
-                                            ::testing::Bool()),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) +
-                                    (std::get<1>(test.param) ? "_HalfBuilt" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(Wine, CrossProcess, ::testing::ValuesIn(ScenarioRuns()),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace velkor::test

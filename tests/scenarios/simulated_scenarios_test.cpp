@@ -1,9 +1,6 @@
 // The shared scenarios on the simulated window system, at every client latency.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <tuple>
-
 #include "standin_program/world_answers.h"
 #include "standin_program/worlds.h"
 #include "tests/scenarios/scenarios.h"
@@ -43,31 +40,23 @@ private:
     ClientHarness& harness_;
 };
 
-// A scenario, on its world as named or on the same world whose windows come half-built.
-class SharedScenario : public ::testing::TestWithParam<std::tuple<Scenario, bool>> {};
+class SharedScenario : public ::testing::TestWithParam<ScenarioRun> {};
 
 TEST_P(SharedScenario, EndsAlikeAtEveryClientLatency)
 {
-    const auto& [scenario, halfBuilt] = GetParam();
+    const ScenarioRun& run = GetParam();
     RunAtEveryLatency(
         [&](ClientHarness& harness) {
             SimulatedClient client(harness);
-            scenario.run(client);
+            run.scenario->run(client);
             EXPECT_TRUE(WaitUntil([&] { return !harness.ClientBuilding(); }));
             return harness.WindowTree();
         },
-        standin::NamedWorld(std::string(scenario.world) +
-                            std::string(halfBuilt ? standin::kHalfBuilt : "")));
+        standin::NamedWorld(run.world));
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulated, SharedScenario,
-                         ::testing::Combine(::testing::ValuesIn(Scenarios().begin(),
-                                                                Scenarios().end()),
-                                            ::testing::Bool()),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) +
-                                    (std::get<1>(test.param) ? "_HalfBuilt" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(Simulated, SharedScenario, ::testing::ValuesIn(ScenarioRuns()),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace velkor::test

@@ -101,17 +101,17 @@ void SendInstantMessage(const Text& screenName, const Text& message)
         return;
     SetWindowTextByMessage(im.message, message);
     ClickWindow(im.icon);
-    HWND box = nullptr;
+    HWND button = nullptr;
     HWND window = im.window;
-    if (!WaitUntil([&] {
-            box = Resolve(kMessageBox);
+    if (!WaitUntil([&] {  // a box that has its button, as it may come without it at first
+            button = ResolveIn(Resolve(kMessageBox), kMessageBoxButton);
             window = Resolve(kSendIm);
-            return box || !window;
+            return button || !window;
         }))
         return;
-    if (!box)
+    if (!button)
         return;
-    PressKey(ResolveIn(box, kMessageBoxButton), VK_SPACE, Delivery::Posted);
+    PressKey(button, VK_SPACE, Delivery::Posted);
     PostClose(window);
 }
 

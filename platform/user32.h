@@ -140,6 +140,9 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, 
 BOOL IsWindow(HWND window);
 // A child's parent; a top-level window's owner.
 HWND GetParent(HWND window);
+// Moves a child window of the calling process under newParent (a window, not 0), in front of its
+// children (first in their walk); gives the old parent (0 when it cannot).
+HWND SetParent(HWND child, HWND newParent);
 // The class name, copied as GetWindowTextA copies; gives the bytes copied.
 int GetClassNameA(HWND window, LPSTR buffer, int maxCount);
 

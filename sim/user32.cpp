@@ -222,6 +222,12 @@ HWND GetParent(HWND window)
     return windows ? windows->GetParent(window) : nullptr;
 }
 
+HWND SetParent(HWND child, HWND newParent)
+{
+    auto* windows = Enter();
+    return windows ? windows->SetParent(child, newParent) : nullptr;
+}
+
 int GetClassNameA(HWND window, LPSTR buffer, int maxCount)
 {
     auto* windows = Enter();

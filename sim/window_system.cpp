@@ -239,6 +239,16 @@ HWND WindowSystem::GetParent(HWND window) const
     return !w ? nullptr : w->parent ? w->parent : w->owner;
 }
 
+HWND WindowSystem::SetParent(HWND child, HWND newParent)
+{
+    const Window* w = tree_.Find(child);
+    if (!w || !w->parent || w->process != CurrentProcess() || !tree_.Contains(newParent))
+        return nullptr;
+    const HWND old = w->parent;
+    tree_.Reparent(child, newParent);
+    return old;
+}
+
 const std::vector<HWND>& WindowSystem::Children(HWND window) const
 {
     return tree_.Children(window);
@@ -456,7 +466,7 @@ void WindowSystem::EventPass()
 {
     if (!processes_.CallerIsProgram())
         return;
-    CurrentClock().Spend(kEventPassSeconds);
+    CurrentClock().Spend(eventPassSeconds_);
     RunClientTurn();
     RunProgramMessages();
 }

@@ -16,9 +16,9 @@
 // The other processes take a turn whenever the program enters the window system: at each platform
 // call (after the call's own message for SendMessageA, so a sent message is handled before the
 // messages queued before it; before the call otherwise) and at each event pass. Each program call
-// costs kCallSeconds and each event pass kEventPassSeconds on the installed clock (Clock::Spend),
-// so no wait can spin without time passing. Nothing of this happens for the calls a client makes
-// while it runs.
+// costs kCallSeconds and each event pass its pass cost (kEventPassSeconds unless set otherwise) on
+// the installed clock (Clock::Spend), so no wait can spin without time passing. Nothing of this
+// happens for the calls a client makes while it runs.
 //
 // Messages the program sends or posts (SendMessageA, PostMessageA from the program) are recorded;
 // what the processes do among themselves is not.
@@ -62,7 +62,7 @@ public:
     static constexpr DWORD kProgramProcess = Scheduler::kProgramProcess;
     // What the program's work costs on the clock.
     static constexpr double kCallSeconds = 20e-6;
-    static constexpr double kEventPassSeconds = 1e-3;
+    static constexpr double kEventPassSeconds = 1e-3;  // the pass cost unless set otherwise
 
     explicit WindowSystem(ScreenSize screen = {});
     WindowSystem(const WindowSystem&) = delete;
@@ -112,6 +112,9 @@ public:
 
     bool IsWindow(HWND window) const { return tree_.Contains(window); }
     HWND GetParent(HWND window) const;  // a child's parent, or a top-level window's owner
+    // Moves a child of the calling process under newParent, in front of its children; gives the
+    // old parent (0 for a window that is not such a child, or no new parent).
+    HWND SetParent(HWND child, HWND newParent);
     const std::vector<HWND>& Children(HWND window) const;  // top-level windows for 0; walk order
     std::string ClassName(HWND window) const;
     // The caption the window system keeps (what another process's GetWindowTextA reads).
@@ -156,7 +159,11 @@ public:
     // The program enters the window system: its call costs kCallSeconds, then the other processes
     // take their turn. Nothing happens for a call a client makes.
     void ProgramCall();
-    // One event pass of the program (DoEvents): it costs kEventPassSeconds, the other processes
+    // What an event pass costs from now on: a millisecond by default, as a pass of a toolkit that
+    // has work; an empty pass on a real window system takes microseconds.
+    void SetEventPassCost(double seconds) { eventPassSeconds_ = seconds; }
+    double EventPassCost() const { return eventPassSeconds_; }
+    // One event pass of the program (DoEvents): it costs its pass cost, the other processes
     // take their turn, then the program handles its own posted messages and timers.
     void EventPass();
     // Every process but the program handles the posted messages and timers that are due; those
@@ -207,6 +214,7 @@ private:
     MenuTable menus_;
     MessageLog record_;
     LONG_PTR nextProcValue_ = 0x7FFE0000;
+    double eventPassSeconds_ = kEventPassSeconds;
 };
 
 }  // namespace velkor::sim

@@ -33,13 +33,17 @@ HWND WindowTree::Add(Window window)
 {
     const auto handle = reinterpret_cast<HWND>(next_);
     next_ += 4;
-    const Window& added = windows_.emplace(handle, std::move(window)).first->second;
-    auto& siblings = Siblings(added);
-    if (!added.parent || IsMdiChild(added))
-        siblings.insert(siblings.begin(), handle);
-    else
-        siblings.push_back(handle);
+    TakeIn(handle, windows_.emplace(handle, std::move(window)).first->second);
     return handle;
+}
+
+void WindowTree::Reparent(HWND child, HWND newParent)
+{
+    Window& w = *Find(child);
+    LetGo(child, w);
+    w.parent = newParent;
+    auto& siblings = Siblings(w);
+    siblings.insert(siblings.begin(), child);
 }
 
 void WindowTree::Remove(HWND window)
@@ -47,9 +51,23 @@ void WindowTree::Remove(HWND window)
     const Window* w = Find(window);
     if (!w)
         return;
-    auto& siblings = Siblings(*w);
-    siblings.erase(std::find(siblings.begin(), siblings.end(), window));
+    LetGo(window, *w);
     windows_.erase(window);
+}
+
+void WindowTree::TakeIn(HWND handle, const Window& window)
+{
+    auto& siblings = Siblings(window);
+    if (!window.parent || IsMdiChild(window))
+        siblings.insert(siblings.begin(), handle);
+    else
+        siblings.push_back(handle);
+}
+
+void WindowTree::LetGo(HWND handle, const Window& window)
+{
+    auto& siblings = Siblings(window);
+    siblings.erase(std::find(siblings.begin(), siblings.end(), handle));
 }
 
 const Window* WindowTree::Find(HWND window) const

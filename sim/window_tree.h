@@ -56,6 +56,8 @@ public:
     // Takes the window in under a new handle, among the children of its parent (which must be in
     // the tree) or the top-level windows.
     HWND Add(Window window);
+    // Moves a child under newParent (both in the tree), in front of its children.
+    void Reparent(HWND child, HWND newParent);
     // Takes the window out (its children are gone already).
     void Remove(HWND window);
     const Window* Find(HWND window) const;
@@ -69,6 +71,9 @@ public:
     void BringToFront(HWND window);
 
 private:
+    // Puts the window among its siblings where a window just made comes, or takes it out.
+    void TakeIn(HWND handle, const Window& window);
+    void LetGo(HWND handle, const Window& window);
     std::vector<HWND>& Siblings(const Window& window);
     bool IsMdiChild(const Window& window) const;
 

@@ -184,7 +184,10 @@ void Icon::Pressed()
 }
 
 CheckBox::CheckBox(StandIn& standIn, bool checked, std::function<void(bool)> onChange)
-    : Pressable(standIn), checked_(checked), onChange_(std::move(onChange))
+    : Pressable(standIn),
+      checked_(checked),
+      focused_(!standIn.GetWorld().Misbehaviours().firstClickFocuses),
+      onChange_(std::move(onChange))
 {
 }
 
@@ -199,7 +202,11 @@ LRESULT CheckBox::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     return Pressable::Handle(window, message, wParam, lParam);
 }
 
-void CheckBox::Pressed() { Set(!checked_); }
+void CheckBox::Pressed()
+{
+    if (std::exchange(focused_, true))
+        Set(!checked_);
+}
 
 void CheckBox::Set(bool checked)
 {

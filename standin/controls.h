@@ -7,7 +7,8 @@
 //   ListBox   "_AOL_Listbox", "_AOL_Tree": the list-box messages; a double click or Enter opens the
 //             selected item
 //   CheckBox  "_AOL_Checkbox": BM_GETCHECK, BM_SETCHECK (any state but 0 checks it); a click or a
-//             space press toggles it
+//             space press toggles it (in a world whose boxes take the focus on a first click, only
+//             the presses after the first)
 //   Icon      "_AOL_Icon", "_AOL_Glyph": a click (button down, then up) or a space press (key down,
 //             then up) presses it
 //   Frame     "AOL Child" and the client's other windows: WM_CLOSE asks it first, the world notes
@@ -107,6 +108,7 @@ private:
     void Set(bool checked);
 
     bool checked_;
+    bool focused_;
     std::function<void(bool)> onChange_;
 };
 

@@ -45,18 +45,25 @@ void MakeMailIcons(StandIn& standIn, HWND window, int count, int deleteIcon, HWN
                    MailList list)
 {
     for (int icon = 1; icon <= count; ++icon)
-        standIn.Make(
-            "_AOL_Icon", "", window,
-            std::make_unique<Icon>(standIn, [&standIn, icon, deleteIcon, tree, list] {
-                auto* items = standIn.StateOf<ListBox>(tree);
-                const Misbehaviour& misbehaviour = standIn.GetWorld().Misbehaviours();
-                if (icon != deleteIcon || !items || misbehaviour.clickRemovesNothing ||
-                    misbehaviour.neverAnswers)
-                    return;
-                if (items->Selection() >= 0 &&
-                    standIn.GetWorld().DeleteMail(list, static_cast<size_t>(items->Selection())))
-                    items->SetItems(MailItems(standIn.GetWorld(), list));
-            }));
+        standIn.Make("_AOL_Icon", "", window,
+                     std::make_unique<Icon>(standIn, [&standIn, icon, deleteIcon, tree, list] {
+                         auto* items = standIn.StateOf<ListBox>(tree);
+                         const Misbehaviour& misbehaviour = standIn.GetWorld().Misbehaviours();
+                         if (icon != deleteIcon || !items || misbehaviour.clickRemovesNothing ||
+                             misbehaviour.neverAnswers)
+                             return;
+                         const int selected = items->Selection();
+                         const auto remove = [&standIn, tree, list, selected] {
+                             auto* shown = standIn.StateOf<ListBox>(tree);
+                             if (shown && selected >= 0 &&
+                                 standIn.GetWorld().DeleteMail(list, static_cast<size_t>(selected)))
+                                 shown->SetItems(MailItems(standIn.GetWorld(), list));
+                         };
+                         if (misbehaviour.removesMailLate > 0)
+                             standIn.Later(misbehaviour.removesMailLate, remove);
+                         else
+                             remove();
+                     }));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace velkor::standin {
 
 void OpenMemberWindow(StandIn& standIn, const std::string& screenName)
 {
-    const HWND window = standIn.OpenMdiChild(screenName);
+    const bool stays = standIn.GetWorld().Misbehaviours().memberWindowsStay;
+    const HWND window =
+        standIn.OpenMdiChild(screenName, std::make_unique<Frame>(standIn, DefaultHandling::MdiChild,
+                                                                 [stays](HWND) { return !stays; }));
     standIn.Make("_AOL_Checkbox", "Ignore Member", window,
                  std::make_unique<CheckBox>(standIn, standIn.GetWorld().IsIgnored(screenName),
                                             [&standIn, screenName](bool checked) {

@@ -71,11 +71,8 @@ HWND ShowMessageBox(StandIn& standIn, const std::string& text,
     const HWND box = standIn.Make("#32770", kCaption, nullptr);
     standIn.Make("Static", "", box, nullptr, SS_ICON);
     for (size_t i = 0; i < buttons.size(); ++i)
-        CreateWindowExA(0, "Button", buttons[i].c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0,
-                        0, 0, 0, box,
-                        reinterpret_cast<HMENU>(
-                            static_cast<std::intptr_t>(ButtonId(buttons[i], static_cast<int>(i)))),
-                        GetModuleHandleA(nullptr), nullptr);
+        standIn.Make("Button", buttons[i], box, nullptr, BS_PUSHBUTTON, {},
+                     ButtonId(buttons[i], static_cast<int>(i)));
     const double late = standIn.GetWorld().Misbehaviours().fillsBoxesLate;
     const HWND label = standIn.Make("Static", late > 0 ? kPlaceholder : text, box);
     if (late > 0)

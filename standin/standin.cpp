@@ -1,6 +1,7 @@
 #include "standin/standin.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/user32.h"
 #include "platform/win_constants.h"
@@ -14,6 +15,9 @@ namespace {
 constexpr int kFace = COLOR_BTNFACE;
 constexpr int kPage = COLOR_WINDOW;
 
+// The stand-in's own class of the window that holds the controls not in their place yet.
+constexpr char kUnplacedClass[] = "StandIn Unplaced";
+
 // The classes the stand-in registers, with their backgrounds; "MDIClient", "Edit", "Button",
 // "Static" and "#32770" are the system's.
 constexpr struct {
@@ -26,6 +30,7 @@ constexpr struct {
     {"_AOL_Icon", kFace},       {"_AOL_Glyph", kFace},    {"_AOL_Static", kFace},
     {"_AOL_Checkbox", kFace},   {"_AOL_Combobox", kPage}, {"_AOL_FontCombo", kPage},
     {"_AOL_TabControl", kFace}, {"_AOL_TabPage", kFace},  {"_AOL_Modal", kFace},
+    {kUnplacedClass, kFace},
 };
 
 // Where the main window is and how large, and where its toolbar and MDI client sit inside it.
@@ -34,6 +39,7 @@ constexpr RECT kToolbarBounds{0, 0, 772, 32};
 constexpr RECT kMdiClientBounds{0, 32, 772, 552};
 
 constexpr UINT_PTR kChatterTimer = 1;
+constexpr UINT_PTR kPlaceTimer = 2;
 constexpr UINT_PTR kFirstLaterTimer = 16;
 
 UINT Milliseconds(double seconds)
@@ -110,14 +116,21 @@ void StandIn::OpenWorldWindows()
 }
 
 HWND StandIn::Make(const char* className, const std::string& caption, HWND parent,
-                   std::unique_ptr<ClientWindow> state, DWORD style, const RECT& bounds)
+                   std::unique_ptr<ClientWindow> state, DWORD style, const RECT& bounds, int id)
 {
     style |= parent ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_VISIBLE;
     const DWORD exStyle = parent && parent == mdiClient_ ? WS_EX_MDICHILD : 0;
-    const HWND window =
-        CreateWindowExA(exStyle, className, caption.c_str(), style, bounds.left, bounds.top,
-                        bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
-                        GetModuleHandleA(nullptr), state.get());
+    const bool later = BuildsLater(parent);
+    const HWND window = CreateWindowExA(exStyle, className, caption.c_str(), style, bounds.left,
+                                        bounds.top, bounds.right - bounds.left,
+                                        bounds.bottom - bounds.top, later ? Unplaced() : parent,
+                                        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
+                                        GetModuleHandleA(nullptr), state.get());
+    if (window && later) {
+        if (toPlace_.empty())
+            SetTimer(main_, kPlaceTimer, kControlStepMilliseconds, nullptr);
+        toPlace_.emplace_back(window, parent);
+    }
     if (window && state)
         states_[window] = std::move(state);
     if (window && !parent) {
@@ -170,10 +183,49 @@ void StandIn::Later(double seconds, std::function<void()> action)
     SetTimer(main_, id, Milliseconds(seconds), nullptr);
 }
 
+bool StandIn::BuildsLater(HWND parent) const
+{
+    return started_ && world_.Misbehaviours().buildsWindowsControlByControl && parent &&
+           parent != main_ && parent != mdiClient_;
+}
+
+HWND StandIn::Unplaced()
+{
+    if (!unplaced_) {
+        unplaced_ = CreateWindowExA(0, kUnplacedClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+        topLevel_.push_back(unplaced_);
+    }
+    return unplaced_;
+}
+
+// A control whose window has closed meanwhile goes with it.
+void StandIn::PlaceNextControl()
+{
+    while (!toPlace_.empty()) {
+        const auto [control, place] = toPlace_.back();
+        toPlace_.pop_back();
+        if (IsWindow(place)) {
+            SetParent(control, place);
+            break;
+        }
+        DestroyWindow(control);
+    }
+    if (toPlace_.empty()) {
+        KillTimer(main_, kPlaceTimer);
+        DestroyWindow(unplaced_);
+        unplaced_ = nullptr;
+    }
+}
+
 void StandIn::OnTimer(UINT_PTR id)
 {
     if (id == kChatterTimer) {
         ChatterOnce();
+        return;
+    }
+    if (id == kPlaceTimer) {
+        PlaceNextControl();
         return;
     }
     KillTimer(main_, id);

@@ -8,14 +8,21 @@
 // area are made in the area's own file (see areas.h).
 //
 // Later work goes through timers on the main window: the members' chatter, and windows that open
-// or close late on purpose. What changes in the world from outside the client (a member's line,
-// an incoming instant message) reaches the windows through Refresh, called as the client's process.
+// or close late on purpose. A world that builds its windows control by control has each control
+// of a window opened after the start made out of sight, then put in its place one every
+// kControlStepMilliseconds, as a real client's window fills while another process already sees
+// it. They go in from the last made to the first, each in front of those in place (where the
+// window system puts a window given a new parent), so that their order is the order made at every
+// moment: a window half-built holds its last controls. What changes in the world from outside the
+// client (a member's line, an incoming instant message) reaches the windows through Refresh, called
+// as the client's process.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win_types.h"
@@ -26,6 +33,8 @@ namespace velkor::standin {
 
 class StandIn {
 public:
+    static constexpr unsigned kControlStepMilliseconds = 3;
+
     explicit StandIn(World& world);
     ~StandIn();
     StandIn(const StandIn&) = delete;
@@ -37,10 +46,11 @@ public:
 
     // Makes a window of className (a class of the stand-in or of the system) under parent (0: top
     // level) with state as its ClientWindow (none: the default handling), at bounds (in its
-    // parent's inside; none for the windows a person watching does not see).
+    // parent's inside; none for the windows a person watching does not see), with a control
+    // identifier.
     HWND Make(const char* className, const std::string& caption, HWND parent,
               std::unique_ptr<ClientWindow> state = nullptr, DWORD style = 0,
-              const RECT& bounds = {});
+              const RECT& bounds = {}, int id = 0);
     // An "AOL Child" of the MDI client, in front of the others.
     HWND OpenMdiChild(const std::string& caption, std::unique_ptr<ClientWindow> state = nullptr,
                       const RECT& bounds = {});
@@ -58,6 +68,8 @@ public:
     void Answer(std::function<void()> action);
     // Runs action on a timer, that many seconds from now.
     void Later(double seconds, std::function<void()> action);
+    // Whether controls of a window opened late still wait for their place.
+    bool Building() const { return !toPlace_.empty(); }
     // Shows what changed in the world: the room, its lines and people, new conversations.
     void Refresh();
 
@@ -78,6 +90,9 @@ private:
     void RegisterClasses();
     void OpenWorldWindows();
     void ChatterOnce();
+    bool BuildsLater(HWND parent) const;
+    HWND Unplaced();
+    void PlaceNextControl();
 
     World& world_;
     HWND main_ = nullptr;
@@ -87,6 +102,8 @@ private:
     std::map<HWND, std::unique_ptr<ClientWindow>> states_;
     std::vector<std::unique_ptr<ClientWindow>> retired_;
     std::map<UINT_PTR, std::function<void()>> timers_;
+    HWND unplaced_ = nullptr;  // holds the controls not in their place yet, out of sight
+    std::vector<std::pair<HWND, HWND>> toPlace_;  // each control and its place, in order made
     UINT_PTR nextTimer_;
     int depth_ = 0;
     bool started_ = false;

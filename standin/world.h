@@ -67,10 +67,14 @@ public:
     World& OpeningWindowsLate(double seconds);
     World& WithBoxesThatStay();
     World& IgnoringDeleteClicks();
+    World& RemovingMailLate(double seconds);
+    World& FocusingBoxesOnTheFirstClick();
+    World& KeepingMemberWindowsOpen();
     World& WithRecordsPointingAnywhere();
     World& ClosingWindowsAfter(double seconds);
     World& RefusingToBeOpened();
     World& FillingBoxesLate(double seconds);
+    World& BuildingWindowsControlByControl();
 
     // --- What the world holds.
 

@@ -209,6 +209,24 @@ World& World::IgnoringDeleteClicks()
     return *this;
 }
 
+World& World::RemovingMailLate(double seconds)
+{
+    misbehaviour_.removesMailLate = seconds;
+    return *this;
+}
+
+World& World::FocusingBoxesOnTheFirstClick()
+{
+    misbehaviour_.firstClickFocuses = true;
+    return *this;
+}
+
+World& World::KeepingMemberWindowsOpen()
+{
+    misbehaviour_.memberWindowsStay = true;
+    return *this;
+}
+
 World& World::WithRecordsPointingAnywhere()
 {
     misbehaviour_.recordsPointAnywhere = true;
@@ -230,6 +248,12 @@ World& World::RefusingToBeOpened()
 World& World::FillingBoxesLate(double seconds)
 {
     misbehaviour_.fillsBoxesLate = seconds;
+    return *this;
+}
+
+World& World::BuildingWindowsControlByControl()
+{
+    misbehaviour_.buildsWindowsControlByControl = true;
     return *this;
 }
 

@@ -146,10 +146,14 @@ struct Misbehaviour {
     double opensWindowsLate = 0;        // seconds before a window asked for opens
     bool boxStays = false;              // a message box comes back as soon as it is dismissed
     bool clickRemovesNothing = false;   // delete icons do nothing
+    double removesMailLate = 0;         // seconds after a delete click its item goes
+    bool firstClickFocuses = false;     // a check box's first click only takes the focus
+    bool memberWindowsStay = false;     // a member window stays open when asked to close
     bool recordsPointAnywhere = false;  // people-list item data lead nowhere
     std::optional<double> closesWindowsAfter;  // seconds before each window it opens closes again
     bool refusesOpening = false;               // no other process may open the client's process
     double fillsBoxesLate = 0;  // seconds a message box shows a placeholder before its text
+    bool buildsWindowsControlByControl = false;  // a window opened gets its controls one by one
 };
 
 }  // namespace velkor::standin

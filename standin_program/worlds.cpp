@@ -1,6 +1,5 @@
 #include "standin_program/worlds.h"
 
-#include <functional>
 #include <utility>
 
 namespace velkor::standin {
@@ -13,10 +12,11 @@ World TownSquare()
 
 struct NamedMaker {
     std::string_view name;
-    std::function<World()> make;
+    World (*make)();
 };
 
-const NamedMaker kWorlds[] = {
+// Constant: the tests' worlds made before main may name these.
+constexpr NamedMaker kWorlds[] = {
     // Signed on as "Velkor" in "Town Square" with two guests.
     {"town-square", TownSquare},
     // Before the room, in the MDI client's order: a window lacking a class of a room's, then one
@@ -94,9 +94,12 @@ const NamedMaker kWorlds[] = {
 
 std::optional<World> NamedWorld(std::string_view name)
 {
+    const bool halfBuilt = name.ends_with(kHalfBuilt);
+    if (halfBuilt)
+        name.remove_suffix(kHalfBuilt.size());
     for (const NamedMaker& world : kWorlds)
         if (world.name == name)
-            return world.make();
+            return halfBuilt ? world.make().BuildingWindowsControlByControl() : world.make();
     return std::nullopt;
 }
 

@@ -11,7 +11,11 @@
 
 namespace velkor::standin {
 
-// The world of that name, or std::nullopt for a name of none.
+// A named world whose client builds the windows it opens control by control: NAME/half-built.
+constexpr std::string_view kHalfBuilt = "/half-built";
+
+// The world of that name (with or without kHalfBuilt after it), or std::nullopt for a name of
+// none.
 std::optional<World> NamedWorld(std::string_view name);
 // Every name NamedWorld knows, in order.
 std::vector<std::string_view> WorldNames();

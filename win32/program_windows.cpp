@@ -147,6 +147,11 @@ BOOL IsWindow(HWND window) { return ::IsWindow(Real(window)); }
 
 HWND GetParent(HWND window) { return Ours(::GetParent(Real(window))); }
 
+HWND SetParent(HWND child, HWND newParent)
+{
+    return Ours(::SetParent(Real(child), Real(newParent)));
+}
+
 int GetClassNameA(HWND window, LPSTR buffer, int maxCount)
 {
     return ::GetClassNameA(Real(window), buffer, maxCount);

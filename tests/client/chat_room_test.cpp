@@ -7,18 +7,17 @@
 #include "tests/support/client_harness.h"
 #include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
-#include "tests/support/window_shapes.h"
 
 namespace velkor {
 namespace {
 
 using sim::Delivery;
+using standin::Holding;
 using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
 using test::FindMdiChild;
-using test::Holding;
 using test::LoggedMessage;
 using test::MessageLog;
 using test::MessagesTo;

@@ -251,5 +251,28 @@ TEST(MailDeletion, AClientIgnoringTheClicksEndsEveryWalkWhenAClickRemovedNothing
                 world);
 }
 
+TEST(MailDeletion, AClientThatRemovesTheItemLateHasEveryMatchingItemDeleted)
+{
+    const Mails page1 = {MailFrom("Ann", "hi"), MailFrom("Bob", "yo"), MailFrom("Ann", "hi")};
+    const struct {
+        std::function<void(Form&)> walk;
+        Mails left;
+    } walks[] = {
+        {[](Form&) { DeleteMailPage1From(u"Ann"); }, {page1[1]}},
+        {[](Form&) { DeleteMailPage1NotFrom(u"Bob"); }, {page1[1]}},
+        {[](Form& form) { DeleteDuplicateMailPage1(form, false); }, {page1[0], page1[1]}},
+    };
+    for (const auto& walk : walks)
+        RunAtEveryLatency(
+            [&](ClientHarness& harness) {
+                OpenMailWindows(harness);
+                CaptionLog form(u"Fader");
+                walk.walk(form);
+                EXPECT_EQ(Remaining(harness).first, walk.left);
+                return harness.WindowTree();
+            },
+            MailWorld(page1).RemovingMailLate(2.5));
+}
+
 }  // namespace
 }  // namespace velkor

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 
 #include "client/window_text.h"
 #include "platform/user32.h"
@@ -10,17 +10,16 @@
 #include "tests/support/client_harness.h"
 #include "tests/support/client_windows.h"
 #include "tests/support/message_log.h"
-#include "tests/support/window_shapes.h"
 
 namespace velkor {
 namespace {
 
 using sim::Delivery;
+using standin::Holding;
 using standin::WindowShape;
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
-using test::Holding;
 using test::kTestWaitLimitSeconds;
 using test::LoggedMessage;
 using test::RunAtEveryLatency;
@@ -149,31 +148,39 @@ TEST(TickChatMember, EndsWhenTheMemberWindowNeverOpensOrGoesBeforeItIsChecked)
 
 TEST(TickChatMember, ClicksAgainWhenAClickChangedNothingWithinItsBound)
 {
-    // The member window's box stays unchecked after its first click, as a box does whose first
-    // click only takes the focus: here the check the click set is taken back at once.
+    // The member window's box stays unchecked after its first click, which only takes the focus.
     RunAtEveryLatency(
         [](ClientHarness& harness) {
-            bool undone = false;
-            std::function<void()> undoFirstTick = [&] {
-                const HWND box = Resolve(kMemberWindowCheckbox);
-                if (box && harness.IsChecked(box)) {
-                    harness.Windows().RunAsProcess(harness.ClientProcess(), [box] {
-                        SendMessageA(box, BM_SETCHECK, BST_UNCHECKED, 0);
-                    });
-                    undone = true;
-                }
-                if (!undone)
-                    harness.Events().Post(undoFirstTick);
-            };
-            harness.Events().Post(undoFirstTick);
             const double start = harness.TestClock().Now();
             TickChatMember(0);
-            EXPECT_TRUE(undone);
             EXPECT_TRUE(harness.World().IsIgnored("Guest1"));
+            EXPECT_GE(harness.TestClock().Now() - start, kMemberWindowAnswerSeconds);
             EXPECT_LT(harness.TestClock().Now() - start, kTestWaitLimitSeconds);
+            EXPECT_EQ(std::ranges::count_if(Actions(harness),
+                                            [](const LoggedMessage& m) {
+                                                return m.className == "_AOL_Checkbox" &&
+                                                       m.message == WM_LBUTTONUP;
+                                            }),
+                      2);
             return harness.WindowTree();
         },
-        DefaultWorld());
+        DefaultWorld().FocusingBoxesOnTheFirstClick());
+}
+
+TEST(TickChatMember, EndsWithinItsBoundWhenTheMemberWindowStaysOpen)
+{
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            const double start = harness.TestClock().Now();
+            TickChatMember(0);
+            const double seconds = harness.TestClock().Now() - start;
+            EXPECT_TRUE(harness.World().IsIgnored("Guest1"));
+            EXPECT_NE(FindMemberWindow(), nullptr);
+            EXPECT_GE(seconds, kMemberWindowAnswerSeconds);
+            EXPECT_LT(seconds, 2 * kMemberWindowAnswerSeconds + 3);
+            return harness.WindowTree();
+        },
+        DefaultWorld().KeepingMemberWindowsOpen());
 }
 
 TEST(TickChatMemberByName, FindsTheNameInAnyLetterCaseButNeverTheUsersOwn)

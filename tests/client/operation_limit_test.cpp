@@ -67,17 +67,20 @@ TEST(WaitLimit, BoundsEachOperationAsAWholeAtEveryLatencyAndAgainstEveryMisbehav
 {
     for (const auto& world : kWorlds)
         for (double latency : test::kClientLatencies)
-            for (const auto& operation : kOperations) {
-                SCOPED_TRACE(::testing::Message() << operation.name << ", " << world.name
-                                                  << ", client latency " << latency << " s");
-                ClientHarness harness(world.world);
-                harness.SetLatency(latency);
-                const ScopedWaitLimit limit(kLimitSeconds);
-                const double start = harness.TestClock().Now();
-                operation.run();
-                EXPECT_LE(ElapsedSeconds(start, harness.TestClock().Now()),
-                          kLimitSeconds + kLastStepsSeconds);
-            }
+            for (double passCost : test::kEventPassCosts)
+                for (const auto& operation : kOperations) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << operation.name << ", " << world.name << ", client latency "
+                                 << latency << " s, event pass " << passCost << " s");
+                    ClientHarness harness(world.world);
+                    harness.SetLatency(latency);
+                    harness.SetEventPassCost(passCost);
+                    const ScopedWaitLimit limit(kLimitSeconds);
+                    const double start = harness.TestClock().Now();
+                    operation.run();
+                    EXPECT_LE(ElapsedSeconds(start, harness.TestClock().Now()),
+                              kLimitSeconds + kLastStepsSeconds);
+                }
 }
 
 }  // namespace

@@ -63,22 +63,21 @@ private:
     StandInProcess& process_;
 };
 
-class CrossProcess : public ::testing::TestWithParam<Scenario> {};
+class CrossProcess : public ::testing::TestWithParam<ScenarioRun> {};
 
 TEST_P(CrossProcess, RunsAgainstTheStandInProgram)
 {
-    const Scenario& scenario = GetParam();
+    const ScenarioRun& run = GetParam();
     win32::Backend backend;
     const ScopedWaitLimit limit(10);
-    StandInProcess standIn(scenario.world);
+    StandInProcess standIn(run.world);
     ASSERT_TRUE(standIn.Running());
     StandInClient client(standIn);
-    scenario.run(client);
+    run.scenario->run(client);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wine, CrossProcess,
-                         ::testing::ValuesIn(Scenarios().begin(), Scenarios().end()),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wine, CrossProcess, ::testing::ValuesIn(ScenarioRuns()),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace velkor::test

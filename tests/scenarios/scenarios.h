@@ -42,7 +42,19 @@ struct Scenario {
 
 std::span<const Scenario> Scenarios();
 
-// A scenario by its name in test output.
+// A scenario on a world: its own as named, or the same world with its windows half-built
+// (standin::kHalfBuilt; the run's name then ends in "_HalfBuilt").
+struct ScenarioRun {
+    const Scenario* scenario;
+    std::string world;
+    std::string name;
+};
+
+// Every scenario on both.
+std::vector<ScenarioRun> ScenarioRuns();
+
+// A scenario and a run by name in test output.
 inline void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+inline void PrintTo(const ScenarioRun& run, std::ostream* out) { *out << run.name; }
 
 }  // namespace velkor::test

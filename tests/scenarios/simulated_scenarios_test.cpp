@@ -40,23 +40,23 @@ private:
     ClientHarness& harness_;
 };
 
-class SharedScenario : public ::testing::TestWithParam<Scenario> {};
+class SharedScenario : public ::testing::TestWithParam<ScenarioRun> {};
 
 TEST_P(SharedScenario, EndsAlikeAtEveryClientLatency)
 {
-    const Scenario& scenario = GetParam();
+    const ScenarioRun& run = GetParam();
     RunAtEveryLatency(
         [&](ClientHarness& harness) {
             SimulatedClient client(harness);
-            scenario.run(client);
+            run.scenario->run(client);
+            EXPECT_TRUE(WaitUntil([&] { return !harness.ClientBuilding(); }));
             return harness.WindowTree();
         },
-        standin::NamedWorld(scenario.world));
+        standin::NamedWorld(run.world));
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulated, SharedScenario,
-                         ::testing::ValuesIn(Scenarios().begin(), Scenarios().end()),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Simulated, SharedScenario, ::testing::ValuesIn(ScenarioRuns()),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace velkor::test

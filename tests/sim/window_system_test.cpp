@@ -185,6 +185,11 @@ TEST(WindowSystem, EveryCallAndEventPassCostsTime)
     DoEvents();
     EXPECT_NEAR(harness.TestClock().Now() - start,
                 sim::WindowSystem::kCallSeconds + sim::WindowSystem::kEventPassSeconds, 1e-9);
+    harness.SetEventPassCost(5e-6);
+    DoEvents();
+    EXPECT_NEAR(harness.TestClock().Now() - start,
+                sim::WindowSystem::kCallSeconds + sim::WindowSystem::kEventPassSeconds + 5e-6,
+                1e-9);
 }
 
 TEST(WindowSystem, TextsCannotBePostedButAreSentAndRecorded)

@@ -15,20 +15,14 @@ using standin::Mail;
 using standin::MailList;
 using standin::World;
 using test::ClientHarness;
+using test::FindMdiChild;
 using test::MailFrom;
 using test::MailWorld;
 using test::OpenMailWindows;
 using test::RunAtEveryLatency;
 
-HWND MdiChild(const char* caption)
-{
-    const HWND mdi =
-        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
-    return FindWindowExA(mdi, nullptr, "AOL Child", caption);
-}
-
-HWND Mailbox() { return MdiChild("Velkor's Online Mailbox"); }
-HWND SavedMail() { return MdiChild("Incoming/Saved Mail"); }
+HWND Mailbox() { return FindMdiChild("Velkor's Online Mailbox"); }
+HWND SavedMail() { return FindMdiChild("Incoming/Saved Mail"); }
 
 HWND PageTree(int page)
 {
@@ -68,13 +62,14 @@ TEST(MailboxWindows, EachTreeListsItsMailAndEnterOpensTheSelectedOne)
             EXPECT_EQ(Items(PageTree(2)), std::vector<std::string>{"5/1/99\tFay\told"});
             EXPECT_EQ(Items(SavedTree()), std::vector<std::string>{"5/1/99\tDee\tkept"});
             SendMessageA(PageTree(3), WM_KEYDOWN, VK_RETURN, 0);  // nothing selected
-            EXPECT_EQ(MdiChild("sent"), nullptr);
+            EXPECT_EQ(FindMdiChild("sent"), nullptr);
             SendMessageA(PageTree(3), LB_SETCURSEL, 0, 0);
             PostMessageA(PageTree(3), WM_KEYDOWN, VK_RETURN, 0);
             PostMessageA(PageTree(3), WM_KEYUP, VK_RETURN, 0);
-            EXPECT_TRUE(WaitUntil([] { return MdiChild("sent") != nullptr; }));
-            EXPECT_EQ(harness.TextOf(FindWindowExA(MdiChild("sent"), nullptr, "RICHCNTL", nullptr)),
-                      "what I wrote");
+            EXPECT_TRUE(WaitUntil([] { return FindMdiChild("sent") != nullptr; }));
+            EXPECT_EQ(
+                harness.TextOf(FindWindowExA(FindMdiChild("sent"), nullptr, "RICHCNTL", nullptr)),
+                "what I wrote");
             return harness.WindowTree();
         },
         ThreePages());

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
+#include <string>
+#include <vector>
 
+#include "base/do_events.h"
 #include "client/window_actions.h"
 #include "platform/kernel32.h"
 #include "platform/user32.h"
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 
 namespace velkor {
 namespace {
@@ -17,14 +22,13 @@ namespace {
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
+using test::FindMdiChild;
 using test::kTestWaitLimitSeconds;
 
-HWND Mdi()
+HWND People()
 {
-    return FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+    return FindWindowExA(FindMdiChild("Town Square"), nullptr, "_AOL_Listbox", nullptr);
 }
-HWND Child(const char* caption) { return FindWindowExA(Mdi(), nullptr, "AOL Child", caption); }
-HWND People() { return FindWindowExA(Child("Town Square"), nullptr, "_AOL_Listbox", nullptr); }
 
 void OpenFirstMember()
 {
@@ -44,7 +48,8 @@ TEST(Misbehaviour, AClientThatNeverAnswersEndsTheWaitAtItsLimit)
 {
     ClientHarness harness(DefaultWorld().NeverAnswering());
     OpenFirstMember();
-    const auto [opened, seconds] = TimedWait(harness, [] { return Child("Guest1") != nullptr; });
+    const auto [opened, seconds] =
+        TimedWait(harness, [] { return FindMdiChild("Guest1") != nullptr; });
     EXPECT_FALSE(opened);
     EXPECT_GE(seconds, kTestWaitLimitSeconds);
     EXPECT_LT(seconds, kTestWaitLimitSeconds + 1);
@@ -54,7 +59,8 @@ TEST(Misbehaviour, AWindowThatOpensLateIsWaitedFor)
 {
     ClientHarness harness(DefaultWorld().OpeningWindowsLate(5));
     OpenFirstMember();
-    const auto [opened, seconds] = TimedWait(harness, [] { return Child("Guest1") != nullptr; });
+    const auto [opened, seconds] =
+        TimedWait(harness, [] { return FindMdiChild("Guest1") != nullptr; });
     EXPECT_TRUE(opened);
     EXPECT_GE(seconds, 5);
     EXPECT_LT(seconds, 6);
@@ -87,8 +93,8 @@ TEST(Misbehaviour, ADeleteClickThatRemovesNothingEndsTheWaitForFewerItems)
                               .IgnoringDeleteClicks());
     SendMessageA(FindWindowA("AOL Frame25", nullptr), WM_COMMAND, 303,
                  0);  // Mail > Incoming/Saved Mail
-    ASSERT_TRUE(WaitUntil([] { return Child("Incoming/Saved Mail") != nullptr; }));
-    const HWND window = Child("Incoming/Saved Mail");
+    ASSERT_TRUE(WaitUntil([] { return FindMdiChild("Incoming/Saved Mail") != nullptr; }));
+    const HWND window = FindMdiChild("Incoming/Saved Mail");
     const HWND tree = FindWindowExA(window, nullptr, "_AOL_Tree", nullptr);
     HWND icon = nullptr;
     for (int i = 0; i < 4; ++i)
@@ -141,17 +147,52 @@ TEST(Misbehaviour, WindowsDestroyedWhileAWaitRunsEndItAtItsLimit)
 {
     ClientHarness harness(DefaultWorld().ClosingWindowsAfter(1));
     OpenFirstMember();
-    ASSERT_TRUE(WaitUntil([] { return Child("Guest1") != nullptr; }));
-    const HWND member = Child("Guest1");
+    ASSERT_TRUE(WaitUntil([] { return FindMdiChild("Guest1") != nullptr; }));
+    const HWND member = FindMdiChild("Guest1");
     const HWND box = FindWindowExA(member, nullptr, "_AOL_Checkbox", nullptr);
     // Nothing checks the box; a second into the wait its window is destroyed under it.
     const auto [checked, seconds] =
         TimedWait(harness, [box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; });
     EXPECT_FALSE(checked);
     EXPECT_GE(seconds, kTestWaitLimitSeconds);
-    EXPECT_EQ(Child("Guest1"), nullptr);
+    EXPECT_EQ(FindMdiChild("Guest1"), nullptr);
     EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0),
               0);  // a message to a window that is gone answers 0
+}
+
+std::vector<std::string> ChildClassesOf(ClientHarness& harness, HWND window)
+{
+    std::vector<std::string> classes;
+    for (HWND child : harness.Windows().Children(window))
+        classes.push_back(harness.Windows().ClassName(child));
+    return classes;
+}
+
+TEST(Misbehaviour, AWindowBuiltControlByControlGetsOneEveryStepInTheOrderMade)
+{
+    std::vector<std::string> whole;
+    {
+        ClientHarness harness(DefaultWorld());
+        OpenFirstMember();
+        ASSERT_TRUE(WaitUntil([] { return FindMdiChild("Guest1") != nullptr; }));
+        whole = ChildClassesOf(harness, FindMdiChild("Guest1"));
+    }
+    ClientHarness harness(DefaultWorld().BuildingWindowsControlByControl());
+    OpenFirstMember();
+    ASSERT_TRUE(WaitUntil([] { return FindMdiChild("Guest1") != nullptr; }));
+    const HWND member = FindMdiChild("Guest1");
+    std::vector<size_t> counts{harness.Windows().Children(member).size()};
+    while (counts.back() < whole.size() && counts.size() <= whole.size()) {
+        harness.TestClock().Advance(standin::StandIn::kControlStepMilliseconds / 1000.0);
+        DoEvents();
+        counts.push_back(harness.Windows().Children(member).size());
+    }
+    std::vector<size_t> oneByOne(whole.size() + 1);
+    std::iota(oneByOne.begin(), oneByOne.end(), 0);
+    EXPECT_EQ(counts, oneByOne);
+    EXPECT_EQ(ChildClassesOf(harness, member), whole);
+    EXPECT_FALSE(harness.ClientBuilding());
+    EXPECT_EQ(FindWindowA("StandIn Unplaced", nullptr), nullptr);
 }
 
 }  // namespace

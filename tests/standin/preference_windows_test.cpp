@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "client/window_actions.h"
+#include "client/window_finder.h"
 #include "client/window_text.h"
 #include "platform/user32.h"
 #include "platform/wait.h"
 #include "platform/win_constants.h"
 #include "tests/support/client_harness.h"
+#include "tests/support/client_windows.h"
 
 namespace velkor {
 namespace {
@@ -17,28 +19,14 @@ namespace {
 using standin::World;
 using test::ClientHarness;
 using test::DefaultWorld;
-
-HWND Child(const char* caption)
-{
-    const HWND mdi =
-        FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
-    return FindWindowExA(mdi, nullptr, "AOL Child", caption);
-}
-
-HWND NthChild(HWND parent, const char* className, int n)
-{
-    HWND child = nullptr;
-    for (int i = 0; i < n; ++i)
-        child = FindWindowExA(parent, child, className, nullptr);
-    return child;
-}
+using test::FindMdiChild;
 
 HWND ToolbarIcon(int n)
 {
     const HWND main = FindWindowA("AOL Frame25", nullptr);
-    return NthChild(FindWindowExA(FindWindowExA(main, nullptr, "AOL Toolbar", nullptr), nullptr,
-                                  "_AOL_Toolbar", nullptr),
-                    "_AOL_Icon", n);
+    return FindNthChild(FindWindowExA(FindWindowExA(main, nullptr, "AOL Toolbar", nullptr), nullptr,
+                                      "_AOL_Toolbar", nullptr),
+                        "_AOL_Icon", n);
 }
 
 TEST(PreferenceWindows, AHiddenMenuWindowIsThereBeforeAndBehindTheMenuThatOpens)
@@ -60,11 +48,11 @@ TEST(PreferenceWindows, AMailPreferenceBoxIsCheckedByAnyStateButZero)
 {
     ClientHarness harness(DefaultWorld());
     PostMessageA(FindWindowA("AOL Frame25", nullptr), WM_COMMAND, 501, 0);  // Preferences
-    ASSERT_TRUE(WaitUntil([] { return Child("Preferences") != nullptr; }));
-    ClickWindow(NthChild(Child("Preferences"), "_AOL_Icon", 3));
+    ASSERT_TRUE(WaitUntil([] { return FindMdiChild("Preferences") != nullptr; }));
+    ClickWindow(FindNthChild(FindMdiChild("Preferences"), "_AOL_Icon", 3));
     const HWND modal = FindWindowA("_AOL_Modal", "Mail Preferences");
     ASSERT_TRUE(modal);
-    const HWND box = NthChild(modal, "_AOL_Checkbox", 2);
+    const HWND box = FindNthChild(modal, "_AOL_Checkbox", 2);
     const struct {
         WPARAM state;
         LRESULT reads;
@@ -99,9 +87,10 @@ TEST(PreferenceWindows, TheParentalControlsAnswerIsTheWorlds)
     for (const auto& c : cases) {
         ClientHarness harness(c.world);
         PostMessageA(FindWindowA("AOL Frame25", nullptr), WM_COMMAND, 502, 0);
-        ASSERT_TRUE(WaitUntil([] { return Child("Parental Controls") != nullptr; }));
+        ASSERT_TRUE(WaitUntil([] { return FindMdiChild("Parental Controls") != nullptr; }));
         for (int click = 0; click < 3; ++click)  // one answer however often it is clicked
-            ClickWindow(FindWindowExA(Child("Parental Controls"), nullptr, "_AOL_Icon", nullptr));
+            ClickWindow(
+                FindWindowExA(FindMdiChild("Parental Controls"), nullptr, "_AOL_Icon", nullptr));
         const HWND answer = FindWindowA("_AOL_Modal", nullptr);
         EXPECT_EQ(GetWindowTextByMessage(FindWindowExA(answer, nullptr, "_AOL_Static", nullptr)),
                   c.answer);

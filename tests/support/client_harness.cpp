@@ -4,13 +4,11 @@
 #include "platform/user32.h"
 #include "platform/wait.h"
 #include "platform/win_constants.h"
+#include "standin_program/worlds.h"
 
 namespace velkor::test {
 
-standin::World DefaultWorld()
-{
-    return standin::World().SignedOnAs("Velkor").InRoom("Town Square", {"Guest1", "Guest2"});
-}
+standin::World DefaultWorld() { return *standin::NamedWorld("town-square"); }
 
 ClientHarness::ClientHarness(std::optional<standin::World> world,
                              std::function<void()> programEvents)

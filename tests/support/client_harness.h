@@ -9,8 +9,8 @@
 // A test of the desktop program passes its toolkit's event processing as programEvents instead of
 // the queue. Without a world (std::nullopt) no client is running.
 //
-// Every automation test runs its scenario at each of the client latencies, and each run must end
-// in the same client state:
+// Every automation test runs its scenario at each of the client latencies and each event pass
+// cost, and each run must end in the same client state:
 //
 //     RunAtEveryLatency([](ClientHarness& harness) {
 //         PostClose(SomeWindow());
@@ -46,8 +46,12 @@ constexpr double kTestWaitLimitSeconds = 30;
 // The seconds the client takes to handle what is posted to it: none; a few event passes, shorter
 // than any pause of the program; longer than the program's longest pause (2 seconds).
 constexpr double kClientLatencies[] = {0, 0.005, 2.5};
+// What an event pass of the program costs on the clock: a pass of a toolkit with work to do; an
+// empty pass of a real window system. Code that counts passes where it means time fails at one.
+constexpr double kEventPassCosts[] = {1e-3, 5e-6};
 
-// Signed on as "Velkor" in "Town Square" with "Guest1" and "Guest2".
+// The stand-in program's "town-square": signed on as "Velkor" in "Town Square" with "Guest1" and
+// "Guest2".
 standin::World DefaultWorld();
 
 class ClientHarness {
@@ -72,9 +76,13 @@ public:
     std::string TextOf(HWND control);
     bool IsChecked(HWND checkBox);
 
+    // Whether the client is still putting controls into windows it opened (see standin.h).
+    bool ClientBuilding() const { return standIn_ && standIn_->Building(); }
+
     FakeClock& TestClock() { return clock_; }
     EventQueue& Events() { return events_; }
     void SetLatency(double seconds);
+    void SetEventPassCost(double seconds) { Windows().SetEventPassCost(seconds); }
 
     // The state of every window, a line each in walk order, indented by depth: class, caption,
     // visibility, and what the window answers to WM_GETTEXT and BM_GETCHECK.
@@ -92,24 +100,28 @@ private:
     ScopedEventPump pump_;
 };
 
-// Runs scenario (ClientHarness& -> the state it ends in) once at each of kClientLatencies, on a
-// harness made afresh from harnessArguments; expects every run to end in the state of the first,
-// and gives that state. Failures inside a run name its latency.
+// Runs scenario (ClientHarness& -> the state it ends in) once at each of kClientLatencies with
+// each of kEventPassCosts, on a harness made afresh from harnessArguments; expects every run to
+// end in the state of the first, and gives that state. Failures inside a run name its latency and
+// pass cost.
 template <class Scenario, class... HarnessArguments>
 auto RunAtEveryLatency(Scenario&& scenario, const HarnessArguments&... harnessArguments)
 {
     using State = decltype(scenario(std::declval<ClientHarness&>()));
     std::optional<State> first;
-    for (double latency : kClientLatencies) {
-        SCOPED_TRACE(::testing::Message() << "client latency " << latency << " s");
-        ClientHarness harness(harnessArguments...);
-        harness.SetLatency(latency);
-        State state = scenario(harness);
-        if (!first)
-            first = std::move(state);
-        else
-            EXPECT_EQ(state, *first);
-    }
+    for (double passCost : kEventPassCosts)
+        for (double latency : kClientLatencies) {
+            SCOPED_TRACE(::testing::Message()
+                         << "client latency " << latency << " s, event pass " << passCost << " s");
+            ClientHarness harness(harnessArguments...);
+            harness.SetLatency(latency);
+            harness.SetEventPassCost(passCost);
+            State state = scenario(harness);
+            if (!first)
+                first = std::move(state);
+            else
+                EXPECT_EQ(state, *first);
+        }
     return *first;
 }
 

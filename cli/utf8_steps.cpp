@@ -194,15 +194,20 @@ public:
     AnchoredReplacements(std::span<const TextStep> mapSteps, std::span<const TextStep> steps)
     {
         AddKeys(steps);
+        // A byte that the map changes is a key of its own, written as the key it becomes, with
+        // that key's steps.
         for (const TextStep& step : mapSteps) {
-            const auto byte = static_cast<unsigned char>(step.find[0]);
-            const std::string key = MappedCharacter(step.find[0], mapSteps);
-            const auto index = static_cast<std::uint8_t>(
-                std::ranges::find(keys_, key, &Key::bytes) - keys_.begin());
-            keyOfMapped_[byte] = index;
-            keysEndingIn_[byte] = kMapped;
-            growth_ = std::max(growth_, key.size() - 1 + keys_[index].growth);
+            const std::string written = MappedCharacter(step.find[0], mapSteps);
+            Key mapped = *std::ranges::find(keys_, written, &Key::bytes);
+            mapped.bytes.assign(1, static_cast<char>(step.find[0]));
+            mapped.read = ShortBytes(mapped.bytes);
+            mapped.written = ShortBytes(written);
+            growth_ = std::max(growth_, written.size() - 1 + mapped.growth);
+            keysEndingIn_[static_cast<unsigned char>(step.find[0])] |= 1u << keys_.size();
+            keys_.push_back(std::move(mapped));
         }
+        if (keys_.size() > 31)
+            throw std::length_error("too many keys for one pass");
         for (std::size_t byte = 0; byte < 256; ++byte)
             if (keysEndingIn_[byte] != 0) {
                 searched_.push_back(static_cast<unsigned char>(byte));
@@ -227,26 +232,14 @@ public:
         const ByteSearch events(searched_, isSearched_);
         for (std::size_t at = events.Next(text, 0); at < text.size();
              at = events.Next(text, at + 1)) {
-            const std::uint32_t candidates = keysEndingIn_[byteAt(at)];
             const std::size_t end = at + 1;
-            if (candidates == kMapped) {
-                const Key& key = keys_[keyOfMapped_[byteAt(at)]];
-                const std::size_t first = FirstMatch(key, text, at);
-                out = key.written.Put(Copy(text, copied, at, out));
-                if (first < key.steps.size())
-                    out = ReplaceAtEnd(key, first, out);
-                copied = stretch = end;
-                continue;
-            }
-            const Key* key = KeyEndingAt(text, stretch, end, candidates);
+            const Key* key = KeyEndingAt(text, stretch, end, keysEndingIn_[byteAt(at)]);
             if (key == nullptr)
                 continue;
-            if (const std::size_t first = FirstMatch(*key, text, end - key->bytes.size());
-                first < key->steps.size()) {
-                out = ReplaceAtEnd(*key, first, Copy(text, copied, end, out));
-                copied = end;
-            }
-            stretch = end;
+            const std::size_t start = end - key->bytes.size();
+            const std::size_t first = FirstMatch(*key, text, start);
+            out = ReplaceKey(*key, first, Copy(text, copied, start, out));
+            copied = stretch = end;
         }
         // What a key of the next piece could still change waits for it, from a character's start.
         std::size_t cut = text.size();
@@ -264,9 +257,6 @@ public:
     }
 
 private:
-    // In keysEndingIn_, a byte that the map turns into a key.
-    static constexpr std::uint32_t kMapped = std::uint32_t{1} << 31;
-
     void AddKeys(std::span<const TextStep> steps)
     {
         for (const TextStep& step : steps) {
@@ -288,9 +278,8 @@ private:
                                        : 0;
             growth_ = std::max(growth_, keys_[index].growth);
         }
-        if (keys_.size() > 31 ||
-            std::ranges::any_of(keys_, [](const Key& key) { return key.steps.size() > 63; }))
-            throw std::length_error("too many keys or steps for one pass");
+        if (std::ranges::any_of(keys_, [](const Key& key) { return key.steps.size() > 63; }))
+            throw std::length_error("too many steps of a key for one pass");
         for (Key& key : keys_) {
             for (std::size_t k = 0; k < key.steps.size(); ++k) {
                 Step& step = key.steps[k];
@@ -301,6 +290,7 @@ private:
                     else if (step.replaceWith.ends_with(find))
                         step.endsWithLater |= std::uint64_t{1} << later;
                 }
+                key.anyLater = key.anyLater || step.longerLater != 0 || step.endsWithLater != 0;
             }
         }
     }
@@ -376,8 +366,10 @@ private:
     struct Key {
         std::string bytes;
         std::vector<Step> steps;
-        std::size_t growth = 0;  // the most bytes its steps add
-        ShortBytes written{bytes};
+        std::size_t growth = 0;     // the most bytes its steps add
+        ShortBytes read{bytes};     // what it is in the text
+        ShortBytes written{bytes};  // what it is in the output
+        bool anyLater = false;      // whether a step may change what another step made
     };
 
     // The key among the candidates (bits of keys_) that ends at end and starts at or after
@@ -387,7 +379,7 @@ private:
     {
         for (; candidates != 0; candidates &= candidates - 1) {
             const Key& key = keys_[static_cast<std::size_t>(std::countr_zero(candidates))];
-            if (end - begin >= key.bytes.size() && key.written.EndsAt(text.data() + end, end))
+            if (end - begin >= key.bytes.size() && key.read.EndsAt(text.data() + end, end))
                 return &key;
         }
         return nullptr;
@@ -406,14 +398,27 @@ private:
         return static_cast<std::size_t>(std::countr_zero(matches));
     }
 
-    // The key's steps from the first, which matches, on what out_ holds up to end, which ends
-    // with the key, in order: each after the first on what those before it made, which the
-    // replacement before it tells where it is as long as the Find text.
-    char* ReplaceAtEnd(const Key& key, std::size_t first, char* end) const
+    // Writes the key after what out_ holds up to end, as the first of its steps that matches
+    // makes it and the text in front of it (none where first is the number of steps), with no
+    // branch on which, and then its later steps.
+    char* ReplaceKey(const Key& key, std::size_t first, char* end) const
+    {
+        const bool matched = first < key.steps.size();
+        const Step& step = key.steps[matched ? first : 0];
+        const ShortBytes& written = matched ? step.replacement : key.written;
+        end = written.Put(end - (matched ? step.beforeKey.size : 0));
+        if (matched && key.anyLater)
+            end = ReplaceLater(key, first, end);
+        return end;
+    }
+
+    // The key's steps after the first, which has matched, on what out_ holds up to end, in
+    // order: each on what those before it made, which the replacement before it tells where it
+    // is as long as the Find text.
+    char* ReplaceLater(const Key& key, std::size_t first, char* end) const
     {
         const char* begin = out_.data();
         const Step* last = &key.steps[first];
-        end = last->replacement.Put(end - last->find.size());
         for (std::size_t k = first + 1; k < key.steps.size(); ++k) {
             const Step& step = key.steps[k];
             const std::uint64_t bit = std::uint64_t{1} << k;
@@ -429,7 +434,6 @@ private:
 
     std::vector<Key> keys_;
     std::array<std::uint32_t, 256> keysEndingIn_{};  // for each byte, the keys that end in it
-    std::array<std::uint8_t, 256> keyOfMapped_{};    // the key a byte of kMapped becomes
     std::vector<unsigned char> searched_;            // the bytes whose keysEndingIn_ is not 0
     std::array<bool, 256> isSearched_{};
     std::size_t reach_ = 0;  // the most bytes in front of a key that the steps read

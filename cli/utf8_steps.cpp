@@ -270,8 +270,7 @@ private:
             keys_[index].steps.back().beforeKey =
                 ShortBytes(std::string_view(added).substr(0, added.size() - key.size()));
             keysEndingIn_[static_cast<unsigned char>(key.back())] |= 1u << index;
-            const std::string& find = keys_[index].steps.back().find;
-            reach_ += find.size();
+            reach_ += added.size();
             const Step& last = keys_[index].steps.back();
             keys_[index].growth += last.replaceWith.size() > last.find.size()
                                        ? last.replaceWith.size() - last.find.size()

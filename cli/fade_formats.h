@@ -197,6 +197,7 @@ inline constexpr auto kIrcCodes = [] {
 class IrcFormat {
 public:
     static constexpr std::size_t kMaxMarkup = 3;
+    static constexpr std::size_t kCodeSize = 3;  // every code's
     // A comma right after a code followed by a digit would be read as a background colour.
     static constexpr bool kCommaJoinsCode = true;
 

@@ -166,6 +166,8 @@ void WorkOut(LengthCodes& length, std::size_t characters, LineColorSource& color
         // The character is the last of what PutText writes.
         char text[16 + kFadeSlack];
         length.markup.append(text, format.PutText(text, UnitCharacter<char>{'x'}));
+        // Zero, so that a character can go into its hole with an OR.
+        length.markup.back() = '\0';
         length.holes.push_back(static_cast<std::uint32_t>(length.markup.size() - 1));
         if constexpr (requires { Format::kClose; })
             length.markup.append(Format::kClose.chars, Format::kClose.size);
@@ -192,6 +194,12 @@ void WriteCodedLine(std::span<const CodeSlot> codes, std::string_view line, Outp
 {
     static_assert(Format::kMaxMarkup < sizeof(CodeSlot) + 8);
     static_assert(LineCodes::kMaxLength <= kFadeRunLength);
+    // A code is copied with the fewest bytes that hold any code of the format: what is copied
+    // past its end the character overwrites or is left out, as the room counts a whole slot.
+    constexpr std::size_t kCopied = Format::kMaxMarkup <= 4    ? 4
+                                    : Format::kMaxMarkup <= 8  ? 8
+                                    : Format::kMaxMarkup <= 16 ? 16
+                                                               : sizeof(CodeSlot::bytes);
     char* out = output.Reserve(CodedLineRoom(codes.size()));
     Format format;
     const char* at = line.data();
@@ -199,8 +207,11 @@ void WriteCodedLine(std::span<const CodeSlot> codes, std::string_view line, Outp
     if constexpr (!Ascii)
         FindStarts(at, codes.size(), starts);
     for (std::size_t k = 0; k < codes.size(); ++k) {
-        std::memcpy(out, codes[k].bytes, sizeof codes[k].bytes);
-        out += codes[k].size;
+        std::memcpy(out, codes[k].bytes, kCopied);
+        if constexpr (requires { Format::kCodeSize; })
+            out += Format::kCodeSize;
+        else
+            out += codes[k].size;
         if constexpr (Ascii)
             out = format.PutText(out, UnitCharacter<char>{at[k]});
         else
@@ -232,6 +243,28 @@ void FadeLineAs(LineColorSource& colors, LineCodes*, std::string_view line, std:
     }
 }
 
+// Whether every element of an ASCII line that Format writes is one 32-bit word: a code of three
+// bytes, then the character.
+template <typename Format>
+constexpr bool kElementsAreWords = [] {
+    if constexpr (requires { Format::kCodeSize; })
+        return Format::kCodeSize == 3;
+    return false;
+}();
+
+// The elements of an ASCII line as words: each word of the markup, its hole zero, with the
+// character put in by an OR, which the optimiser does many words at a time.
+inline char* PutWordElements(char* out, std::string_view markup, std::string_view line)
+{
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        std::uint32_t word;
+        std::memcpy(&word, markup.data() + 4 * k, 4);
+        word |= std::uint32_t{static_cast<unsigned char>(line[k])} << 24;
+        std::memcpy(out + 4 * k, &word, 4);
+    }
+    return out + markup.size();
+}
+
 // FadeLineAs from the codes of the line's length, where they are kept.
 template <typename Format>
 void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
@@ -248,6 +281,8 @@ void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view
         WriteCodedLine<Format, false>(length.codes, line, output);
     } else if (!WritesBytesAsThey<Format>(line)) {
         WriteCodedLine<Format, true>(length.codes, line, output);
+    } else if constexpr (kElementsAreWords<Format>) {
+        output.Commit(PutWordElements(output.Reserve(length.markup.size()), length.markup, line));
     } else {
         char* out = output.Reserve(length.markup.size());
         std::memcpy(out, length.markup.data(), length.markup.size());

@@ -1,7 +1,7 @@
 // A palette of at most 256 colours and the nearest of them to any colour: the one at the least
 // squared distance in red, green and blue, the first of the palette among equals. A look-up weighs
 // four of the palette's colours, rarely a few more, rather than all of them: a grid of
-// 32 x 32 x 32 cells holds, for every cell, the colours that can be the nearest to a colour inside
+// 16 x 16 x 16 cells holds, for every cell, the colours that can be the nearest to a colour inside
 // it, and four of them are weighed without a branch.
 #pragma once
 
@@ -44,7 +44,7 @@ public:
     };
 
 private:
-    static constexpr int kCellBits = 5;
+    static constexpr int kCellBits = 4;
     static constexpr int kCellSize = 256 >> kCellBits;
     static constexpr std::size_t kFirst = 4;
 

@@ -11,6 +11,10 @@
 #include "base/encoding.h"
 #include "text/replace.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velkor {
 
 class Utf8Steps::Stage {
@@ -101,33 +105,114 @@ bool AreAnchored(std::span<const TextStep> steps)
     return true;
 }
 
+// What a run of steps that each replace one character makes of a character, as UTF-8.
+std::string MappedCharacter(char16_t c, std::span<const TextStep> steps)
+{
+    Text text(1, c);
+    for (const TextStep& step : steps) {
+        if (step.swap)
+            SwapText(text, step.find, step.replaceWith);
+        else
+            ReplaceText(text, step.find, step.replaceWith);
+    }
+    return TextToUtf8(text);
+}
+
+// Whether a run of steps that each replace one character can go into the pass of the anchored
+// steps after it: each replaces an ASCII character, which no Find text holds, by a key character.
+bool MapsToKeys(std::span<const TextStep> mapSteps, std::span<const TextStep> anchoredSteps)
+{
+    for (const TextStep& step : mapSteps) {
+        if (step.swap || step.find[0] >= 0x80)
+            return false;
+        const std::string mapped = MappedCharacter(step.find[0], mapSteps);
+        bool isKey = false;
+        for (const TextStep& anchored : anchoredSteps) {
+            if (anchored.find.find(step.find[0]) != Text::npos)
+                return false;
+            isKey = isKey || LastCharacter(anchored.find) == mapped;
+        }
+        if (!isKey)
+            return false;
+    }
+    return true;
+}
+
+// Finds the next of a few bytes in a text: a block of 16 at a time where the processor compares a
+// block with a byte in one instruction (SSE2) and there are at most kInBlocks of them, else a byte
+// at a time. Made where it is used, so that what it compares with stays in registers.
+class ByteSearch {
+public:
+    static constexpr std::size_t kInBlocks = 8;
+
+    ByteSearch(std::span<const unsigned char> bytes, const std::array<bool, 256>& isSearched)
+        : isSearched_(isSearched)
+    {
+#if defined(__SSE2__)
+        inBlocks_ = !bytes.empty() && bytes.size() <= kInBlocks;
+        for (std::size_t k = 0; inBlocks_ && k < kInBlocks; ++k)
+            wanted_[k] = _mm_set1_epi8(static_cast<char>(bytes[k % bytes.size()]));
+#endif
+    }
+
+    // Where the first of the bytes is from `from` on, or the size of the text.
+    std::size_t Next(std::string_view text, std::size_t from) const
+    {
+#if defined(__SSE2__)
+        for (; inBlocks_ && from + 16 <= text.size(); from += 16) {
+            const __m128i block =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+            __m128i found = _mm_cmpeq_epi8(block, wanted_[0]);
+            for (std::size_t k = 1; k < kInBlocks; ++k)
+                found = _mm_or_si128(found, _mm_cmpeq_epi8(block, wanted_[k]));
+            if (const int mask = _mm_movemask_epi8(found); mask != 0)
+                return from +
+                       static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+        }
+#endif
+        while (from < text.size() && !isSearched_[static_cast<unsigned char>(text[from])])
+            ++from;
+        return from;
+    }
+
+private:
+    const std::array<bool, 256>& isSearched_;
+#if defined(__SSE2__)
+    bool inBlocks_ = false;
+    __m128i wanted_[kInBlocks];  // the bytes, the first ones again where there are fewer
+#endif
+};
+
 // Steps that each change what stands right in front of a key character (AreAnchored), run in
 // one pass that stops only at the keys' last bytes, which are rare. A step's match ends at a key
 // and holds no other, so each key closes a stretch of its own, from the key before: the steps run
 // in their order on the end of that stretch, as they would one after another on the whole text.
+// The steps of a map that turns characters into keys (MapsToKeys) may run first in the same pass:
+// a byte that the map changes stands for its key, which it becomes in the output.
 class AnchoredReplacements final : public Utf8Steps::Stage {
 public:
-    explicit AnchoredReplacements(std::span<const TextStep> steps)
+    AnchoredReplacements(std::span<const TextStep> mapSteps, std::span<const TextStep> steps)
     {
-        for (const TextStep& step : steps) {
-            const std::string key = LastCharacter(step.find);
-            const auto known = std::ranges::find(keys_, key, &Key::bytes);
-            const std::size_t index = static_cast<std::size_t>(known - keys_.begin());
-            if (known == keys_.end())
-                keys_.push_back({key, {}});
-            keys_[index].steps.push_back({TextToUtf8(step.find), TextToUtf8(step.replaceWith)});
-            keysEndingIn_[static_cast<unsigned char>(key.back())] |= 1u << index;
-            const std::string& find = keys_[index].steps.back().find;
-            isBeforeKey_[static_cast<unsigned char>(find[find.size() - key.size() - 1])] = true;
-            reach_ += find.size();
-            const Step& added = keys_[index].steps.back();
-            keys_[index].growth += added.replaceWith.size() > added.find.size()
-                                       ? added.replaceWith.size() - added.find.size()
-                                       : 0;
-            growth_ = std::max(growth_, keys_[index].growth);
+        AddKeys(steps);
+        // A byte that the map changes is a key of its own, written as the key it becomes, with
+        // that key's steps.
+        for (const TextStep& step : mapSteps) {
+            const std::string written = MappedCharacter(step.find[0], mapSteps);
+            Key mapped = *std::ranges::find(keys_, written, &Key::bytes);
+            mapped.bytes.assign(1, static_cast<char>(step.find[0]));
+            mapped.read = ShortBytes(mapped.bytes);
+            mapped.written = ShortBytes(written);
+            growth_ = std::max(growth_, written.size() - 1 + mapped.growth);
+            keysEndingIn_[static_cast<unsigned char>(step.find[0])] |= 1u << keys_.size();
+            keys_.push_back(std::move(mapped));
         }
-        if (keys_.size() > 32)
+        if (keys_.size() > 31)
             throw std::length_error("too many keys for one pass");
+        for (std::size_t byte = 0; byte < 256; ++byte)
+            if (keysEndingIn_[byte] != 0) {
+                searched_.push_back(static_cast<unsigned char>(byte));
+                isSearched_[byte] = true;
+            }
     }
 
     std::string_view Run(std::string_view piece, bool last) override
@@ -137,69 +222,154 @@ public:
             joined_.assign(held_).append(piece);
             text = joined_;
         }
-        // Every key is a byte or more and grows by growth_ at most.
-        out_.resize(text.size() * (1 + growth_));
-        end_ = out_.data();
+        // Every key is a byte or more and grows by growth_ at most; a copy may store a block past
+        // its end.
+        out_.resize(text.size() * (1 + growth_) + kCopyBlock);
+        char* out = out_.data();
         std::size_t copied = 0;   // text[0, copied) is in out_
         std::size_t stretch = 0;  // where the stretch of the next key begins
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            const std::uint32_t candidates = keysEndingIn_[static_cast<unsigned char>(text[at])];
-            if (candidates == 0)
-                continue;
+        const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const ByteSearch events(searched_, isSearched_);
+        for (std::size_t at = events.Next(text, 0); at < text.size();
+             at = events.Next(text, at + 1)) {
             const std::size_t end = at + 1;
-            const Key* key = KeyEndingAt(text, stretch, end, candidates);
+            const Key* key = KeyEndingAt(text, stretch, end, keysEndingIn_[byteAt(at)]);
             if (key == nullptr)
                 continue;
             const std::size_t start = end - key->bytes.size();
-            // A Find text matches only where the byte in front of the key is one of theirs.
-            if (start > stretch && isBeforeKey_[static_cast<unsigned char>(text[start - 1])]) {
-                std::memcpy(end_, text.data() + copied, end - copied);
-                end_ += end - copied;
-                ReplaceAtEnd(*key);
-                copied = end;
-            }
-            stretch = end;
+            const std::size_t first = FirstMatch(*key, text, start);
+            out = ReplaceKey(*key, first, Copy(text, copied, start, out));
+            copied = stretch = end;
         }
         // What a key of the next piece could still change waits for it, from a character's start.
         std::size_t cut = text.size();
         if (!last) {
             cut = std::max(stretch, text.size() > reach_ ? text.size() - reach_ : 0);
-            while (cut > stretch && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            while (cut > stretch && (byteAt(cut) & 0xC0) == 0x80)
                 --cut;
         }
         held_.assign(text.substr(cut));
         if (copied == 0)
             return text.substr(0, cut);
-        std::memcpy(end_, text.data() + copied, cut - copied);
-        end_ += cut - copied;
-        out_.resize(static_cast<std::size_t>(end_ - out_.data()));
+        out = Copy(text, copied, cut, out);
+        out_.resize(static_cast<std::size_t>(out - out_.data()));
         return out_;
     }
 
 private:
+    void AddKeys(std::span<const TextStep> steps)
+    {
+        for (const TextStep& step : steps) {
+            const std::string key = LastCharacter(step.find);
+            const auto known = std::ranges::find(keys_, key, &Key::bytes);
+            const std::size_t index = static_cast<std::size_t>(known - keys_.begin());
+            if (known == keys_.end())
+                keys_.push_back({key, {}});
+            keys_[index].steps.push_back({TextToUtf8(step.find), TextToUtf8(step.replaceWith)});
+            const std::string& added = keys_[index].steps.back().find;
+            keys_[index].steps.back().beforeKey =
+                ShortBytes(std::string_view(added).substr(0, added.size() - key.size()));
+            keysEndingIn_[static_cast<unsigned char>(key.back())] |= 1u << index;
+            reach_ += added.size();
+            const Step& last = keys_[index].steps.back();
+            keys_[index].growth += last.replaceWith.size() > last.find.size()
+                                       ? last.replaceWith.size() - last.find.size()
+                                       : 0;
+            growth_ = std::max(growth_, keys_[index].growth);
+        }
+        if (std::ranges::any_of(keys_, [](const Key& key) { return key.steps.size() > 63; }))
+            throw std::length_error("too many steps of a key for one pass");
+        for (Key& key : keys_) {
+            for (std::size_t k = 0; k < key.steps.size(); ++k) {
+                Step& step = key.steps[k];
+                for (std::size_t later = k + 1; later < key.steps.size(); ++later) {
+                    const std::string& find = key.steps[later].find;
+                    if (find.size() > step.replaceWith.size())
+                        step.longerLater |= std::uint64_t{1} << later;
+                    else if (step.replaceWith.ends_with(find))
+                        step.endsWithLater |= std::uint64_t{1} << later;
+                }
+                key.anyLater = key.anyLater || step.longerLater != 0 || step.endsWithLater != 0;
+            }
+        }
+    }
+
+    static constexpr std::size_t kCopyBlock = 16;
+
+    // Writes text[from, to) at out and returns its end: a block at a time, which may store up to
+    // a block past the end, where the text has as many bytes to read.
+    static char* Copy(std::string_view text, std::size_t from, std::size_t to, char* out)
+    {
+        const std::size_t size = to - from;
+        if (text.size() - from < size + kCopyBlock) {
+            std::memcpy(out, text.data() + from, size);
+            return out + size;
+        }
+        for (std::size_t k = 0; k < size; k += kCopyBlock)
+            std::memcpy(out + k, text.data() + from + k, kCopyBlock);
+        return out + size;
+    }
+    // A few bytes, with room to be copied with one store of a block whatever their size, and,
+    // of at most eight, as the high bytes of a word with the mask of them, so that the end of a
+    // text is compared with them in one load.
+    struct ShortBytes {
+        explicit ShortBytes(std::string_view text) : size(text.size())
+        {
+            if (size > kCopyBlock)
+                throw std::length_error("a replacement is too long for one pass");
+            std::ranges::copy(text, bytes.begin());
+            if (size == 0 || size > 8)
+                return;
+            std::memcpy(&tail, bytes.data(), size);
+            tail <<= 8 * (8 - size);
+            mask = ~std::uint64_t{0} << 8 * (8 - size);
+        }
+
+        // Whether the text before end, of `before` bytes, ends with these bytes.
+        bool EndsAt(const char* end, std::size_t before) const
+        {
+            if (before >= 8 && mask != 0) {
+                std::uint64_t word;
+                std::memcpy(&word, end - 8, 8);
+                return (word & mask) == tail;
+            }
+            return before >= size && std::equal(bytes.data(), bytes.data() + size, end - size);
+        }
+
+        // Writes the bytes at out, and a block past them that is left out.
+        char* Put(char* out) const
+        {
+            std::memcpy(out, bytes.data(), kCopyBlock);
+            return out + size;
+        }
+
+        std::array<char, kCopyBlock> bytes{};
+        std::size_t size;
+        std::uint64_t tail = 0;
+        std::uint64_t mask = 0;  // 0 where there are more than eight bytes
+    };
+
     struct Step {
         std::string find;
         std::string replaceWith;
+        ShortBytes found{find};
+        ShortBytes replacement{replaceWith};
+        ShortBytes beforeKey{std::string_view{}};  // the Find text in front of its key
+        // The later steps of the key whose Find text the replacement ends with, and those whose
+        // Find text is longer than it, which only the output can tell.
+        std::uint64_t endsWithLater = 0;
+        std::uint64_t longerLater = 0;
     };
 
     // A key character and its steps, in their order.
     struct Key {
         std::string bytes;
         std::vector<Step> steps;
-        std::size_t growth = 0;  // the most bytes its steps add
+        std::size_t growth = 0;     // the most bytes its steps add
+        ShortBytes read{bytes};     // what it is in the text
+        ShortBytes written{bytes};  // what it is in the output
+        bool anyLater = false;      // whether a step may change what another step made
     };
-
-    // Whether text ends with end, compared a byte at a time: both are a few bytes.
-    static bool EndsWith(std::string_view text, std::string_view end)
-    {
-        if (text.size() < end.size())
-            return false;
-        const char* from = text.data() + text.size() - end.size();
-        for (std::size_t k = 0; k < end.size(); ++k)
-            if (from[k] != end[k])
-                return false;
-        return true;
-    }
 
     // The key among the candidates (bits of keys_) that ends at end and starts at or after
     // begin, or nullptr.
@@ -208,33 +378,67 @@ private:
     {
         for (; candidates != 0; candidates &= candidates - 1) {
             const Key& key = keys_[static_cast<std::size_t>(std::countr_zero(candidates))];
-            if (end - begin >= key.bytes.size() && EndsWith(text.substr(0, end), key.bytes))
+            if (end - begin >= key.bytes.size() && key.read.EndsAt(text.data() + end, end))
                 return &key;
         }
         return nullptr;
     }
 
-    // The steps of the key, in order, on what out_ holds up to end_, which ends with the key. A
-    // Find text holds no other key, so it matches within the key's own stretch or not at all.
-    void ReplaceAtEnd(const Key& key)
+    // The first of the key's steps that changes the text in front of the key at start, found on
+    // the text itself, or the number of steps: what stands in front of a key up to the key before
+    // it goes out as it is, and a Find text holds no other key.
+    // Every step is tried, with no branch on what it finds, which could not be foreseen.
+    static std::size_t FirstMatch(const Key& key, std::string_view text, std::size_t start)
     {
-        for (const Step& step : key.steps) {
-            if (EndsWith({out_.data(), static_cast<std::size_t>(end_ - out_.data())}, step.find)) {
-                end_ -= step.find.size();
-                std::memcpy(end_, step.replaceWith.data(), step.replaceWith.size());
-                end_ += step.replaceWith.size();
+        std::uint64_t matches = std::uint64_t{1} << key.steps.size();
+        for (std::size_t k = 0; k < key.steps.size(); ++k)
+            matches |= std::uint64_t{key.steps[k].beforeKey.EndsAt(text.data() + start, start)}
+                       << k;
+        return static_cast<std::size_t>(std::countr_zero(matches));
+    }
+
+    // Writes the key after what out_ holds up to end, as the first of its steps that matches
+    // makes it and the text in front of it (none where first is the number of steps), with no
+    // branch on which, and then its later steps.
+    char* ReplaceKey(const Key& key, std::size_t first, char* end) const
+    {
+        const bool matched = first < key.steps.size();
+        const Step& step = key.steps[matched ? first : 0];
+        const ShortBytes& written = matched ? step.replacement : key.written;
+        end = written.Put(end - (matched ? step.beforeKey.size : 0));
+        if (matched && key.anyLater)
+            end = ReplaceLater(key, first, end);
+        return end;
+    }
+
+    // The key's steps after the first, which has matched, on what out_ holds up to end, in
+    // order: each on what those before it made, which the replacement before it tells where it
+    // is as long as the Find text.
+    char* ReplaceLater(const Key& key, std::size_t first, char* end) const
+    {
+        const char* begin = out_.data();
+        const Step* last = &key.steps[first];
+        for (std::size_t k = first + 1; k < key.steps.size(); ++k) {
+            const Step& step = key.steps[k];
+            const std::uint64_t bit = std::uint64_t{1} << k;
+            if ((last->endsWithLater & bit) != 0 ||
+                ((last->longerLater & bit) != 0 &&
+                 step.found.EndsAt(end, static_cast<std::size_t>(end - begin)))) {
+                end = step.replacement.Put(end - step.find.size());
+                last = &step;
             }
         }
+        return end;
     }
 
     std::vector<Key> keys_;
     std::array<std::uint32_t, 256> keysEndingIn_{};  // for each byte, the keys that end in it
-    std::array<bool, 256> isBeforeKey_{};  // the bytes right in front of a key in a Find text
-    std::size_t reach_ = 0;                // the most bytes in front of a key that the steps read
-    std::string held_;                     // the end of the last piece, which a key may change
-    std::string joined_;                   // held_ and the next piece
+    std::vector<unsigned char> searched_;            // the bytes whose keysEndingIn_ is not 0
+    std::array<bool, 256> isSearched_{};
+    std::size_t reach_ = 0;  // the most bytes in front of a key that the steps read
+    std::string held_;       // the end of the last piece, which a key may change
+    std::string joined_;     // held_ and the next piece
     std::string out_;
-    char* end_ = nullptr;     // the end of what out_ holds while Run writes it
     std::size_t growth_ = 0;  // the most that the steps of a key add
 };
 
@@ -317,14 +521,7 @@ private:
     // What the steps make of c, as UTF-8.
     static Replacement ReplacementOf(char16_t c, std::span<const TextStep> steps)
     {
-        Text text(1, c);
-        for (const TextStep& step : steps) {
-            if (step.swap)
-                SwapText(text, step.find, step.replaceWith);
-            else
-                ReplaceText(text, step.find, step.replaceWith);
-        }
-        const std::string bytes = TextToUtf8(text);
+        const std::string bytes = MappedCharacter(c, steps);
         if (bytes.size() > kMaxReplacement)
             throw std::length_error("a character's replacement is too long");
         Replacement replacement{{}, bytes.size(), true, false};
@@ -380,8 +577,8 @@ Utf8Steps::Utf8Steps(std::span<const TextStep> steps)
             while (end < steps.size() && !ReplacesOneCharacter(steps[end]))
                 ++end;
             if (end - begin > 1 && AreAnchored(steps.subspan(begin, end - begin))) {
-                stages_.push_back(
-                    std::make_unique<AnchoredReplacements>(steps.subspan(begin, end - begin)));
+                stages_.push_back(std::make_unique<AnchoredReplacements>(
+                    std::span<const TextStep>{}, steps.subspan(begin, end - begin)));
                 begin = end;
             } else {
                 stages_.push_back(std::make_unique<Replacement>(steps[begin++]));
@@ -391,7 +588,17 @@ Utf8Steps::Utf8Steps(std::span<const TextStep> steps)
         std::size_t end = begin;
         while (end < steps.size() && ReplacesOneCharacter(steps[end]))
             ++end;
-        stages_.push_back(std::make_unique<CharacterMap>(steps.subspan(begin, end - begin)));
+        std::size_t anchoredEnd = end;
+        while (anchoredEnd < steps.size() && !ReplacesOneCharacter(steps[anchoredEnd]))
+            ++anchoredEnd;
+        const std::span<const TextStep> map = steps.subspan(begin, end - begin);
+        const std::span<const TextStep> anchored = steps.subspan(end, anchoredEnd - end);
+        if (anchored.size() > 1 && AreAnchored(anchored) && MapsToKeys(map, anchored)) {
+            stages_.push_back(std::make_unique<AnchoredReplacements>(map, anchored));
+            begin = anchoredEnd;
+            continue;
+        }
+        stages_.push_back(std::make_unique<CharacterMap>(map));
         begin = end;
     }
 }

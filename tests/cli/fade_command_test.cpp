@@ -593,6 +593,25 @@ TEST(FadeCommand, FitWritesFewerLongerStepsOfColourUntilTheLineFits)
               "written without colours\n");
 }
 
+TEST(FadeCommand, TheCodesKeptForALineLengthWriteWhatTheCodeOfEachCharacterWrites)
+{
+    // Lines of one length with other characters, long enough for the writers that take many
+    // characters at once, with characters of several bytes and with those MiniMessage escapes.
+    // A --fit that every line meets writes each line character by character.
+    const std::string ascii = "The quick brown fox jumps over the lazy dog, 0123456789 times!";
+    std::string input = ascii + "\n" + std::string(ascii.rbegin(), ascii.rend()) + "\n";
+    input += "caf\xC3\xA9 \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 " + ascii + "\n";
+    input += "a\\b <tag> " + ascii + "\n" + ascii.substr(0, 17) + "\n";
+    for (const std::string_view format :
+         {"ansi", "ansi256", "bbcode", "irc", "irc16", "minimessage", "legacy-hex"}) {
+        const std::vector<std::string_view> args = {"--format", format, "--colors",
+                                                    "FF0000,00FF00,0000FF"};
+        std::vector<std::string_view> oneByOne = args;
+        oneByOne.insert(oneByOne.end(), {"--fit", "100000"});
+        EXPECT_EQ(Fade(args, input).out, Fade(oneByOne, input).out) << format;
+    }
+}
+
 TEST(FadeCommand, FitNeverWritesALineLongerThanItsLimit)
 {
     std::string input;

@@ -231,6 +231,29 @@ protected:
 
     ::HWND Control(int id) const { return ::GetDlgItem(window, id); }
 
+    // Every control of the fader window sits where the layout puts it, in the window's client area.
+    void ExpectPlacedAsLaidOut() const
+    {
+        std::vector<std::pair<int, TwipsRect>> places = {
+            {kCheck1Id, kCheck1},        {kLabel4Id, kWavyLabel},    {kPicture1Id, kPicture1},
+            {kText1Id, kText1},          {kCommand1Id, kSendButton}, {kCommand2Id, kShowHtmlButton},
+            {kCommand3Id, kAboutButton}, {kText2Id, kText2},
+        };
+        for (int i = 0; i < 3; ++i)
+            places.emplace_back(SwatchId(i), SwatchRect(i));
+        for (int i = 0; i < 9; ++i)
+            places.emplace_back(SliderId(i), SliderRect(i));
+        for (const auto& [id, place] : places) {
+            ::RECT rect{};
+            ::GetWindowRect(Control(id), &rect);
+            ::MapWindowPoints(nullptr, window, reinterpret_cast<::POINT*>(&rect), 2);
+            EXPECT_EQ(rect.left, Pixels(place.left, LOGPIXELSX)) << "control " << id;
+            EXPECT_EQ(rect.top, Pixels(place.top, LOGPIXELSY)) << "control " << id;
+            EXPECT_EQ(rect.right - rect.left, Pixels(place.width, LOGPIXELSX)) << "control " << id;
+            EXPECT_EQ(rect.bottom - rect.top, Pixels(place.height, LOGPIXELSY)) << "control " << id;
+        }
+    }
+
     // The fade of the line with the sliders' positions, as the room receives it.
     std::string FadeOfSliders(const std::string& line, bool wavy) const
     {
@@ -280,6 +303,7 @@ TEST_F(FaderProgram, AnnouncesSendsFadedLinesShowsItsColoursAndTheAboutWindowAnd
     EXPECT_EQ(first.cy, Pixels(kFaderWindow.height, LOGPIXELSY));
     EXPECT_TRUE(::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
     EXPECT_FALSE(::GetWindowLongA(window, GWL_STYLE) & (WS_MAXIMIZEBOX | WS_THICKFRAME));
+    ExpectPlacedAsLaidOut();
     ASSERT_TRUE(WaitFor([&] { return !TextOf(Control(kText2Id)).empty(); }));
     EXPECT_EQ(TextOf(Control(kText2Id)), FadeOfSliders("Type Here", false));
     KeepScreenshot(window, "1-started");

@@ -265,6 +265,22 @@ TEST_F(FrmFaDeRWidgetTest, SendAndEnterEachSendTheLineOnceEmptyText1AndKeepText2
     }
 }
 
+TEST_F(FrmFaDeRWidgetTest, EachControlSitsWhereTheLayoutPutsIt)
+{
+    std::vector<std::pair<QString, TwipsRect>> places = {
+        {"Check1", kCheck1},        {"Label4", kWavyLabel},    {"Picture1", kPicture1},
+        {"Text1", kText1},          {"Command1", kSendButton}, {"Command2", kShowHtmlButton},
+        {"Command3", kAboutButton}, {"Text2", kText2},
+    };
+    for (int i = 0; i < 3; ++i)
+        places.emplace_back(QString("Label%1").arg(i + 1), SwatchRect(i));
+    for (int i = 0; i < 9; ++i)
+        places.emplace_back(QString("VS%1").arg(i + 1), SliderRect(i));
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(Get<QWidget>(qPrintable(name)).geometry(), InPixels(place)) << qPrintable(name);
+    EXPECT_EQ(window.size(), InPixels(kFaderWindow).size());
+}
+
 TEST_F(FrmFaDeRWidgetTest, ShowHtmlWidensTheWindowOverText2AndStaysWide)
 {
     auto& Text2 = Get<QPlainTextEdit>("Text2");

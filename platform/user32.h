@@ -27,6 +27,13 @@ HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR window
 // Handled by the window before the call returns; gives the window's answer (0 for no window).
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// SendMessageA with a bound: the caller waits at most timeout milliseconds for the window's answer
+// (a window whose owner runs a modal loop from its handler answers when the dialog closes). Nonzero
+// with the answer in result when it came in time; 0 when the time ran out (the window still
+// handles the message). flags: SMTO_NORMAL or SMTO_ABORTIFHUNG (no wait on a hung owner).
+LRESULT SendMessageTimeoutA(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
+                            UINT timeout, DWORD_PTR* result);
+
 // Queued for the window's owner, handled on its turn; nonzero when queued.
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -98,6 +105,11 @@ DWORD GetWindowThreadProcessId(HWND window, DWORD* processId);
 //     previous = SetWindowLongPtrA(box, GWLP_WNDPROC, (LONG_PTR)BoxProc);
 // BoxProc answers WM_COMMAND with LOWORD (wParam) IDOK (and destroys the box), passing everything
 // else to CallWindowProcA (previous, ...).
+//
+// Modal dialogs: a program makes its dialog as any top-level window, then calls RunModalLoop, which
+// on the platform handles the calling thread's messages until the dialog is destroyed (a handler
+// that does so answers the message it handles only then). Here it returns at once, and the answer
+// to a send of the program that the calling process is handling waits until the dialog is gone.
 //
 // Popup menus: TrackPopupMenu shows the menu in a visible top-level "#32768" window of the calling
 // process and returns at once here (on the platform it returns when the menu closes). The window is
@@ -178,6 +190,9 @@ HMENU CreatePopupMenu();
 BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text);
 // Gives a top-level window its menu bar.
 BOOL SetMenu(HWND window, HMENU menu);
+// The modal loop of dialog (see above).
+void RunModalLoop(HWND dialog);
+
 // Shows menu as a popup menu for owner (see above); reserved 0, rect null.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                     const RECT* rect);

@@ -82,6 +82,13 @@ OperationDeadline::OperationDeadline(double ownBoundSeconds) : OperationDeadline
 
 OperationDeadline::~OperationDeadline() { Running() = outer_; }
 
+std::optional<double> OperationSecondsLeft()
+{
+    if (!Running())
+        return std::nullopt;
+    return std::max(Left(*Running(), Now()), 0.0);
+}
+
 bool OperationTimeIsUp() { return Running() && Left(*Running(), Now()) <= 0; }
 
 }  // namespace velkor

@@ -53,6 +53,10 @@ private:
     std::optional<OperationSpan> outer_;
 };
 
+// The seconds left of the running operation's time (0 once it is up); none outside an operation
+// and for an operation without bound.
+std::optional<double> OperationSecondsLeft();
+
 // Whether the running operation's time is up; false outside an operation and for an operation
 // without bound.
 bool OperationTimeIsUp();

@@ -38,6 +38,18 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return windows ? windows->SendMessageA(window, message, wParam, lParam) : 0;
 }
 
+LRESULT SendMessageTimeoutA(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT,
+                            UINT timeout, DWORD_PTR* result)
+{
+    auto* windows = sim::Installed();
+    LRESULT answer = 0;
+    const bool answered = !windows || windows->SendMessageTimeoutA(window, message, wParam, lParam,
+                                                                   timeout / 1000.0, &answer);
+    if (result)
+        *result = static_cast<DWORD_PTR>(answer);
+    return answered ? 1 : 0;
+}
+
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* windows = sim::Installed();
@@ -316,6 +328,12 @@ BOOL SetMenu(HWND window, HMENU menu)
 {
     auto* windows = Enter();
     return windows && windows->SetMenu(window, menu) ? 1 : 0;
+}
+
+void RunModalLoop(HWND dialog)
+{
+    if (auto* windows = sim::Installed())
+        windows->HoldAnswerUntilGone(dialog);
 }
 
 BOOL TrackPopupMenu(HMENU menu, UINT, int, int, int, HWND owner, const RECT*)

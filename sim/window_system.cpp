@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/win_constants.h"
@@ -473,12 +474,52 @@ void WindowSystem::EventPass()
 
 LRESULT WindowSystem::SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Window* w = tree_.Find(window);
-    if (w && processes_.CallerIsProgram())
-        record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Sent);
-    const LRESULT answer = w ? Send(window, message, wParam, lParam) : 0;
-    ProgramCall();  // the sent message comes before what the client had queued
+    LRESULT answer = 0;
+    SendMessageTimeoutA(window, message, wParam, lParam, kLongestSendSeconds, &answer);
     return answer;
+}
+
+bool WindowSystem::SendMessageTimeoutA(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       double timeoutSeconds, LRESULT* answer)
+{
+    *answer = 0;
+    const Window* w = tree_.Find(window);
+    if (!w) {
+        ProgramCall();
+        return true;
+    }
+    const bool fromProgram = processes_.CallerIsProgram();
+    if (fromProgram)
+        record_.Note(window, w->className, w->caption, message, wParam, lParam, Delivery::Sent);
+    const bool outerHandling =
+        std::exchange(handlingProgramSend_, handlingProgramSend_ || fromProgram);
+    const LRESULT handled = Send(window, message, wParam, lParam);
+    handlingProgramSend_ = outerHandling;
+    const HWND dialog = fromProgram ? std::exchange(holdingDialog_, nullptr) : nullptr;
+    ProgramCall();  // the sent message comes before what the client had queued
+    if (dialog && !WaitUntilGone(dialog, timeoutSeconds))
+        return false;
+    *answer = handled;
+    return true;
+}
+
+void WindowSystem::HoldAnswerUntilGone(HWND dialog)
+{
+    if (handlingProgramSend_ && !holdingDialog_)
+        holdingDialog_ = dialog;
+}
+
+bool WindowSystem::WaitUntilGone(HWND dialog, double timeoutSeconds)
+{
+    Clock& clock = CurrentClock();
+    const double start = clock.SecondsSinceMidnight();
+    while (IsWindow(dialog)) {
+        if (ElapsedSeconds(start, clock.SecondsSinceMidnight()) >= timeoutSeconds)
+            return false;
+        clock.Spend(kEventPassSeconds);
+        RunClientTurn();
+    }
+    return true;
 }
 
 BOOL WindowSystem::PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -152,6 +152,19 @@ public:
     // delivered. A message whose lParam carries a text or a buffer cannot be posted (its memory
     // would be gone by the time it is handled).
     LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // SendMessageA with a bound on the wait for the answer: when the window's procedure opened a
+    // modal dialog (HoldAnswerUntilGone), the answer comes when the dialog is gone, and the
+    // program waits for it, letting the other processes take their turns, at most timeoutSeconds
+    // on the clock. False when the time ran out; answer is then 0.
+    bool SendMessageTimeoutA(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                             double timeoutSeconds, LRESULT* answer);
+    // What the program's plain send waits at most for an answer held back: as good as for ever on
+    // the clock, yet a test that meets a dialog nobody closes ends instead of hanging.
+    static constexpr double kLongestSendSeconds = 600;
+    // The modal loop of the calling process (RunModalLoop): the answer to the program's send
+    // being handled, if any, waits until dialog is gone. Without such a send nothing waits: the
+    // process goes on taking its turns, which is what its modal loop would do.
+    void HoldAnswerUntilGone(HWND dialog);
     BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     const std::vector<MessageRecord>& Record() const { return record_.Records(); }
     void ClearRecord() { record_.Clear(); }
@@ -202,6 +215,7 @@ private:
                 DWORD style, const Placement& placement, HWND parent, HMENU menu, DWORD process,
                 LPVOID param);
     void Remove(HWND window);  // from the tree, with its timers
+    bool WaitUntilGone(HWND dialog, double timeoutSeconds);
 
     void RegisterSystemClasses();
 
@@ -215,6 +229,8 @@ private:
     MessageLog record_;
     LONG_PTR nextProcValue_ = 0x7FFE0000;
     double eventPassSeconds_ = kEventPassSeconds;
+    bool handlingProgramSend_ = false;
+    HWND holdingDialog_ = nullptr;  // the dialog the answer to that send waits for
 };
 
 }  // namespace velkor::sim

@@ -5,7 +5,9 @@
 // (six check boxes kept in the world, and an icon that closes it), one at a time. "Parental
 // Controls": an icon whose click opens the answer, a top-level "_AOL_Modal" whose static says
 // whether parental controls can be set (the world's answer text). A slow client opens each modal
-// once however often its icon is clicked before it shows.
+// once however often its icon is clicked before it shows. In a world of modal dialogs the click
+// opens the modal (or the profile's message box) at once and runs its modal loop, so that the click
+// is answered only when the box has closed.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,16 +29,21 @@ constexpr char kMailPreferences[] = "Mail Preferences";
 constexpr char kParentalControlsAnswer[] = "Parental Controls answer";
 constexpr char kNoProfile[] = "That member has not created a profile.";
 
-void ShowProfile(StandIn& standIn, HWND nameBox)
+bool OpensModalDialogs(StandIn& standIn)
+{
+    return standIn.GetWorld().Misbehaviours().opensModalDialogs;
+}
+
+// The profile, or the message box saying there is none (returned; 0 for a profile).
+HWND ShowProfile(StandIn& standIn, HWND nameBox)
 {
     const auto* box = standIn.StateOf<TextBox>(nameBox);
     const Member* member = box ? standIn.GetWorld().FindMember(box->Text()) : nullptr;
-    if (!member || !member->profile) {
-        ShowMessageBox(standIn, kNoProfile);
-        return;
-    }
+    if (!member || !member->profile)
+        return ShowMessageBox(standIn, kNoProfile);
     const HWND window = standIn.OpenMdiChild("Member Profile");
     standIn.Make("_AOL_View", *member->profile, window, std::make_unique<TextBox>(standIn));
+    return nullptr;
 }
 
 void OpenMailPreferences(StandIn& standIn)
@@ -76,6 +83,11 @@ std::function<void()> OpensOneAtATime(StandIn& standIn, std::string modal, void 
     return [&standIn, modal = std::move(modal), open, asked] {
         if (standIn.OpenedOnce(modal) || *asked)
             return;
+        if (OpensModalDialogs(standIn)) {
+            open(standIn);
+            RunModalLoop(standIn.OpenedOnce(modal));
+            return;
+        }
         *asked = true;
         standIn.Answer([&standIn, open, asked] {
             *asked = false;
@@ -91,6 +103,11 @@ void OpenProfileRequest(StandIn& standIn)
     const HWND window = standIn.OpenMdiChild("Get a Member's Profile");
     const HWND name = standIn.Make("_AOL_Edit", "", window, std::make_unique<TextBox>(standIn));
     standIn.Make("_AOL_Icon", "OK", window, std::make_unique<Icon>(standIn, [&standIn, name] {
+                     if (OpensModalDialogs(standIn)) {
+                         if (const HWND box = ShowProfile(standIn, name))
+                             RunModalLoop(box);
+                         return;
+                     }
                      standIn.Answer([&standIn, name] { ShowProfile(standIn, name); });
                  }));
 }

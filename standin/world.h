@@ -75,6 +75,7 @@ public:
     World& RefusingToBeOpened();
     World& FillingBoxesLate(double seconds);
     World& BuildingWindowsControlByControl();
+    World& OpeningModalDialogs();
 
     // --- What the world holds.
 

@@ -257,4 +257,10 @@ World& World::BuildingWindowsControlByControl()
     return *this;
 }
 
+World& World::OpeningModalDialogs()
+{
+    misbehaviour_.opensModalDialogs = true;
+    return *this;
+}
+
 }  // namespace velkor::standin

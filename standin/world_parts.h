@@ -154,6 +154,9 @@ struct Misbehaviour {
     bool refusesOpening = false;               // no other process may open the client's process
     double fillsBoxesLate = 0;  // seconds a message box shows a placeholder before its text
     bool buildsWindowsControlByControl = false;  // a window opened gets its controls one by one
+    // The profile, preferences and parental-controls boxes are modal dialogs, opened at once by
+    // the click that asks for them, which is answered only when the box closes.
+    bool opensModalDialogs = false;
 };
 
 }  // namespace velkor::standin

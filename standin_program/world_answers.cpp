@@ -1,6 +1,7 @@
 #include "standin_program/world_answers.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/user32.h"
 #include "platform/win_constants.h"
@@ -68,6 +69,8 @@ std::vector<std::string> AnswerQuestion(StandIn& standIn, const std::vector<std:
         return InstantMessagesSentLines(world);
     if (verb == "is-ignored")
         return {Flag(world.IsIgnored(argument(1)))};
+    if (verb == "mail-preference")
+        return {Flag(world.MailPreference(std::atoi(argument(1).c_str())))};
     if (verb == "member-says") {
         world.MemberSays(argument(1), argument(2));
         standIn.Refresh();

@@ -88,18 +88,42 @@ constexpr NamedMaker kWorlds[] = {
      }},
     // A member who is not online.
     {"member-away", [] { return TownSquare().WithMember("Away", MemberIs::Offline); }},
+    // A member with a profile and one without; mail preferences; parental controls offered.
+    {"member-settings",
+     [] {
+         return TownSquare()
+             .WithMember("Guest1", MemberIs::Online, "Likes chat\r\nand tea")
+             .WithMember("Guest2", MemberIs::Online)
+             .WithMailPreferences({true, false, true, true, true, true})
+             .WithParentalControls(true);
+     }},
+};
+
+// What a suffix of a world's name does to the world.
+struct Option {
+    std::string_view suffix;
+    World& (World::*apply)();
+};
+constexpr Option kOptions[] = {
+    {kHalfBuilt, &World::BuildingWindowsControlByControl},
+    {kModal, &World::OpeningModalDialogs},
 };
 
 }  // namespace
 
 std::optional<World> NamedWorld(std::string_view name)
 {
-    const bool halfBuilt = name.ends_with(kHalfBuilt);
-    if (halfBuilt)
-        name.remove_suffix(kHalfBuilt.size());
+    const Option* option = nullptr;
+    for (const Option& candidate : kOptions)
+        if (name.ends_with(candidate.suffix))
+            option = &candidate;
+    if (option)
+        name.remove_suffix(option->suffix.size());
     for (const NamedMaker& world : kWorlds)
-        if (world.name == name)
-            return halfBuilt ? world.make().BuildingWindowsControlByControl() : world.make();
+        if (world.name == name) {
+            World made = world.make();
+            return option ? (made.*option->apply)() : made;
+        }
     return std::nullopt;
 }
 

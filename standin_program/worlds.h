@@ -13,8 +13,12 @@ namespace velkor::standin {
 
 // A named world whose client builds the windows it opens control by control: NAME/half-built.
 constexpr std::string_view kHalfBuilt = "/half-built";
+// A named world whose profile, preferences and parental-controls boxes are modal dialogs:
+// NAME/modal.
+constexpr std::string_view kModal = "/modal";
 
-// The world of that name (with or without kHalfBuilt after it), or std::nullopt for a name of
+// The world of that name (with kHalfBuilt or kModal after it, or neither), or std::nullopt for a
+// name of
 // none.
 std::optional<World> NamedWorld(std::string_view name);
 // Every name NamedWorld knows, in order.

@@ -228,6 +228,25 @@ BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR item, LPCSTR text)
 
 BOOL SetMenu(HWND window, HMENU menu) { return ::SetMenu(Real(window), Real(menu)); }
 
+void RunModalLoop(HWND dialog)
+{
+    // A thread timer wakes the loop now and then, so that it sees the dialog gone at once.
+    constexpr ::UINT kWakeMilliseconds = 20;
+    const ::UINT_PTR wake = ::SetTimer(nullptr, 0, kWakeMilliseconds, nullptr);
+    ::MSG message;
+    while (::IsWindow(Real(dialog))) {
+        const ::BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0)
+                ::PostQuitMessage(static_cast<int>(message.wParam));  // for the outer loop
+            break;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    ::KillTimer(nullptr, wake);
+}
+
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
                     const RECT* rect)
 {

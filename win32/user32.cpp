@@ -78,6 +78,18 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return ::SendMessageA(Real(window), message, wParam, lParam);
 }
 
+LRESULT SendMessageTimeoutA(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags,
+                            UINT timeout, DWORD_PTR* result)
+{
+    ::DWORD_PTR answer = 0;
+    const ::LRESULT answered = window ? ::SendMessageTimeoutA(Real(window), message, wParam, lParam,
+                                                              flags, timeout, &answer)
+                                      : 1;
+    if (result)
+        *result = answer;
+    return answered;
+}
+
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // A handle of 0 would post to the calling thread's own queue: a missing window gets nothing.

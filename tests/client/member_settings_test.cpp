@@ -182,6 +182,26 @@ TEST(SetMailPreferences, ChangesNothingWhenAWindowNeverComes)
     }
 }
 
+// The client answers a click that opens a modal box only once the box has closed, which only the
+// operation itself does: each operation still gets its answer, well within its wait limit.
+TEST(MemberSettings, ModalBoxesThatAnswerTheirClickOnlyOnceClosedEndWithinTheLimit)
+{
+    RunAtEveryLatency(
+        [](ClientHarness& harness) {
+            const Names before = harness.World().OpenWindows();
+            const double start = harness.TestClock().Now();
+            EXPECT_EQ(GetMemberProfile(u"Guest1"), u"Likes chat\r\nand tea");
+            EXPECT_EQ(GetMemberProfile(u"Guest2"), kNoProfile);
+            SetMailPreferences();
+            EXPECT_TRUE(CanSetParentalControls());
+            EXPECT_LT(harness.TestClock().Now() - start, kTestWaitLimitSeconds);
+            EXPECT_EQ(MailPreferences(harness), (Boxes{false, true, false, false, false, false}));
+            ExpectWindowsBackTo(harness, before);
+            return harness.WindowTree();
+        },
+        WithProfiles().WithParentalControls(true).OpeningModalDialogs());
+}
+
 TEST(CanSetParentalControls, IsTrueForExactlyTheOfferOnceLineBreaksAreTakenOut)
 {
     const struct {

@@ -54,6 +54,11 @@ public:
     {
         return process_.Ask({"instant-messages-sent"});
     }
+    bool MailPreference(int box) override
+    {
+        return process_.Ask({"mail-preference", std::to_string(box)}) ==
+               std::vector<std::string>{"1"};
+    }
     void MemberSays(const std::string& member, const std::string& text) override
     {
         process_.Ask({"member-says", member, text});

@@ -30,6 +30,8 @@ public:
     virtual bool IsIgnored(const std::string& screenName) = 0;
     // The instant messages sent: the addressee, ":", a tab, the text.
     virtual std::vector<std::string> InstantMessagesSent() = 0;
+    // Whether the mail preference's box (1 to 6) is checked in the client's world.
+    virtual bool MailPreference(int box) = 0;
     // A member says a line in the user's room; the client shows it at once.
     virtual void MemberSays(const std::string& member, const std::string& text) = 0;
 };
@@ -38,19 +40,21 @@ struct Scenario {
     const char* name;
     const char* world;  // a world of standin::NamedWorld
     void (*run)(ClientUnderTest& client);
+    bool meetsModals = false;  // runs on the world's modal form too
 };
 
 std::span<const Scenario> Scenarios();
 
-// A scenario on a world: its own as named, or the same world with its windows half-built
-// (standin::kHalfBuilt; the run's name then ends in "_HalfBuilt").
+// A scenario on a world: its own as named, the same world with its windows half-built
+// (standin::kHalfBuilt; the run's name then ends in "_HalfBuilt"), and for a scenario that meets
+// modals the world with modal dialogs (standin::kModal; "_Modal").
 struct ScenarioRun {
     const Scenario* scenario;
     std::string world;
     std::string name;
 };
 
-// Every scenario on both.
+// Every scenario on each of its worlds.
 std::vector<ScenarioRun> ScenarioRuns();
 
 // A scenario and a run by name in test output.

@@ -31,6 +31,7 @@ public:
     {
         return standin::InstantMessagesSentLines(harness_.World());
     }
+    bool MailPreference(int box) override { return harness_.World().MailPreference(box); }
     void MemberSays(const std::string& member, const std::string& text) override
     {
         harness_.FromOutside([&](standin::World& world) { world.MemberSays(member, text); });

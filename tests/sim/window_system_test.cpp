@@ -379,7 +379,14 @@ struct Program {
     std::vector<std::string> events;
     int timerTicks = 0;
     bool refuseClose = true;
+    HWND modal = nullptr;
 };
+
+// A click on the frame opens a modal dialog and runs its loop; with wParam kClosesItself the
+// dialog closes on a timer of the frame 100 ms later, else it stays until closed from outside.
+constexpr WPARAM kClosesItself = 1;
+constexpr UINT_PTR kCloseModalTimer = 9;
+constexpr LRESULT kModalAnswer = 7;
 
 Program* StateOf(HWND window)
 {
@@ -399,8 +406,20 @@ LRESULT FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         program->commands.push_back(static_cast<UINT>(wParam));
         return 0;
     case WM_TIMER:
+        if (wParam == kCloseModalTimer) {
+            KillTimer(window, kCloseModalTimer);
+            DestroyWindow(program->modal);
+            return 0;
+        }
         ++program->timerTicks;
         return 0;
+    case WM_LBUTTONUP:
+        program->modal = CreateWindowExA(0, "#32770", "Modal", WS_POPUP | WS_VISIBLE, 0, 0, 200,
+                                         100, window, nullptr, nullptr, nullptr);
+        if (wParam == kClosesItself)
+            SetTimer(window, kCloseModalTimer, 100, nullptr);
+        RunModalLoop(program->modal);
+        return kModalAnswer;
     case WM_CLOSE:  // asks first: the first close only opens a question
         if (program->refuseClose) {
             program->refuseClose = false;
@@ -572,6 +591,43 @@ TEST(WindowSystem, RunsAProgramsTimersMenusAndMessageBoxes)
     EXPECT_TRUE(WaitUntil([&] { return !program.commands.empty(); }));
     EXPECT_EQ(program.commands, (std::vector<UINT>{31}));
     EXPECT_FALSE(IsWindow(popup));
+}
+
+TEST(WindowSystem, AnswersASendThatRunsAModalLoopWhenItsDialogIsGone)
+{
+    ClientHarness harness(std::nullopt);
+    sim::WindowSystem& windows = harness.Windows();
+    Program program;
+    windows.StartProcess([&] { StartProgram(program); });
+    Clock& clock = harness.TestClock();
+    const auto modalOpen = [] { return FindWindowA("#32770", "Modal") != nullptr; };
+
+    // A bounded send ends at its bound on the clock, the dialog still open.
+    double start = clock.SecondsSinceMidnight();
+    DWORD_PTR answer = 1;
+    EXPECT_EQ(
+        SendMessageTimeoutA(program.frame, WM_LBUTTONUP, 0, 0, SMTO_ABORTIFHUNG, 250, &answer), 0);
+    EXPECT_NEAR(clock.SecondsSinceMidnight() - start, 0.25, 0.01);
+    EXPECT_EQ(answer, 0u);
+    EXPECT_TRUE(modalOpen());
+    PostMessageA(program.modal, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !modalOpen(); }));
+
+    // A dialog that closes on its own: both kinds of send get the answer then.
+    start = clock.SecondsSinceMidnight();
+    EXPECT_EQ(SendMessageTimeoutA(program.frame, WM_LBUTTONUP, kClosesItself, 0, SMTO_NORMAL, 1000,
+                                  &answer),
+              1);
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(kModalAnswer));
+    EXPECT_EQ(SendMessageA(program.frame, WM_LBUTTONUP, kClosesItself, 0), kModalAnswer);
+    EXPECT_NEAR(clock.SecondsSinceMidnight() - start, 0.2, 0.01);
+    EXPECT_FALSE(modalOpen());
+
+    // Each is recorded as the message it is, sent.
+    int sent = 0;
+    for (const sim::MessageRecord& record : windows.Record())
+        sent += record.message == WM_LBUTTONUP && record.delivery == Delivery::Sent;
+    EXPECT_EQ(sent, 3);
 }
 
 TEST(WindowSystem, CanHoldAHiddenMenuWindowBeforeAnyMenuOpens)

@@ -2,7 +2,7 @@
 
 #include "base/processor.h"
 
-#if defined(__x86_64__)
+#if defined(VELKOR_AVX2_VARIANTS)
 #include <immintrin.h>
 #endif
 
@@ -48,7 +48,7 @@ Char* PutTaggedOneByOne(Char* out, const TaggedUnits<Char>& tagged,
     return out;
 }
 
-#if defined(__x86_64__)
+#if defined(VELKOR_AVX2_VARIANTS)
 
 // Every 16-bit word of bytes holds one component twice: its high digit goes to the first byte and
 // its low digit to the second. Words 3 and 7 of a lane become the closing character and a 0.
@@ -291,7 +291,7 @@ template <typename Char>
 const Variants<Char>& Chosen()
 {
     static const Variants<Char> kChosen =
-#if defined(__x86_64__)
+#if defined(VELKOR_AVX2_VARIANTS)
         HasAvx2() ? Variants<Char>{PackWithAvx2<Char>, PutTaggedWithAvx2<Char>} :
 #endif
                   Variants<Char>{PackOneByOne<Char>, PutTaggedOneByOne<Char>};

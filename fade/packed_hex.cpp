@@ -1,5 +1,7 @@
 #include "fade/packed_hex.h"
 
+#include <algorithm>
+
 #include "base/processor.h"
 
 #if defined(VELKOR_AVX2_VARIANTS)
@@ -158,17 +160,24 @@ VELKOR_AVX2_INLINE void EightPacked(const __m256i (&pairs)[2], __m256i units, __
     }
 }
 
-VELKOR_AVX2_INLINE void EightPacked(const __m256i (&pairs)[2], __m256i units, __m128i (&packed)[8],
-                                    char16_t)
+// The packed digits of numbers 2 * half and 2 * half + 1 (of eight, half < 4) as 16-bit
+// characters, one in each lane, with the units of their characters in the last place.
+VELKOR_AVX2_INLINE __m256i TwoWide(const __m256i (&pairs)[2], __m256i units, int half)
 {
     static constexpr std::array<std::int8_t, 32> kPlaces[] = {
         LastPlaces<char16_t>({0, 1}), LastPlaces<char16_t>({2, 3}), LastPlaces<char16_t>({4, 5}),
         LastPlaces<char16_t>({6, 7})};
-    const __m128i twos[] = {_mm256_castsi256_si128(pairs[0]), _mm256_castsi256_si128(pairs[1]),
-                            _mm256_extracti128_si256(pairs[0], 1),
-                            _mm256_extracti128_si256(pairs[1], 1)};
+    const __m256i& pair = pairs[half % 2];
+    const __m128i two =
+        half < 2 ? _mm256_castsi256_si128(pair) : _mm256_extracti128_si256(pair, 1);
+    return WithUnits(_mm256_cvtepu8_epi16(two), units, kPlaces[half]);
+}
+
+VELKOR_AVX2_INLINE void EightPacked(const __m256i (&pairs)[2], __m256i units, __m128i (&packed)[8],
+                                    char16_t)
+{
     for (int k = 0; k < 4; ++k) {
-        const __m256i wide = WithUnits(_mm256_cvtepu8_epi16(twos[k]), units, kPlaces[k]);
+        const __m256i wide = TwoWide(pairs, units, k);
         packed[2 * k] = _mm256_castsi256_si128(wide);
         packed[2 * k + 1] = _mm256_extracti128_si256(wide, 1);
     }
@@ -255,6 +264,35 @@ VELKOR_AVX2_INLINE Char* PutTaggedEight(Char* out, __m256i tag, std::size_t tagS
     return out;
 }
 
+VELKOR_AVX2_INLINE char16_t* PutTaggedElement(char16_t* out, __m256i tag, std::size_t tagSize,
+                                              __m128i packed)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), tag);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + tagSize), packed);
+    return out + tagSize + 8;
+}
+
+// PutTaggedEight of 16-bit characters straight from the digits of the numbers from `at` on, two
+// elements from each vector: a 32-bit build has too few vector registers to hold the eight
+// elements apart, and would pass them through the stack.
+VELKOR_AVX2_INLINE char16_t* PutTaggedEightWide(char16_t* out, __m256i tag, std::size_t tagSize,
+                                                std::span<const FadeColorNumber> numbers,
+                                                std::size_t at, __m256i close,
+                                                const char16_t* units)
+{
+    __m256i pairs[2];
+    PackEight(LoadEight(numbers, at), close, pairs);
+    const __m256i eightUnits = LoadEightUnits(units, at, numbers.size());
+    const std::size_t count = std::min<std::size_t>(8, numbers.size() - at);
+    for (std::size_t k = 0; k < count; k += 2) {
+        const __m256i wide = TwoWide(pairs, eightUnits, static_cast<int>(k / 2));
+        out = PutTaggedElement(out, tag, tagSize, _mm256_castsi256_si128(wide));
+        if (k + 1 < count)
+            out = PutTaggedElement(out, tag, tagSize, _mm256_extracti128_si256(wide, 1));
+    }
+    return out;
+}
+
 // The tag and its size are held apart from `tagged`, which every store of the output might
 // change as far as the compiler knows.
 template <typename Char>
@@ -268,6 +306,10 @@ template <typename Char>
     const __m256i close = Closing(tagged.close);
     const Char* units = tagged.units;
     for (std::size_t at = 0; at < numbers.size(); at += 8) {
+        if constexpr (sizeof(Char) == 2) {
+            out = PutTaggedEightWide(out, tag, tagSize, numbers, at, close, units);
+            continue;
+        }
         __m128i eight[8];
         PackEightAt(numbers, at, close, units, eight);
         // A whole eight apart, so that its loop is unrolled and keeps the digits in registers.

@@ -168,8 +168,7 @@ VELKOR_AVX2_INLINE __m256i TwoWide(const __m256i (&pairs)[2], __m256i units, int
         LastPlaces<char16_t>({0, 1}), LastPlaces<char16_t>({2, 3}), LastPlaces<char16_t>({4, 5}),
         LastPlaces<char16_t>({6, 7})};
     const __m256i& pair = pairs[half % 2];
-    const __m128i two =
-        half < 2 ? _mm256_castsi256_si128(pair) : _mm256_extracti128_si256(pair, 1);
+    const __m128i two = half < 2 ? _mm256_castsi256_si128(pair) : _mm256_extracti128_si256(pair, 1);
     return WithUnits(_mm256_cvtepu8_epi16(two), units, kPlaces[half]);
 }
 
@@ -272,9 +271,12 @@ VELKOR_AVX2_INLINE char16_t* PutTaggedElement(char16_t* out, __m256i tag, std::s
     return out + tagSize + 8;
 }
 
-// PutTaggedEight of 16-bit characters straight from the digits of the numbers from `at` on, two
-// elements from each vector: a 32-bit build has too few vector registers to hold the eight
-// elements apart, and would pass them through the stack.
+// A 32-bit build has eight vector registers, too few to hold eight elements of 16-bit characters
+// apart: it would pass them through the stack.
+constexpr bool kFewVectorRegisters = sizeof(void*) == 4;
+
+// There, the elements of 16-bit characters of the eight numbers from `at` on (those there are),
+// two from each vector of their digits, are stored straight from it.
 VELKOR_AVX2_INLINE char16_t* PutTaggedEightWide(char16_t* out, __m256i tag, std::size_t tagSize,
                                                 std::span<const FadeColorNumber> numbers,
                                                 std::size_t at, __m256i close,
@@ -306,16 +308,16 @@ template <typename Char>
     const __m256i close = Closing(tagged.close);
     const Char* units = tagged.units;
     for (std::size_t at = 0; at < numbers.size(); at += 8) {
-        if constexpr (sizeof(Char) == 2) {
+        if constexpr (sizeof(Char) == 2 && kFewVectorRegisters) {
             out = PutTaggedEightWide(out, tag, tagSize, numbers, at, close, units);
-            continue;
+        } else {
+            __m128i eight[8];
+            PackEightAt(numbers, at, close, units, eight);
+            // A whole eight apart, so that its loop is unrolled and keeps the digits in registers.
+            out = numbers.size() - at >= 8
+                      ? PutTaggedEight(out, tag, tagSize, eight, 8)
+                      : PutTaggedEight(out, tag, tagSize, eight, numbers.size() - at);
         }
-        __m128i eight[8];
-        PackEightAt(numbers, at, close, units, eight);
-        // A whole eight apart, so that its loop is unrolled and keeps the digits in registers.
-        out = numbers.size() - at >= 8
-                  ? PutTaggedEight(out, tag, tagSize, eight, 8)
-                  : PutTaggedEight(out, tag, tagSize, eight, numbers.size() - at);
     }
     return out;
 }

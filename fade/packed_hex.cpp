@@ -263,8 +263,9 @@ VELKOR_AVX2_INLINE Char* PutTaggedEight(Char* out, __m256i tag, std::size_t tagS
     return out;
 }
 
-VELKOR_AVX2_INLINE char16_t* PutTaggedElement(char16_t* out, __m256i tag, std::size_t tagSize,
-                                              __m128i packed)
+template <typename Char>
+VELKOR_AVX2_INLINE Char* PutTaggedElement(Char* out, __m256i tag, std::size_t tagSize,
+                                          __m128i packed)
 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), tag);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + tagSize), packed);
@@ -276,11 +277,11 @@ VELKOR_AVX2_INLINE char16_t* PutTaggedElement(char16_t* out, __m256i tag, std::s
 constexpr bool kFewVectorRegisters = sizeof(void*) == 4;
 
 // There, the elements of 16-bit characters of the eight numbers from `at` on (those there are),
-// two from each vector of their digits, are stored straight from it.
-VELKOR_AVX2_INLINE char16_t* PutTaggedEightWide(char16_t* out, __m256i tag, std::size_t tagSize,
-                                                std::span<const FadeColorNumber> numbers,
-                                                std::size_t at, __m256i close,
-                                                const char16_t* units)
+// two from each vector of their digits, are stored straight from it (Char is char16_t).
+template <typename Char>
+VELKOR_AVX2_INLINE Char* PutTaggedEightWide(Char* out, __m256i tag, std::size_t tagSize,
+                                            std::span<const FadeColorNumber> numbers,
+                                            std::size_t at, __m256i close, const Char* units)
 {
     __m256i pairs[2];
     PackEight(LoadEight(numbers, at), close, pairs);

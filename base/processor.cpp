@@ -8,7 +8,7 @@ bool HasAvx2()
 {
     if (std::getenv("VELKOR_NO_AVX2") != nullptr)
         return false;
-#if defined(__x86_64__)
+#if defined(VELKOR_AVX2_VARIANTS)
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 #else

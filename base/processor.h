@@ -4,13 +4,16 @@
 
 namespace velkor {
 
-// Whether the processor runs AVX2 code: false on any processor but x86-64, and where the
-// environment has VELKOR_NO_AVX2, so that the tests run the portable variants too.
+// Whether the processor runs AVX2 code: false on any processor but an x86 one (32- or 64-bit), and
+// where the environment has VELKOR_NO_AVX2, so that the tests run the portable variants too.
 bool HasAvx2();
 
 }  // namespace velkor
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
+// Where the loops have AVX2 variants: on x86-64, and on 32-bit x86, whose baseline (SSE2) lacks
+// the byte shuffles they are built on.
+#define VELKOR_AVX2_VARIANTS 1
 // The helpers of an AVX2 variant, compiled for AVX2 and inlined into the loops that use them so
 // that their vectors stay in registers.
 #define VELKOR_AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline

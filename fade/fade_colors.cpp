@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "base/do_events.h"
+#include "base/processor.h"
 
 namespace velkor {
 namespace {
@@ -67,11 +68,15 @@ struct ComponentRamp {
 
 // Where the loader can choose among variants of a function (x86-64 Linux), the colour loop has one
 // for processors with AVX2, which runs twice as many characters at once. Clang 14 cannot make
-// variants of a template, so its build has the one default loop.
+// variants of a template, so its build has the one default loop. Windows has no such loader: there
+// the program chooses the AVX2 loop itself, once.
 #if defined(__x86_64__) && defined(__linux__) && !defined(__clang__)
 #define VELKOR_COLOR_LOOP_VARIANTS [[gnu::target_clones("avx2", "default")]]
 #else
 #define VELKOR_COLOR_LOOP_VARIANTS
+#endif
+#if defined(_WIN32) && defined(VELKOR_AVX2_VARIANTS) && !defined(__clang__)
+#define VELKOR_COLOR_LOOP_CHOSEN 1
 #endif
 
 template <typename Real>
@@ -83,12 +88,32 @@ struct PieceRamps {
     template <typename Index>
     VELKOR_COLOR_LOOP_VARIANTS void Fill(Index first, int count, FadeColorNumber* numbers) const
     {
+#if defined(VELKOR_COLOR_LOOP_CHOSEN)
+        static const bool kAvx2 = HasAvx2();
+        if (kAvx2)
+            return FillWithAvx2(first, count, numbers);
+#endif
+        FillLoop(first, count, numbers);
+    }
+
+    template <typename Index>
+    [[gnu::always_inline]] void FillLoop(Index first, int count, FadeColorNumber* numbers) const
+    {
         for (int k = 0; k < count; ++k) {
             const Index i = first + static_cast<Index>(k);
             numbers[k] =
                 static_cast<FadeColorNumber>((red.At(i) << 16) + (green.At(i) << 8) + blue.At(i));
         }
     }
+
+#if defined(VELKOR_COLOR_LOOP_CHOSEN)
+    template <typename Index>
+    [[gnu::target("avx2")]] void FillWithAvx2(Index first, int count,
+                                              FadeColorNumber* numbers) const
+    {
+        FillLoop(first, count, numbers);
+    }
+#endif
 };
 
 // The most numbers a loop of Fill works out at once, which kFadeRunLength is a multiple of.

@@ -1,8 +1,10 @@
 #include "fade/packed_hex.h"
 
+#include <algorithm>
+
 #include "base/processor.h"
 
-#if defined(__x86_64__)
+#if defined(VELKOR_AVX2_VARIANTS)
 #include <immintrin.h>
 #endif
 
@@ -48,7 +50,7 @@ Char* PutTaggedOneByOne(Char* out, const TaggedUnits<Char>& tagged,
     return out;
 }
 
-#if defined(__x86_64__)
+#if defined(VELKOR_AVX2_VARIANTS)
 
 // Every 16-bit word of bytes holds one component twice: its high digit goes to the first byte and
 // its low digit to the second. Words 3 and 7 of a lane become the closing character and a 0.
@@ -158,17 +160,23 @@ VELKOR_AVX2_INLINE void EightPacked(const __m256i (&pairs)[2], __m256i units, __
     }
 }
 
-VELKOR_AVX2_INLINE void EightPacked(const __m256i (&pairs)[2], __m256i units, __m128i (&packed)[8],
-                                    char16_t)
+// The packed digits of numbers 2 * half and 2 * half + 1 (of eight, half < 4) as 16-bit
+// characters, one in each lane, with the units of their characters in the last place.
+VELKOR_AVX2_INLINE __m256i TwoWide(const __m256i (&pairs)[2], __m256i units, int half)
 {
     static constexpr std::array<std::int8_t, 32> kPlaces[] = {
         LastPlaces<char16_t>({0, 1}), LastPlaces<char16_t>({2, 3}), LastPlaces<char16_t>({4, 5}),
         LastPlaces<char16_t>({6, 7})};
-    const __m128i twos[] = {_mm256_castsi256_si128(pairs[0]), _mm256_castsi256_si128(pairs[1]),
-                            _mm256_extracti128_si256(pairs[0], 1),
-                            _mm256_extracti128_si256(pairs[1], 1)};
+    const __m256i& pair = pairs[half % 2];
+    const __m128i two = half < 2 ? _mm256_castsi256_si128(pair) : _mm256_extracti128_si256(pair, 1);
+    return WithUnits(_mm256_cvtepu8_epi16(two), units, kPlaces[half]);
+}
+
+VELKOR_AVX2_INLINE void EightPacked(const __m256i (&pairs)[2], __m256i units, __m128i (&packed)[8],
+                                    char16_t)
+{
     for (int k = 0; k < 4; ++k) {
-        const __m256i wide = WithUnits(_mm256_cvtepu8_epi16(twos[k]), units, kPlaces[k]);
+        const __m256i wide = TwoWide(pairs, units, k);
         packed[2 * k] = _mm256_castsi256_si128(wide);
         packed[2 * k + 1] = _mm256_extracti128_si256(wide, 1);
     }
@@ -255,6 +263,39 @@ VELKOR_AVX2_INLINE Char* PutTaggedEight(Char* out, __m256i tag, std::size_t tagS
     return out;
 }
 
+template <typename Char>
+VELKOR_AVX2_INLINE Char* PutTaggedElement(Char* out, __m256i tag, std::size_t tagSize,
+                                          __m128i packed)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), tag);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + tagSize), packed);
+    return out + tagSize + 8;
+}
+
+// A 32-bit build has eight vector registers, too few to hold eight elements of 16-bit characters
+// apart: it would pass them through the stack.
+constexpr bool kFewVectorRegisters = sizeof(void*) == 4;
+
+// There, the elements of 16-bit characters of the eight numbers from `at` on (those there are),
+// two from each vector of their digits, are stored straight from it (Char is char16_t).
+template <typename Char>
+VELKOR_AVX2_INLINE Char* PutTaggedEightWide(Char* out, __m256i tag, std::size_t tagSize,
+                                            std::span<const FadeColorNumber> numbers,
+                                            std::size_t at, __m256i close, const Char* units)
+{
+    __m256i pairs[2];
+    PackEight(LoadEight(numbers, at), close, pairs);
+    const __m256i eightUnits = LoadEightUnits(units, at, numbers.size());
+    const std::size_t count = std::min<std::size_t>(8, numbers.size() - at);
+    for (std::size_t k = 0; k < count; k += 2) {
+        const __m256i wide = TwoWide(pairs, eightUnits, static_cast<int>(k / 2));
+        out = PutTaggedElement(out, tag, tagSize, _mm256_castsi256_si128(wide));
+        if (k + 1 < count)
+            out = PutTaggedElement(out, tag, tagSize, _mm256_extracti128_si256(wide, 1));
+    }
+    return out;
+}
+
 // The tag and its size are held apart from `tagged`, which every store of the output might
 // change as far as the compiler knows.
 template <typename Char>
@@ -268,12 +309,16 @@ template <typename Char>
     const __m256i close = Closing(tagged.close);
     const Char* units = tagged.units;
     for (std::size_t at = 0; at < numbers.size(); at += 8) {
-        __m128i eight[8];
-        PackEightAt(numbers, at, close, units, eight);
-        // A whole eight apart, so that its loop is unrolled and keeps the digits in registers.
-        out = numbers.size() - at >= 8
-                  ? PutTaggedEight(out, tag, tagSize, eight, 8)
-                  : PutTaggedEight(out, tag, tagSize, eight, numbers.size() - at);
+        if constexpr (sizeof(Char) == 2 && kFewVectorRegisters) {
+            out = PutTaggedEightWide(out, tag, tagSize, numbers, at, close, units);
+        } else {
+            __m128i eight[8];
+            PackEightAt(numbers, at, close, units, eight);
+            // A whole eight apart, so that its loop is unrolled and keeps the digits in registers.
+            out = numbers.size() - at >= 8
+                      ? PutTaggedEight(out, tag, tagSize, eight, 8)
+                      : PutTaggedEight(out, tag, tagSize, eight, numbers.size() - at);
+        }
     }
     return out;
 }
@@ -291,7 +336,7 @@ template <typename Char>
 const Variants<Char>& Chosen()
 {
     static const Variants<Char> kChosen =
-#if defined(__x86_64__)
+#if defined(VELKOR_AVX2_VARIANTS)
         HasAvx2() ? Variants<Char>{PackWithAvx2<Char>, PutTaggedWithAvx2<Char>} :
 #endif
                   Variants<Char>{PackOneByOne<Char>, PutTaggedOneByOne<Char>};

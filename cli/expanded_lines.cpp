@@ -1,0 +1,231 @@
+#include "cli/expanded_lines.h"
+
+#include <algorithm>
+
+#include "base/processor.h"
+
+#if defined(VELKOR_AVX512_VARIANTS)
+#include <immintrin.h>
+#endif
+
+namespace velkor {
+namespace {
+
+// The most bits of mask that one append adds, so that the fewer than 64 bits held before it and
+// those it adds make one whole 64 at the most.
+constexpr std::size_t kMostAppended = 56;
+
+// The bytes of a line that a step of MaskSteps takes for this gap: eight, or fewer where their
+// mask could be longer than kMostAppended; 0 for none.
+std::size_t StepBytesFor(std::size_t gap)
+{
+    for (std::size_t bytes = 8; bytes >= 1; bytes /= 2)
+        if (bytes * (1 + gap) <= kMostAppended)
+            return bytes;
+    return 0;
+}
+
+std::vector<MaskStep> MaskSteps(std::size_t bytes, std::size_t gap)
+{
+    std::vector<MaskStep> steps(std::size_t{1} << bytes);
+    for (std::size_t ends = 0; ends < steps.size(); ++ends) {
+        MaskStep& step = steps[ends];
+        for (std::size_t j = 0; j < bytes; ++j) {
+            step.mask |= std::uint64_t{1} << step.length;
+            step.length += 1 + (ends >> j & 1) * gap;
+        }
+    }
+    return steps;
+}
+
+}  // namespace
+
+ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint32_t> holes)
+    : markupSize(markup.size()),
+      holed(markup),
+      holeMasks((markup.size() + 63) / 64),
+      firstGap(holes[0])
+{
+    holed.append(kPadding, '\0');
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < holes.size(); ++k) {
+        joined.append(markup.substr(from, holes[k] - from));
+        holeMasks[holes[k] / 64] |= std::uint64_t{1} << (holes[k] % 64);
+        const std::size_t next = k + 1 < holes.size() ? holes[k + 1] : markup.size();
+        gaps.push_back(static_cast<std::uint8_t>(next - holes[k] - 1));
+        from = holes[k] + 1;
+    }
+    joined.append(markup.substr(from));
+    joinedSize = joined.size();
+    joined.append(kPadding, '\0');
+    // The gap after the last character is its close, which the mask leaves to the end.
+    if (gaps.size() >= 2 && std::all_of(gaps.begin(), gaps.end() - 1,
+                                        [&](std::uint8_t gap) { return gap == gaps[0]; })) {
+        stepBytes = StepBytesFor(gaps[0]);
+        if (stepBytes != 0)
+            steps = MaskSteps(stepBytes, gaps[0]);
+    }
+}
+
+#if defined(VELKOR_AVX512_VARIANTS)
+
+namespace {
+
+// The output of a line, 64 bytes at a time: a mask of where the line's bytes go among them, the
+// line's bytes expanded into those places and the markup's into the others.
+class MaskedOutput {
+public:
+    VELKOR_AVX512_INLINE MaskedOutput(char* out, const char* line, const char* markup)
+        : out_(out), line_(line), markup_(markup)
+    {
+    }
+
+    // Appends `length` bits of mask (of which those from length on are 0, and length at most
+    // kMostAppended), writing the 64 bytes of each whole 64 bits.
+    VELKOR_AVX512_INLINE void Append(std::uint64_t mask, std::uint64_t length)
+    {
+        const std::uint64_t held = heldLength_;
+        held_ |= mask << held;
+        heldLength_ = held + length;
+        if (heldLength_ >= 64) {
+            Write(held_);
+            held_ = mask >> (64 - held);
+            heldLength_ -= 64;
+        }
+    }
+
+    // Writes the rest, up to end, where the markup goes on after the line's last byte.
+    VELKOR_AVX512_INLINE void Finish(const char* end)
+    {
+        for (; out_ < end; held_ = 0)
+            Write(held_);
+    }
+
+private:
+    VELKOR_AVX512_INLINE void Write(std::uint64_t places)
+    {
+        const std::uint64_t count = _mm_popcnt_u64(places);
+        // The line's bytes that go here and no more, which never reads past its end.
+        const __m512i bytes = _mm512_maskz_loadu_epi8(_bzhi_u64(~std::uint64_t{0}, count), line_);
+        __m512i markup = _mm512_loadu_si512(markup_);
+        // In a register: an expansion straight from memory is many times slower.
+        asm("" : "+v"(markup));
+        const __m512i both =
+            _mm512_mask_expand_epi8(_mm512_maskz_expand_epi8(~places, markup), places, bytes);
+        _mm512_storeu_si512(out_, both);
+        line_ += count;
+        markup_ += 64 - count;
+        out_ += 64;
+    }
+
+    char* out_;
+    const char* line_;
+    const char* markup_;
+    std::uint64_t held_ = 0;
+    std::uint64_t heldLength_ = 0;
+};
+
+// Bit j for each byte j of the 64 from `bytes` on (`left` of them in the line) that ends a
+// character: the byte after it begins one. The line's last byte is left 0.
+VELKOR_AVX512_INLINE std::uint64_t CharacterEnds(const char* bytes, std::size_t left)
+{
+    const std::uint64_t after = _bzhi_u64(~std::uint64_t{0}, std::min<std::size_t>(64, left - 1));
+    const __m512i next = _mm512_maskz_loadu_epi8(after, bytes + 1);
+    // Any byte but a continuation 10xxxxxx, which is below -64 taken as signed.
+    return _mm512_cmpge_epi8_mask(next, _mm512_set1_epi8(-64)) & after;
+}
+
+// An ASCII line: the markup with its holes, the line's bytes expanded into them; written up to the
+// end of its last 64 bytes.
+VELKOR_AVX512_INLINE void PutAscii(char* out, const ExpandedCodes& codes, std::string_view line)
+{
+    const char* at = line.data();
+    const char* markup = codes.holed.data();
+    for (const std::uint64_t places : codes.holeMasks) {
+        const std::uint64_t count = _mm_popcnt_u64(places);
+        const __m512i bytes = _mm512_maskz_loadu_epi8(_bzhi_u64(~std::uint64_t{0}, count), at);
+        const __m512i holed = _mm512_loadu_si512(markup);
+        _mm512_storeu_si512(out, _mm512_mask_expand_epi8(holed, places, bytes));
+        at += count;
+        markup += 64;
+        out += 64;
+    }
+}
+
+// A line whose characters all have one gap after them, its mask from MaskSteps a step of bytes
+// at a time.
+VELKOR_AVX512_INLINE void PutSteps(MaskedOutput& output, const ExpandedCodes& codes,
+                                   std::string_view line)
+{
+    const MaskStep* steps = codes.steps.data();
+    const std::size_t stepBytes = codes.stepBytes;
+    const std::uint64_t ofStep = (std::uint64_t{1} << stepBytes) - 1;
+    for (std::size_t at = 0; at < line.size(); at += 64) {
+        const std::uint64_t ends = CharacterEnds(line.data() + at, line.size() - at);
+        const std::size_t bytes = std::min<std::size_t>(64, line.size() - at);
+        const std::size_t whole = bytes & ~(stepBytes - 1);  // a power of two
+        for (std::size_t j = 0; j < whole; j += stepBytes) {
+            const MaskStep& step = steps[ends >> j & ofStep];
+            output.Append(step.mask, step.length);
+        }
+        if (whole < bytes) {
+            // The bytes past the line, which end no character, are the last bits of the step.
+            const MaskStep& step = steps[ends >> whole & ofStep];
+            const std::uint64_t length = step.length - (stepBytes - (bytes - whole));
+            output.Append(_bzhi_u64(step.mask, length), length);
+        }
+    }
+}
+
+// A line of characters with gaps of their own, a character at a time.
+VELKOR_AVX512_INLINE void PutCharacters(MaskedOutput& output, const ExpandedCodes& codes,
+                                        std::string_view line)
+{
+    const std::uint8_t* gap = codes.gaps.data();
+    for (std::size_t at = 0; at < line.size(); at += 64) {
+        std::uint64_t ends = CharacterEnds(line.data() + at, line.size() - at);
+        const std::size_t bytes = std::min<std::size_t>(64, line.size() - at);
+        std::uint64_t from = 0;
+        for (; ends != 0; ends = _blsr_u64(ends)) {
+            const std::uint64_t end = _tzcnt_u64(ends) + 1;
+            output.Append(_bzhi_u64(~std::uint64_t{0}, end - from), end - from + *gap++);
+            from = end;
+        }
+        // The line's last character, or the part of one that ends in the next 64 bytes.
+        output.Append(_bzhi_u64(~std::uint64_t{0}, bytes - from), bytes - from);
+    }
+}
+
+[[VELKOR_AVX512_TARGET]] char* PutWithAvx512(char* out, const ExpandedCodes& codes,
+                                             std::string_view line, bool ascii)
+{
+    if (ascii) {
+        PutAscii(out, codes, line);
+        return out + codes.markupSize;
+    }
+    MaskedOutput output(out, line.data(), codes.joined.data());
+    output.Append(0, codes.firstGap);
+    if (codes.stepBytes != 0)
+        PutSteps(output, codes, line);
+    else
+        PutCharacters(output, codes, line);
+    char* const end = out + codes.joinedSize + line.size();
+    output.Finish(end);
+    return end;
+}
+
+}  // namespace
+
+#endif
+
+ExpandedLineWriter ExpandedLines()
+{
+#if defined(VELKOR_AVX512_VARIANTS)
+    static const ExpandedLineWriter kWriter = HasAvx512Vbmi2() ? PutWithAvx512 : nullptr;
+#else
+    static const ExpandedLineWriter kWriter = nullptr;
+#endif
+    return kWriter;
+}
+
+}  // namespace velkor

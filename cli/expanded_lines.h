@@ -1,0 +1,57 @@
+// Lines written from the codes of their length 64 bytes of output at a time, where the processor
+// expands bytes into the places of a mask (AVX-512 VBMI2): the mask says where the line's bytes go
+// among the 64, the line's bytes are expanded into those places and the codes into the others,
+// and both go out with one store. The mask is built from where the characters of the line end, a
+// few bytes of the line at a time from a table where every code has the same size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velkor {
+
+// The mask of a few bytes of a line for codes of one size: bit j of the entry's number says that
+// byte j ends a character; the mask has a 1 for each byte and, after the end of a character, a 0
+// for each byte of the codes before the next.
+struct MaskStep {
+    std::uint64_t mask;
+    std::uint64_t length;
+};
+
+// The codes of the lines of one length, as an ExpandedLineWriter takes them.
+struct ExpandedCodes {
+    // Zeros after the markups, which the loads of the last 64 bytes of a line may read.
+    static constexpr std::size_t kPadding = 64;
+
+    // From the markup of the length's ASCII line, with a zero at each of its holes (the places of
+    // its characters, in order).
+    ExpandedCodes(std::string_view markup, std::span<const std::uint32_t> holes);
+
+    // The room that a line of `bytes` takes, slack included.
+    std::size_t Room(std::size_t bytes) const { return markupSize + bytes + 64; }
+
+    std::size_t markupSize;                // the markup's, holes included
+    std::string holed;                     // the markup, then kPadding zeros
+    std::vector<std::uint64_t> holeMasks;  // the holes of each 64 bytes of the markup
+    std::string joined;                    // the markup without its holes, then kPadding zeros
+    std::size_t joinedSize;                // without the zeros
+    std::size_t firstGap;                  // bytes of joined before the first character
+    std::vector<std::uint8_t> gaps;        // after each character, the last one's close
+    std::size_t stepBytes = 0;             // the bytes of a line that a step takes, 0 for none
+    std::vector<MaskStep> steps;           // where every character has the same gap after it
+};
+
+// Writes the line of the codes' length, valid UTF-8 written as it is, and returns its end. Ascii
+// says that every character is one byte.
+using ExpandedLineWriter = char* (*)(char* out, const ExpandedCodes& codes, std::string_view line,
+                                     bool ascii);
+
+// The writer for this processor; nullptr where it does not expand bytes (or VELKOR_NO_AVX2 is
+// set), and the lines are left to the portable loops.
+ExpandedLineWriter ExpandedLines();
+
+}  // namespace velkor

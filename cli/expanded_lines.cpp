@@ -11,18 +11,18 @@
 namespace velkor {
 namespace {
 
-// The most bits of mask that one append adds, so that the fewer than 64 bits held before it and
+// The most bits of mask that one step adds, so that the fewer than 64 bits held before it and
 // those it adds make one whole 64 at the most.
-constexpr std::size_t kMostAppended = 56;
+constexpr std::size_t kMostStepBits = 56;
 
-// The bytes of a line that a step of MaskSteps takes for this gap: eight, or fewer where their
-// mask could be longer than kMostAppended; 0 for none.
+// The bytes of a line that a step takes for this gap: eight, or fewer where their mask could be
+// longer than kMostStepBits.
 std::size_t StepBytesFor(std::size_t gap)
 {
-    for (std::size_t bytes = 8; bytes >= 1; bytes /= 2)
-        if (bytes * (1 + gap) <= kMostAppended)
-            return bytes;
-    return 0;
+    std::size_t bytes = 8;
+    while (bytes > 1 && bytes * (1 + gap) > kMostStepBits)
+        bytes /= 2;
+    return bytes;
 }
 
 std::vector<MaskStep> MaskSteps(std::size_t bytes, std::size_t gap)
@@ -40,31 +40,33 @@ std::vector<MaskStep> MaskSteps(std::size_t bytes, std::size_t gap)
 
 }  // namespace
 
+bool ExpandedCodes::Take(std::span<const std::uint32_t> holes)
+{
+    for (std::size_t k = 1; k + 1 < holes.size(); ++k)
+        if (holes[k + 1] - holes[k] != holes[1] - holes[0])
+            return false;
+    return holes.size() < 2 || holes[1] - holes[0] - 1 <= kMostGap;
+}
+
 ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint32_t> holes)
     : markupSize(markup.size()),
       holed(markup),
       holeMasks((markup.size() + 63) / 64),
-      firstGap(holes[0])
+      firstGap(holes[0]),
+      gap(holes.size() < 2 ? 0 : holes[1] - holes[0] - 1),
+      codesSize(markup.size() - holes.size()),
+      stepBytes(StepBytesFor(gap)),
+      steps(MaskSteps(stepBytes, gap))
 {
     holed.append(kPadding, '\0');
     std::size_t from = 0;
-    for (std::size_t k = 0; k < holes.size(); ++k) {
-        joined.append(markup.substr(from, holes[k] - from));
-        holeMasks[holes[k] / 64] |= std::uint64_t{1} << (holes[k] % 64);
-        const std::size_t next = k + 1 < holes.size() ? holes[k + 1] : markup.size();
-        gaps.push_back(static_cast<std::uint8_t>(next - holes[k] - 1));
-        from = holes[k] + 1;
+    for (const std::uint32_t hole : holes) {
+        holeMasks[hole / 64] |= std::uint64_t{1} << (hole % 64);
+        joined.append(markup.substr(from, hole - from));
+        from = hole + 1;
     }
     joined.append(markup.substr(from));
-    joinedSize = joined.size();
     joined.append(kPadding, '\0');
-    // The gap after the last character is its close, which the mask leaves to the end.
-    if (gaps.size() >= 2 && std::all_of(gaps.begin(), gaps.end() - 1,
-                                        [&](std::uint8_t gap) { return gap == gaps[0]; })) {
-        stepBytes = StepBytesFor(gaps[0]);
-        if (stepBytes != 0)
-            steps = MaskSteps(stepBytes, gaps[0]);
-    }
 }
 
 #if defined(VELKOR_AVX512_VARIANTS)
@@ -72,16 +74,16 @@ ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint3
 namespace {
 
 // The output of a line, 64 bytes at a time: a mask of where the line's bytes go among them, the
-// line's bytes expanded into those places and the markup's into the others.
+// line's bytes expanded into those places and the codes into the others.
 class MaskedOutput {
 public:
-    VELKOR_AVX512_INLINE MaskedOutput(char* out, const char* line, const char* markup)
-        : out_(out), line_(line), markup_(markup)
+    VELKOR_AVX512_INLINE MaskedOutput(char* out, const ExpandedCodes& codes, const char* line)
+        : out_(out), line_(line), codes_(codes.joined.data())
     {
     }
 
     // Appends `length` bits of mask (of which those from length on are 0, and length at most
-    // kMostAppended), writing the 64 bytes of each whole 64 bits.
+    // kMostStepBits), writing the 64 bytes of each whole 64 bits.
     VELKOR_AVX512_INLINE void Append(std::uint64_t mask, std::uint64_t length)
     {
         const std::uint64_t held = heldLength_;
@@ -94,7 +96,7 @@ public:
         }
     }
 
-    // Writes the rest, up to end, where the markup goes on after the line's last byte.
+    // Writes the rest, up to end, where the codes go on after the line's last byte.
     VELKOR_AVX512_INLINE void Finish(const char* end)
     {
         for (; out_ < end; held_ = 0)
@@ -107,20 +109,20 @@ private:
         const std::uint64_t count = _mm_popcnt_u64(places);
         // The line's bytes that go here and no more, which never reads past its end.
         const __m512i bytes = _mm512_maskz_loadu_epi8(_bzhi_u64(~std::uint64_t{0}, count), line_);
-        __m512i markup = _mm512_loadu_si512(markup_);
+        __m512i codes = _mm512_loadu_si512(codes_);
         // In a register: an expansion straight from memory is many times slower.
-        asm("" : "+v"(markup));
-        const __m512i both =
-            _mm512_mask_expand_epi8(_mm512_maskz_expand_epi8(~places, markup), places, bytes);
-        _mm512_storeu_si512(out_, both);
+        asm("" : "+v"(codes));
+        // Two expansions apart, which run side by side, rather than one into the other.
+        _mm512_storeu_si512(out_, _mm512_or_si512(_mm512_maskz_expand_epi8(places, bytes),
+                                                  _mm512_maskz_expand_epi8(~places, codes)));
         line_ += count;
-        markup_ += 64 - count;
+        codes_ += 64 - count;
         out_ += 64;
     }
 
     char* out_;
     const char* line_;
-    const char* markup_;
+    const char* codes_;
     std::uint64_t held_ = 0;
     std::uint64_t heldLength_ = 0;
 };
@@ -152,11 +154,13 @@ VELKOR_AVX512_INLINE void PutAscii(char* out, const ExpandedCodes& codes, std::s
     }
 }
 
-// A line whose characters all have one gap after them, its mask from MaskSteps a step of bytes
-// at a time.
-VELKOR_AVX512_INLINE void PutSteps(MaskedOutput& output, const ExpandedCodes& codes,
-                                   std::string_view line)
+// A line of characters of any size, its mask from the steps of its gap, a step of bytes at a time;
+// written up to end.
+VELKOR_AVX512_INLINE void PutSteps(char* out, const ExpandedCodes& codes, std::string_view line,
+                                   const char* end)
 {
+    MaskedOutput output(out, codes, line.data());
+    output.Append(0, codes.firstGap);
     const MaskStep* steps = codes.steps.data();
     const std::size_t stepBytes = codes.stepBytes;
     const std::uint64_t ofStep = (std::uint64_t{1} << stepBytes) - 1;
@@ -175,25 +179,7 @@ VELKOR_AVX512_INLINE void PutSteps(MaskedOutput& output, const ExpandedCodes& co
             output.Append(_bzhi_u64(step.mask, length), length);
         }
     }
-}
-
-// A line of characters with gaps of their own, a character at a time.
-VELKOR_AVX512_INLINE void PutCharacters(MaskedOutput& output, const ExpandedCodes& codes,
-                                        std::string_view line)
-{
-    const std::uint8_t* gap = codes.gaps.data();
-    for (std::size_t at = 0; at < line.size(); at += 64) {
-        std::uint64_t ends = CharacterEnds(line.data() + at, line.size() - at);
-        const std::size_t bytes = std::min<std::size_t>(64, line.size() - at);
-        std::uint64_t from = 0;
-        for (; ends != 0; ends = _blsr_u64(ends)) {
-            const std::uint64_t end = _tzcnt_u64(ends) + 1;
-            output.Append(_bzhi_u64(~std::uint64_t{0}, end - from), end - from + *gap++);
-            from = end;
-        }
-        // The line's last character, or the part of one that ends in the next 64 bytes.
-        output.Append(_bzhi_u64(~std::uint64_t{0}, bytes - from), bytes - from);
-    }
+    output.Finish(end);
 }
 
 [[VELKOR_AVX512_TARGET]] char* PutWithAvx512(char* out, const ExpandedCodes& codes,
@@ -203,14 +189,8 @@ VELKOR_AVX512_INLINE void PutCharacters(MaskedOutput& output, const ExpandedCode
         PutAscii(out, codes, line);
         return out + codes.markupSize;
     }
-    MaskedOutput output(out, line.data(), codes.joined.data());
-    output.Append(0, codes.firstGap);
-    if (codes.stepBytes != 0)
-        PutSteps(output, codes, line);
-    else
-        PutCharacters(output, codes, line);
-    char* const end = out + codes.joinedSize + line.size();
-    output.Finish(end);
+    char* const end = out + codes.codesSize + line.size();
+    PutSteps(out, codes, line, end);
     return end;
 }
 

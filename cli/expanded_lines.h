@@ -2,7 +2,9 @@
 // expands bytes into the places of a mask (AVX-512 VBMI2): the mask says where the line's bytes go
 // among the 64, the line's bytes are expanded into those places and the codes into the others,
 // and both go out with one store. The mask is built from where the characters of the line end, a
-// few bytes of the line at a time from a table where every code has the same size.
+// few bytes of the line at a time, from a table made for the size of the codes between two
+// characters: for lines whose codes all have one size. (Codes of several sizes padded to the
+// longest, the padding taken out before the store, came out no faster than the portable loop.)
 #pragma once
 
 #include <cstddef>
@@ -14,9 +16,9 @@
 
 namespace velkor {
 
-// The mask of a few bytes of a line for codes of one size: bit j of the entry's number says that
-// byte j ends a character; the mask has a 1 for each byte and, after the end of a character, a 0
-// for each byte of the codes before the next.
+// The mask of a few bytes of a line for one gap: bit j of the entry's number says that byte j
+// ends a character; the mask has a 1 for each byte and, after the end of a character, a 0 for
+// each byte of the gap, the codes before the next character.
 struct MaskStep {
     std::uint64_t mask;
     std::uint64_t length;
@@ -24,11 +26,16 @@ struct MaskStep {
 
 // The codes of the lines of one length, as an ExpandedLineWriter takes them.
 struct ExpandedCodes {
+    // The longest gap between two characters that the masks take.
+    static constexpr std::size_t kMostGap = 55;
     // Zeros after the markups, which the loads of the last 64 bytes of a line may read.
     static constexpr std::size_t kPadding = 64;
 
-    // From the markup of the length's ASCII line, with a zero at each of its holes (the places of
-    // its characters, in order).
+    // Whether the holes of a markup (the places of its characters, in order) are all as far
+    // apart, and not more than kMostGap.
+    static bool Take(std::span<const std::uint32_t> holes);
+
+    // From the markup of the length's ASCII line, with a zero at each of its holes, which Take.
     ExpandedCodes(std::string_view markup, std::span<const std::uint32_t> holes);
 
     // The room that a line of `bytes` takes, slack included.
@@ -37,12 +44,12 @@ struct ExpandedCodes {
     std::size_t markupSize;                // the markup's, holes included
     std::string holed;                     // the markup, then kPadding zeros
     std::vector<std::uint64_t> holeMasks;  // the holes of each 64 bytes of the markup
+    std::size_t firstGap;                  // bytes of markup before the first character
+    std::size_t gap;                       // bytes of markup between two characters
+    std::size_t codesSize;                 // the markup's without its holes
     std::string joined;                    // the markup without its holes, then kPadding zeros
-    std::size_t joinedSize;                // without the zeros
-    std::size_t firstGap;                  // bytes of joined before the first character
-    std::vector<std::uint8_t> gaps;        // after each character, the last one's close
-    std::size_t stepBytes = 0;             // the bytes of a line that a step takes, 0 for none
-    std::vector<MaskStep> steps;           // where every character has the same gap after it
+    std::size_t stepBytes;                 // the bytes of a line that a step takes
+    std::vector<MaskStep> steps;           // the masks of the gap, for each step
 };
 
 // Writes the line of the codes' length, valid UTF-8 written as it is, and returns its end. Ascii

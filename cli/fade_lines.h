@@ -175,7 +175,8 @@ void WorkOut(LengthCodes& length, std::size_t characters, LineColorSource& color
         if constexpr (requires { Format::kClose; })
             length.markup.append(Format::kClose.chars, Format::kClose.size);
     }
-    if (ExpandedLines() != nullptr)
+    static_assert(Format::kMaxMarkup <= ExpandedCodes::kMostGap);
+    if (ExpandedLines() != nullptr && ExpandedCodes::Take(length.holes))
         length.expanded.emplace(length.markup, length.holes);
 }
 
@@ -339,6 +340,10 @@ void FadeExpandedLineAs(LineColorSource& colors, LineCodes* codes, std::string_v
     LengthCodes& length = codes->Of(characters);
     if (length.codes.empty())
         WorkOut<Format>(length, characters, colors);
+    if (!length.expanded) {
+        FadeLineAs<Format>(colors, codes, line, characters, output);
+        return;
+    }
     const ExpandedCodes& expanded = *length.expanded;
     output.Commit(ExpandedLines()(output.Reserve(expanded.Room(line.size())), expanded, line,
                                   characters == line.size()));

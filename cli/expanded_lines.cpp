@@ -1,6 +1,7 @@
 #include "cli/expanded_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/processor.h"
 
@@ -40,24 +41,37 @@ std::vector<MaskStep> MaskSteps(std::size_t bytes, std::size_t gap)
 
 }  // namespace
 
-bool ExpandedCodes::Take(std::span<const std::uint32_t> holes)
+namespace {
+
+// The bytes of markup between each two holes, and after the last one.
+std::vector<std::uint8_t> GapsOf(std::size_t markupSize, std::span<const std::uint32_t> holes)
 {
-    for (std::size_t k = 1; k + 1 < holes.size(); ++k)
-        if (holes[k + 1] - holes[k] != holes[1] - holes[0])
-            return false;
-    return holes.size() < 2 || holes[1] - holes[0] - 1 <= kMostGap;
+    std::vector<std::uint8_t> gaps;
+    for (std::size_t k = 0; k < holes.size(); ++k) {
+        const std::size_t next = k + 1 < holes.size() ? holes[k + 1] : markupSize;
+        gaps.push_back(static_cast<std::uint8_t>(next - holes[k] - 1));
+    }
+    return gaps;
 }
+
+}  // namespace
 
 ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint32_t> holes)
     : markupSize(markup.size()),
       holed(markup),
       holeMasks((markup.size() + 63) / 64),
       firstGap(holes[0]),
-      gap(holes.size() < 2 ? 0 : holes[1] - holes[0] - 1),
+      gap(0),
       codesSize(markup.size() - holes.size()),
-      stepBytes(StepBytesFor(gap)),
-      steps(MaskSteps(stepBytes, gap))
+      gaps(GapsOf(markup.size(), holes))
 {
+    // The gap after the last character is its close, which the masks leave to the end.
+    if (std::all_of(gaps.begin(), gaps.end() - 1, [&](std::uint8_t g) { return g == gaps[0]; })) {
+        gap = gaps.size() < 2 ? 0 : gaps[0];
+        gaps.clear();
+        stepBytes = StepBytesFor(gap);
+        steps = MaskSteps(stepBytes, gap);
+    }
     holed.append(kPadding, '\0');
     std::size_t from = 0;
     for (const std::uint32_t hole : holes) {
@@ -182,6 +196,41 @@ VELKOR_AVX512_INLINE void PutSteps(char* out, const ExpandedCodes& codes, std::s
     output.Finish(end);
 }
 
+// Copies `size` bytes of at most 32 with one store, moving both places on by them.
+VELKOR_AVX512_INLINE void PutGap(char*& out, const char*& markup, std::size_t size)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(markup)));
+    out += size;
+    markup += size;
+}
+
+// A line whose characters have gaps of their own: a character at a time, its bytes with one store
+// of four and the gap after it with one of 32, the characters' ends found on the bits of 64 bytes
+// at a time. Returns the end.
+VELKOR_AVX512_INLINE char* PutEachCharacter(char* out, const ExpandedCodes& codes,
+                                            std::string_view line)
+{
+    const char* markup = codes.joined.data();
+    const std::uint8_t* gap = codes.gaps.data();
+    PutGap(out, markup, codes.firstGap);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < line.size(); at += 64) {
+        for (std::uint64_t ends = CharacterEnds(line.data() + at, line.size() - at); ends != 0;
+             ends = _blsr_u64(ends)) {
+            const std::size_t end = at + _tzcnt_u64(ends) + 1;
+            std::memcpy(out, line.data() + start, 4);
+            out += end - start;
+            PutGap(out, markup, *gap++);
+            start = end;
+        }
+    }
+    std::memcpy(out, line.data() + start, 4);
+    out += line.size() - start;
+    PutGap(out, markup, *gap);
+    return out;
+}
+
 [[VELKOR_AVX512_TARGET]] char* PutWithAvx512(char* out, const ExpandedCodes& codes,
                                              std::string_view line, bool ascii)
 {
@@ -189,6 +238,8 @@ VELKOR_AVX512_INLINE void PutSteps(char* out, const ExpandedCodes& codes, std::s
         PutAscii(out, codes, line);
         return out + codes.markupSize;
     }
+    if (!codes.gaps.empty())
+        return PutEachCharacter(out, codes, line);
     char* const end = out + codes.codesSize + line.size();
     PutSteps(out, codes, line, end);
     return end;

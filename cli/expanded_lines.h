@@ -3,8 +3,8 @@
 // among the 64, the line's bytes are expanded into those places and the codes into the others,
 // and both go out with one store. The mask is built from where the characters of the line end, a
 // few bytes of the line at a time, from a table made for the size of the codes between two
-// characters: for lines whose codes all have one size. (Codes of several sizes padded to the
-// longest, the padding taken out before the store, came out no faster than the portable loop.)
+// characters. Where the codes have sizes of their own, each character and its codes go out with
+// a store each, a character at a time, their places found on the same bits of the line.
 #pragma once
 
 #include <cstddef>
@@ -26,16 +26,13 @@ struct MaskStep {
 
 // The codes of the lines of one length, as an ExpandedLineWriter takes them.
 struct ExpandedCodes {
-    // The longest gap between two characters that the masks take.
-    static constexpr std::size_t kMostGap = 55;
+    // The longest gap between two characters, which one store of 32 bytes copies.
+    static constexpr std::size_t kMostGap = 32;
     // Zeros after the markups, which the loads of the last 64 bytes of a line may read.
     static constexpr std::size_t kPadding = 64;
 
-    // Whether the holes of a markup (the places of its characters, in order) are all as far
-    // apart, and not more than kMostGap.
-    static bool Take(std::span<const std::uint32_t> holes);
-
-    // From the markup of the length's ASCII line, with a zero at each of its holes, which Take.
+    // From the markup of the length's ASCII line, with a zero at each of its holes (the places of
+    // its characters, in order), none more than kMostGap after the one before.
     ExpandedCodes(std::string_view markup, std::span<const std::uint32_t> holes);
 
     // The room that a line of `bytes` takes, slack included.
@@ -45,11 +42,13 @@ struct ExpandedCodes {
     std::string holed;                     // the markup, then kPadding zeros
     std::vector<std::uint64_t> holeMasks;  // the holes of each 64 bytes of the markup
     std::size_t firstGap;                  // bytes of markup before the first character
-    std::size_t gap;                       // bytes of markup between two characters
+    std::size_t gap;                       // bytes of markup between two characters, or 0
     std::size_t codesSize;                 // the markup's without its holes
     std::string joined;                    // the markup without its holes, then kPadding zeros
-    std::size_t stepBytes;                 // the bytes of a line that a step takes
+    std::size_t stepBytes = 0;             // the bytes of a line that a step takes
     std::vector<MaskStep> steps;           // the masks of the gap, for each step
+    // Where the gaps differ, the gap after each character, the last one's close.
+    std::vector<std::uint8_t> gaps;
 };
 
 // Writes the line of the codes' length, valid UTF-8 written as it is, and returns its end. Ascii

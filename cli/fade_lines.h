@@ -176,7 +176,7 @@ void WorkOut(LengthCodes& length, std::size_t characters, LineColorSource& color
             length.markup.append(Format::kClose.chars, Format::kClose.size);
     }
     static_assert(Format::kMaxMarkup <= ExpandedCodes::kMostGap);
-    if (ExpandedLines() != nullptr && ExpandedCodes::Take(length.holes))
+    if (ExpandedLines() != nullptr)
         length.expanded.emplace(length.markup, length.holes);
 }
 

@@ -12,6 +12,10 @@
 namespace velkor {
 namespace {
 
+// The longest gap between two characters whose lines are written through masks: where the gap is
+// longer, the 64 bytes hold so few characters that a character at a time takes less.
+constexpr std::size_t kMostMaskedGap = 15;
+
 // The most bits of mask that one step adds, so that the fewer than 64 bits held before it and
 // those it adds make one whole 64 at the most.
 constexpr std::size_t kMostStepBits = 56;
@@ -66,7 +70,8 @@ ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint3
       gaps(GapsOf(markup.size(), holes))
 {
     // The gap after the last character is its close, which the masks leave to the end.
-    if (std::all_of(gaps.begin(), gaps.end() - 1, [&](std::uint8_t g) { return g == gaps[0]; })) {
+    if (std::all_of(gaps.begin(), gaps.end() - 1, [&](std::uint8_t g) { return g == gaps[0]; }) &&
+        (gaps.size() < 2 || gaps[0] <= kMostMaskedGap)) {
         gap = gaps.size() < 2 ? 0 : gaps[0];
         gaps.clear();
         stepBytes = StepBytesFor(gap);

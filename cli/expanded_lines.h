@@ -3,8 +3,9 @@
 // among the 64, the line's bytes are expanded into those places and the codes into the others,
 // and both go out with one store. The mask is built from where the characters of the line end, a
 // few bytes of the line at a time, from a table made for the size of the codes between two
-// characters. Where the codes have sizes of their own, each character and its codes go out with
-// a store each, a character at a time, their places found on the same bits of the line.
+// characters. Where the codes have sizes of their own, or are long, each character and its codes
+// go out with a store each, a character at a time, their places found on the same bits of the
+// line.
 #pragma once
 
 #include <cstddef>
@@ -47,7 +48,7 @@ struct ExpandedCodes {
     std::string joined;                    // the markup without its holes, then kPadding zeros
     std::size_t stepBytes = 0;             // the bytes of a line that a step takes
     std::vector<MaskStep> steps;           // the masks of the gap, for each step
-    // Where the gaps differ, the gap after each character, the last one's close.
+    // Where the gaps differ or are long, the gap after each character, the last one's close.
     std::vector<std::uint8_t> gaps;
 };
 

@@ -332,7 +332,8 @@ template <typename Format>
 void FadeExpandedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
                         std::size_t characters, OutputBuffer& output)
 {
-    if (ExpandedLines() == nullptr || codes == nullptr || characters == 0 ||
+    const ExpandedLineWriter write = ExpandedLines();
+    if (write == nullptr || codes == nullptr || characters == 0 ||
         characters > LineCodes::kMaxLength) {
         FadeLineAs<Format>(colors, codes, line, characters, output);
         return;
@@ -340,13 +341,9 @@ void FadeExpandedLineAs(LineColorSource& colors, LineCodes* codes, std::string_v
     LengthCodes& length = codes->Of(characters);
     if (length.codes.empty())
         WorkOut<Format>(length, characters, colors);
-    if (!length.expanded) {
-        FadeLineAs<Format>(colors, codes, line, characters, output);
-        return;
-    }
     const ExpandedCodes& expanded = *length.expanded;
-    output.Commit(ExpandedLines()(output.Reserve(expanded.Room(line.size())), expanded, line,
-                                  characters == line.size()));
+    output.Commit(write(output.Reserve(expanded.Room(line.size())), expanded, line,
+                        characters == line.size()));
 }
 
 // The writers of a format whose lines all go out through FadeExpandedLineAs where they can, and

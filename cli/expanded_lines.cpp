@@ -43,6 +43,18 @@ std::vector<MaskStep> MaskSteps(std::size_t bytes, std::size_t gap)
     return steps;
 }
 
+// The steps of every gap up to kMostMaskedGap, made once, which the codes of every length share.
+const MaskStep* MaskStepsOf(std::size_t gap)
+{
+    static const auto kSteps = [] {
+        std::vector<std::vector<MaskStep>> steps;
+        for (std::size_t g = 0; g <= kMostMaskedGap; ++g)
+            steps.push_back(MaskSteps(StepBytesFor(g), g));
+        return steps;
+    }();
+    return kSteps[gap].data();
+}
+
 }  // namespace
 
 namespace {
@@ -75,7 +87,7 @@ ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint3
         gap = gaps.size() < 2 ? 0 : gaps[0];
         gaps.clear();
         stepBytes = StepBytesFor(gap);
-        steps = MaskSteps(stepBytes, gap);
+        steps = MaskStepsOf(gap);
     }
     holed.append(kPadding, '\0');
     std::size_t from = 0;
@@ -180,7 +192,7 @@ VELKOR_AVX512_INLINE void PutSteps(char* out, const ExpandedCodes& codes, std::s
 {
     MaskedOutput output(out, codes, line.data());
     output.Append(0, codes.firstGap);
-    const MaskStep* steps = codes.steps.data();
+    const MaskStep* steps = codes.steps;
     const std::size_t stepBytes = codes.stepBytes;
     const std::uint64_t ofStep = (std::uint64_t{1} << stepBytes) - 1;
     for (std::size_t at = 0; at < line.size(); at += 64) {

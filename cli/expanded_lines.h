@@ -47,7 +47,7 @@ struct ExpandedCodes {
     std::size_t codesSize;                 // the markup's without its holes
     std::string joined;                    // the markup without its holes, then kPadding zeros
     std::size_t stepBytes = 0;             // the bytes of a line that a step takes
-    std::vector<MaskStep> steps;           // the masks of the gap, for each step
+    const MaskStep* steps = nullptr;       // the masks of the gap, for each step
     // Where the gaps differ or are long, the gap after each character, the last one's close.
     std::vector<std::uint8_t> gaps;
 };

@@ -55,10 +55,6 @@ const MaskStep* MaskStepsOf(std::size_t gap)
     return kSteps[gap].data();
 }
 
-}  // namespace
-
-namespace {
-
 // The bytes of markup between each two holes, and after the last one.
 std::vector<std::uint8_t> GapsOf(std::size_t markupSize, std::span<const std::uint32_t> holes)
 {
@@ -77,8 +73,8 @@ ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint3
       holed(markup),
       holeMasks((markup.size() + 63) / 64),
       firstGap(holes[0]),
-      gap(0),
       codesSize(markup.size() - holes.size()),
+      gap(0),
       gaps(GapsOf(markup.size(), holes))
 {
     // The gap after the last character is its close, which the masks leave to the end.

@@ -43,12 +43,14 @@ struct ExpandedCodes {
     std::string holed;                     // the markup, then kPadding zeros
     std::vector<std::uint64_t> holeMasks;  // the holes of each 64 bytes of the markup
     std::size_t firstGap;                  // bytes of markup before the first character
-    std::size_t gap;                       // bytes of markup between two characters, or 0
     std::size_t codesSize;                 // the markup's without its holes
     std::string joined;                    // the markup without its holes, then kPadding zeros
-    std::size_t stepBytes = 0;             // the bytes of a line that a step takes
-    const MaskStep* steps = nullptr;       // the masks of the gap, for each step
-    // Where the gaps differ or are long, the gap after each character, the last one's close.
+    // Where the lines go out through masks, the one gap between two characters (0 for a line of
+    // one), the bytes of a line that a step of its mask takes and the masks of the steps.
+    std::size_t gap;
+    std::size_t stepBytes = 0;
+    const MaskStep* steps = nullptr;
+    // Where they go out a character at a time, the gap after each character, the last one's close.
     std::vector<std::uint8_t> gaps;
 };
 

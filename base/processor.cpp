@@ -20,7 +20,8 @@ bool HasAvx512Vbmi2()
 {
 #if defined(VELKOR_AVX512_VARIANTS)
     return HasAvx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2");
+           __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+           __builtin_cpu_supports("bmi2");
 #else
     return false;
 #endif

@@ -8,8 +8,8 @@ namespace velkor {
 // where the environment has VELKOR_NO_AVX2, so that the tests run the portable variants too.
 bool HasAvx2();
 
-// Whether the processor runs AVX-512 code with the byte expansion of VBMI2 and with BMI2: false
-// wherever HasAvx2 is.
+// Whether the processor runs AVX-512 code with the byte permutations of VBMI and the byte
+// expansion of VBMI2, and BMI2: false wherever HasAvx2 is.
 bool HasAvx512Vbmi2();
 
 }  // namespace velkor
@@ -27,6 +27,6 @@ bool HasAvx512Vbmi2();
 // Where the loops have AVX-512 variants: on x86-64 but for Windows, whose compilers do not align
 // the stack for the spills of 64-byte vectors.
 #define VELKOR_AVX512_VARIANTS 1
-#define VELKOR_AVX512_TARGET gnu::target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt")
+#define VELKOR_AVX512_TARGET gnu::target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")
 #define VELKOR_AVX512_INLINE [[VELKOR_AVX512_TARGET, gnu::always_inline]] inline
 #endif

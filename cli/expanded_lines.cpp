@@ -16,6 +16,9 @@ namespace {
 // longer, the 64 bytes hold so few characters that a character at a time takes less.
 constexpr std::size_t kMostMaskedGap = 15;
 
+// The fewest bytes of an element that PutElements takes: 64 bytes meet four elements at most.
+constexpr std::size_t kLeastElement = 21;
+
 // The most bits of mask that one step adds, so that the fewer than 64 bits held before it and
 // those it adds make one whole 64 at the most.
 constexpr std::size_t kMostStepBits = 56;
@@ -66,12 +69,49 @@ std::vector<std::uint8_t> GapsOf(std::size_t markupSize, std::span<const std::ui
     return gaps;
 }
 
+// Makes the codes elements where the markup is elements of one size, for PutElements.
+void PermuteElements(std::string_view markup, std::span<const std::uint32_t> holes,
+                     ExpandedCodes& codes)
+{
+    const std::size_t size = holes[0] + 1;
+    if (size < kLeastElement || size > 32 || markup.size() != size * holes.size())
+        return;
+    for (std::size_t k = 0; k < holes.size(); ++k)
+        if (holes[k] != k * size + size - 1)
+            return;
+    std::size_t from = size, to = 0;  // the bytes of the codes that vary
+    for (std::size_t k = 1; k < holes.size(); ++k)
+        for (std::size_t o = 0; o + 1 < size; ++o)
+            if (markup[k * size + o] != markup[o]) {
+                from = std::min(from, o);
+                to = std::max(to, o + 1);
+            }
+    if (from > to)
+        from = to = 0;
+    if (to - from > 8)
+        return;
+    codes.elementSize = size;
+    codes.element = markup.substr(0, size);
+    codes.element.resize(32, '\0');
+    for (std::size_t k = 0; k < holes.size(); ++k) {
+        codes.varied.append(markup.substr(k * size + from, to - from));
+        codes.varied.append(8 - (to - from), '\0');
+    }
+    codes.varied.append(32, '\0');
+    // Element e of those a window starts in holds byte q at q % size: its character comes from
+    // the line, a byte that varies from the codes' bytes, any other from the element.
+    for (std::size_t q = 0; q < 64 + size; ++q) {
+        const std::size_t e = q / size, o = q % size;
+        codes.sources.push_back(static_cast<char>(o + 1 == size         ? 64 + e
+                                                  : o >= from && o < to ? 8 * e + o - from
+                                                                        : 32 + o));
+    }
+}
+
 }  // namespace
 
 ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint32_t> holes)
     : markupSize(markup.size()),
-      holed(markup),
-      holeMasks((markup.size() + 63) / 64),
       firstGap(holes[0]),
       codesSize(markup.size() - holes.size()),
       gap(0),
@@ -85,17 +125,15 @@ ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint3
         stepBytes = StepBytesFor(gap);
         steps = MaskStepsOf(gap);
     }
-    holed.append(kPadding, '\0');
     std::size_t from = 0;
     for (const std::uint32_t hole : holes) {
-        holeMasks[hole / 64] |= std::uint64_t{1} << (hole % 64);
         joined.append(markup.substr(from, hole - from));
         from = hole + 1;
     }
     joined.append(markup.substr(from));
     joined.append(kPadding, '\0');
+    PermuteElements(markup, holes, *this);
 }
-
 #if defined(VELKOR_AVX512_VARIANTS)
 
 namespace {
@@ -164,20 +202,31 @@ VELKOR_AVX512_INLINE std::uint64_t CharacterEnds(const char* bytes, std::size_t 
     return _mm512_cmpge_epi8_mask(next, _mm512_set1_epi8(-64)) & after;
 }
 
-// An ASCII line: the markup with its holes, the line's bytes expanded into them; written up to the
-// end of its last 64 bytes.
-VELKOR_AVX512_INLINE void PutAscii(char* out, const ExpandedCodes& codes, std::string_view line)
+// An ASCII line of elements, 64 bytes at a time: the element, the varying bytes of the codes of
+// the four elements the 64 bytes meet, and their characters, put in place by one permutation.
+VELKOR_AVX512_INLINE void PutElements(char* out, const ExpandedCodes& codes, std::string_view line)
 {
-    const char* at = line.data();
-    const char* markup = codes.holed.data();
-    for (const std::uint64_t places : codes.holeMasks) {
-        const std::uint64_t count = _mm_popcnt_u64(places);
-        const __m512i bytes = _mm512_maskz_loadu_epi8(_bzhi_u64(~std::uint64_t{0}, count), at);
-        const __m512i holed = _mm512_loadu_si512(markup);
-        _mm512_storeu_si512(out, _mm512_mask_expand_epi8(holed, places, bytes));
-        at += count;
-        markup += 64;
-        out += 64;
+    const std::size_t size = codes.elementSize;
+    const __m256i element =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(codes.element.data()));
+    const char* end = out + codes.markupSize;
+    // The elements and bytes of one that 64 bytes go on by.
+    const std::size_t whole = 64 / size, rest = 64 % size;
+    for (std::size_t first = 0, phase = 0; out < end; out += 64) {
+        const __m512i parts = _mm512_inserti64x4(
+            _mm512_castsi256_si512(_mm256_loadu_si256(
+                reinterpret_cast<const __m256i*>(codes.varied.data() + 8 * first))),
+            element, 1);
+        const __m512i characters = _mm512_castsi128_si512(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data() + first)));
+        const __m512i places = _mm512_loadu_si512(codes.sources.data() + phase);
+        _mm512_storeu_si512(out, _mm512_permutex2var_epi8(parts, places, characters));
+        first += whole;
+        phase += rest;
+        if (phase >= size) {
+            phase -= size;
+            ++first;
+        }
     }
 }
 
@@ -247,8 +296,8 @@ VELKOR_AVX512_INLINE char* PutEachCharacter(char* out, const ExpandedCodes& code
 [[VELKOR_AVX512_TARGET]] char* PutWithAvx512(char* out, const ExpandedCodes& codes,
                                              std::string_view line, bool ascii)
 {
-    if (ascii) {
-        PutAscii(out, codes, line);
+    if (ascii && codes.elementSize != 0) {
+        PutElements(out, codes, line);
         return out + codes.markupSize;
     }
     if (!codes.gaps.empty())

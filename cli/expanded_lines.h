@@ -5,7 +5,8 @@
 // few bytes of the line at a time, from a table made for the size of the codes between two
 // characters. Where the codes have sizes of their own, or are long, each character and its codes
 // go out with a store each, a character at a time, their places found on the same bits of the
-// line.
+// line. An ASCII line of codes that differ in a few bytes alone (chat HTML's) goes out 64 bytes
+// at a time by one permutation (AVX-512 VBMI) of its characters and those bytes.
 #pragma once
 
 #include <cstddef>
@@ -39,12 +40,10 @@ struct ExpandedCodes {
     // The room that a line of `bytes` takes, slack included.
     std::size_t Room(std::size_t bytes) const { return markupSize + bytes + 64; }
 
-    std::size_t markupSize;                // the markup's, holes included
-    std::string holed;                     // the markup, then kPadding zeros
-    std::vector<std::uint64_t> holeMasks;  // the holes of each 64 bytes of the markup
-    std::size_t firstGap;                  // bytes of markup before the first character
-    std::size_t codesSize;                 // the markup's without its holes
-    std::string joined;                    // the markup without its holes, then kPadding zeros
+    std::size_t markupSize;  // the markup's, holes included
+    std::size_t firstGap;    // bytes of markup before the first character
+    std::size_t codesSize;   // the markup's without its holes
+    std::string joined;      // the markup without its holes, then kPadding zeros
     // Where the lines go out through masks, the one gap between two characters (0 for a line of
     // one), the bytes of a line that a step of its mask takes and the masks of the steps.
     std::size_t gap;
@@ -52,6 +51,13 @@ struct ExpandedCodes {
     const MaskStep* steps = nullptr;
     // Where they go out a character at a time, the gap after each character, the last one's close.
     std::vector<std::uint8_t> gaps;
+    // Where the markup is elements of elementSize bytes, each a code and its character, codes
+    // that are one but for up to 8 bytes at one place: an ASCII line goes out 64 bytes at a time
+    // by one permutation of the line's bytes, those few bytes of each code and the element.
+    std::size_t elementSize = 0;
+    std::string element;  // the first element, padded to 32 bytes
+    std::string sources;  // for each byte of 64 + elementSize, where it comes from
+    std::string varied;   // the varying bytes of each code in 8, then 32 zeros
 };
 
 // Writes the line of the codes' length, valid UTF-8 written as it is, and returns its end. Ascii

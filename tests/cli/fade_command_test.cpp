@@ -635,16 +635,18 @@ TEST(FadeCommand, LinesOfEveryLengthAndCharacterSizeWriteWhatTheCodeOfEachCharac
         for (const std::vector<int>& mix : mixes)
             input += lineOf(mix, length) + "\n";
     input += "\xC3\xA9\\<b>\n";  // escaped by MiniMessage
-    for (const std::string_view format :
-         {"html", "ansi", "ansi256", "bbcode", "irc", "irc16", "minimessage", "legacy-hex"}) {
-        const std::vector<std::string_view> args = {"--format", format, "--colors",
-                                                    "FF0000,00FF00,0000FF"};
-        std::vector<std::string_view> oneByOne = args;
-        oneByOne.insert(oneByOne.end(), {"--fit", "100000"});
-        const std::string out = Fade(args, input).out;
-        EXPECT_EQ(out, Fade(oneByOne, input).out) << format;
-        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 140 * 7 + 4 * 7 + 1) << format;
-    }
+    // Colours of every code different, codes that differ in their last digits alone, and codes
+    // all the same.
+    for (const std::string_view colors : {"FF0000,00FF00,0000FF", "123456,1234FF", "123456,123456"})
+        for (const std::string_view format :
+             {"html", "ansi", "ansi256", "bbcode", "irc", "irc16", "minimessage", "legacy-hex"}) {
+            const std::vector<std::string_view> args = {"--format", format, "--colors", colors};
+            std::vector<std::string_view> oneByOne = args;
+            oneByOne.insert(oneByOne.end(), {"--fit", "100000"});
+            const std::string out = Fade(args, input).out;
+            EXPECT_EQ(out, Fade(oneByOne, input).out) << format << " " << colors;
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 140 * 7 + 4 * 7 + 1) << format;
+        }
 }
 
 TEST(FadeCommand, FitNeverWritesALineLongerThanItsLimit)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -11,7 +12,11 @@
 #include "base/encoding.h"
 #include "text/replace.h"
 
-#if defined(__SSE2__)
+#include "base/processor.h"
+
+#if defined(VELKOR_AVX2_VARIANTS)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -213,6 +218,17 @@ public:
                 searched_.push_back(static_cast<unsigned char>(byte));
                 isSearched_[byte] = true;
             }
+        for (Key& key : keys_) {
+            for (const Step& step : key.steps)
+                key.outcomes.push_back({step.replacement, step.beforeKey.size});
+            key.outcomes.push_back({key.written, 0});
+        }
+        inBlocks_ = searched_.size() <= ByteSearch::kInBlocks && AddContexts();
+        for (const TextStep& step : mapSteps)
+            inFindTexts_[static_cast<unsigned char>(step.find[0])] = true;
+        for (const TextStep& step : steps)
+            for (const char c : TextToUtf8(step.find))
+                inFindTexts_[static_cast<unsigned char>(c)] = true;
     }
 
     std::string_view Run(std::string_view piece, bool last) override
@@ -223,37 +239,24 @@ public:
             text = joined_;
         }
         // Every key is a byte or more and grows by growth_ at most; a copy may store a block past
-        // its end.
-        out_.resize(text.size() * (1 + growth_) + kCopyBlock);
-        char* out = out_.data();
-        std::size_t copied = 0;   // text[0, copied) is in out_
-        std::size_t stretch = 0;  // where the stretch of the next key begins
-        const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-        const ByteSearch events(searched_, isSearched_);
-        for (std::size_t at = events.Next(text, 0); at < text.size();
-             at = events.Next(text, at + 1)) {
-            const std::size_t end = at + 1;
-            const Key* key = KeyEndingAt(text, stretch, end, keysEndingIn_[byteAt(at)]);
-            if (key == nullptr)
-                continue;
-            const std::size_t start = end - key->bytes.size();
-            const std::size_t first = FirstMatch(*key, text, start);
-            out = ReplaceKey(*key, first, Copy(text, copied, start, out));
-            copied = stretch = end;
-        }
-        // What a key of the next piece could still change waits for it, from a character's start.
-        std::size_t cut = text.size();
-        if (!last) {
-            cut = std::max(stretch, text.size() > reach_ ? text.size() - reach_ : 0);
-            while (cut > stretch && (byteAt(cut) & 0xC0) == 0x80)
-                --cut;
+        // its end. The room only grows, so that making it costs nothing once it is there.
+        if (const std::size_t room = text.size() * (1 + growth_) + kBlock; out_.size() < room)
+            out_.resize(room);
+        Progress progress{out_.data()};
+#if defined(VELKOR_AVX2_VARIANTS)
+        static const bool kAvx2 = HasAvx2();
+        if (kAvx2)
+            RunBlocksWithAvx2(text, progress);
+#endif
+        RunBytes(text, progress);
+        const std::size_t cut = last ? text.size() : HeldFrom(text, progress.stretch);
+        std::string_view done = text.substr(0, cut);
+        if (progress.copied != 0) {
+            const char* end = Copy(text, progress.copied, cut, progress.out);
+            done = std::string_view(out_.data(), static_cast<std::size_t>(end - out_.data()));
         }
         held_.assign(text.substr(cut));
-        if (copied == 0)
-            return text.substr(0, cut);
-        out = Copy(text, copied, cut, out);
-        out_.resize(static_cast<std::size_t>(out - out_.data()));
-        return out_;
+        return done;
     }
 
 private:
@@ -294,6 +297,118 @@ private:
         }
     }
 
+    // Where the pass is in the text, and in the output.
+    struct Progress {
+        char* out;                // where text[copied] goes
+        std::size_t copied = 0;   // text[0, copied) has gone to the output
+        std::size_t stretch = 0;  // where the stretch of the next key begins
+
+        // Where text[at] goes, for `at` at or after stretch: what the text holds from there up to
+        // copied went out as it is.
+        char* OutAt(std::size_t at) const
+        {
+            return out + (static_cast<std::ptrdiff_t>(at) - static_cast<std::ptrdiff_t>(copied));
+        }
+    };
+
+    // The keys from where progress is on, each found a byte at a time.
+    void RunBytes(std::string_view text, Progress& progress) const
+    {
+        const ByteSearch events(searched_, isSearched_);
+        for (std::size_t at = events.Next(text, progress.copied); at < text.size();
+             at = events.Next(text, at + 1)) {
+            const std::size_t end = at + 1;
+            const Key* key = KeyAt(text, progress.stretch, end);
+            if (key == nullptr)
+                continue;
+            const std::size_t start = end - key->bytes.size();
+            const std::size_t copyTo = std::max(progress.copied, start);
+            progress.out = Copy(text, progress.copied, copyTo, progress.out);
+            progress.copied = copyTo;
+            progress.out = ReplaceKey(*key, FirstMatch(*key, text, start), progress.OutAt(start));
+            progress.copied = progress.stretch = end;
+        }
+    }
+
+#if defined(VELKOR_AVX2_VARIANTS)
+    // The keys of blocks of 64 bytes, found with a few vector compares each, from where the
+    // bytes in front of any key fill a word on, and as far as the text holds a block behind the
+    // block and more than reach_ behind that. Each block is copied whole, and the text behind each
+    // key as far as the next, so that the bytes between the keys take no loop of their own.
+    [[gnu::target("avx2")]] void RunBlocksWithAvx2(std::string_view text, Progress& progress) const
+    {
+        if (!inBlocks_ || text.size() < kBlocksFrom + 2 * kBlock + reach_)
+            return;
+        __m256i wanted[ByteSearch::kInBlocks];
+        for (std::size_t k = 0; k < ByteSearch::kInBlocks; ++k)
+            wanted[k] = _mm256_set1_epi8(static_cast<char>(searched_[k % searched_.size()]));
+        RunBytes(text.substr(0, kBlocksFrom), progress);
+        char* out = Copy(text, progress.copied, kBlocksFrom, progress.out);
+        std::size_t copied = kBlocksFrom;
+        std::size_t stretch = progress.stretch;
+        const char* const in = text.data();
+        for (std::size_t from = kBlocksFrom; from + 2 * kBlock + reach_ <= text.size();
+             from += kBlock) {
+            std::uint64_t keys =
+                BytesOfAvx2(in + from, wanted) | BytesOfAvx2(in + from + kBlock / 2, wanted) << 32;
+            CopyBlockWithAvx2(out, in + from);
+            for (; keys != 0; keys &= keys - 1) {
+                const std::size_t end = from + static_cast<std::size_t>(std::countr_zero(keys)) + 1;
+                const Key* key = KeyInWordAt(in, stretch, end);
+                if (key == nullptr)
+                    continue;
+                const std::size_t start = end - key->bytes.size();
+                out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);
+                out = ReplaceKey(*key, key->firstMatchIn[ContextBefore(in + start)], out);
+                CopyBlockWithAvx2(out, in + end);
+                copied = stretch = end;
+            }
+            out += from + kBlock - copied;
+            copied = from + kBlock;
+        }
+        progress = {out, copied, stretch};
+    }
+
+    // The bits of the 32 bytes at `bytes` that are among the wanted ones.
+    VELKOR_AVX2_INLINE static std::uint64_t BytesOfAvx2(
+        const char* bytes, const __m256i (&wanted)[ByteSearch::kInBlocks])
+    {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+        __m256i found = _mm256_cmpeq_epi8(block, wanted[0]);
+        for (std::size_t k = 1; k < ByteSearch::kInBlocks; ++k)
+            found = _mm256_or_si256(found, _mm256_cmpeq_epi8(block, wanted[k]));
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
+    }
+
+    VELKOR_AVX2_INLINE static void CopyBlockWithAvx2(char* out, const char* bytes)
+    {
+        for (std::size_t k = 0; k < kBlock; k += 32)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + k)));
+    }
+#endif
+
+    // Where the bytes begin that a key of the next piece could still change, from a character's
+    // start: after the last key, within reach_ of the end, and after the last byte that no Find
+    // text holds, which no match can take in.
+    std::size_t HeldFrom(std::string_view text, std::size_t stretch) const
+    {
+        const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        std::size_t cut = std::max(stretch, text.size() > reach_ ? text.size() - reach_ : 0);
+        for (std::size_t at = text.size(); at > cut; --at)
+            if (!inFindTexts_[byteAt(at - 1)]) {
+                cut = at;
+                break;
+            }
+        while (cut > stretch && cut < text.size() && (byteAt(cut) & 0xC0) == 0x80)
+            --cut;
+        return cut;
+    }
+
+    // A block that the pass copies whole, as one store or a few.
+    static constexpr std::size_t kBlock = 64;
+    // Where the blocks begin: far enough into the text that a word in front of any key is in it.
+    static constexpr std::size_t kBlocksFrom = 16;
     static constexpr std::size_t kCopyBlock = 16;
 
     // Writes text[from, to) at out and returns its end: a block at a time, which may store up to
@@ -324,6 +439,9 @@ private:
             tail <<= 8 * (8 - size);
             mask = ~std::uint64_t{0} << 8 * (8 - size);
         }
+
+        // Whether a word of the eight bytes before an end ends with these bytes, of one to eight.
+        bool EndsIn(std::uint64_t word) const { return (word & mask) == tail; }
 
         // Whether the text before end, of `before` bytes, ends with these bytes.
         bool EndsAt(const char* end, std::size_t before) const
@@ -369,7 +487,99 @@ private:
         ShortBytes read{bytes};     // what it is in the text
         ShortBytes written{bytes};  // what it is in the output
         bool anyLater = false;      // whether a step may change what another step made
+        // What the first step that matches writes over the bytes it replaces in front of the key
+        // and the key, for each step, and last, for no step, what the key alone becomes.
+        struct Outcome {
+            ShortBytes written;
+            std::size_t replaced;
+        };
+        std::vector<Outcome> outcomes{};
+        // The first of its steps that matches in each context (ContextBefore).
+        std::vector<std::uint8_t> firstMatchIn{};
     };
+
+    // The eight bytes in front of `at`.
+    static std::uint64_t WordBefore(const char* at)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, at - 8, 8);
+        return word;
+    }
+
+    // KeyAt where every key and the text in front of it fill no more than a word (inBlocks_)
+    // and the text holds a word in front of end.
+    const Key* KeyInWordAt(const char* text, std::size_t begin, std::size_t end) const
+    {
+        const std::uint64_t word = WordBefore(text + end);
+        for (std::uint32_t candidates = keysEndingIn_[static_cast<unsigned char>(text[end - 1])];
+             candidates != 0; candidates &= candidates - 1) {
+            const Key& key = keys_[static_cast<std::size_t>(std::countr_zero(candidates))];
+            if (end - begin >= key.bytes.size() && key.read.EndsIn(word))
+                return &key;
+        }
+        return nullptr;
+    }
+
+    // The context of the text in front of `at`, which holds kContextBytes bytes or more: of each
+    // of the bytes in front of a key that a step reads, its class (0 for a byte that no step
+    // reads there), in bits of its own.
+    std::size_t ContextBefore(const char* at) const
+    {
+        std::size_t context = 0;
+        for (std::size_t k = 0; k < kContextBytes; ++k)
+            context |= contextBits_[k][static_cast<unsigned char>(at[-1 - std::ptrdiff_t(k)])];
+        return context;
+    }
+
+    // Numbers the bytes that the steps read in front of the keys and works out each key's first
+    // match in every context, where the contexts are few enough: false where they are not.
+    bool AddContexts()
+    {
+        std::array<std::uint8_t, 256> classOf{};
+        std::vector<unsigned char> classBytes = {0};  // the byte of each class, 0 for any other
+        std::size_t contextBytes = 0;
+        for (const Key& key : keys_)
+            for (const Step& step : key.steps) {
+                contextBytes = std::max(contextBytes, step.beforeKey.size);
+                for (std::size_t k = 0; k < step.beforeKey.size; ++k) {
+                    const auto byte = static_cast<unsigned char>(step.beforeKey.bytes[k]);
+                    if (classOf[byte] == 0) {
+                        classOf[byte] = static_cast<std::uint8_t>(classBytes.size());
+                        classBytes.push_back(byte);
+                    }
+                }
+            }
+        const auto bits = static_cast<std::size_t>(std::bit_width(classBytes.size() - 1));
+        if (contextBytes > kContextBytes || bits * contextBytes > 8)
+            return false;
+        for (std::size_t k = 0; k < contextBytes; ++k)
+            for (std::size_t byte = 0; byte < 256; ++byte)
+                contextBits_[k][byte] = static_cast<std::uint8_t>(classOf[byte] << (bits * k));
+        while (classOf[classBytes[0]] != 0)  // some byte of no class stands for them all
+            ++classBytes[0];
+        const std::size_t contexts = std::size_t{1} << (bits * contextBytes);
+        for (Key& key : keys_) {
+            key.firstMatchIn.assign(contexts, 0);
+            std::string bytes(contextBytes, '\0');
+            for (std::size_t context = 0; context < contexts; ++context) {
+                for (std::size_t k = 0; k < contextBytes; ++k) {
+                    const std::size_t number = (context >> (bits * k)) & ((1u << bits) - 1);
+                    bytes[contextBytes - 1 - k] =
+                        static_cast<char>(classBytes[number < classBytes.size() ? number : 0]);
+                }
+                key.firstMatchIn[context] =
+                    static_cast<std::uint8_t>(FirstMatch(key, bytes, contextBytes));
+            }
+        }
+        return true;
+    }
+
+    // The key that ends at end and starts at or after begin, or nullptr.
+    const Key* KeyAt(std::string_view text, std::size_t begin, std::size_t end) const
+    {
+        return KeyEndingAt(text, begin, end,
+                           keysEndingIn_[static_cast<unsigned char>(text[end - 1])]);
+    }
 
     // The key among the candidates (bits of keys_) that ends at end and starts at or after
     // begin, or nullptr.
@@ -402,11 +612,9 @@ private:
     // branch on which, and then its later steps.
     char* ReplaceKey(const Key& key, std::size_t first, char* end) const
     {
-        const bool matched = first < key.steps.size();
-        const Step& step = key.steps[matched ? first : 0];
-        const ShortBytes& written = matched ? step.replacement : key.written;
-        end = written.Put(end - (matched ? step.beforeKey.size : 0));
-        if (matched && key.anyLater)
+        const Key::Outcome& outcome = key.outcomes[first];
+        end = outcome.written.Put(end - outcome.replaced);
+        if (key.anyLater && first < key.steps.size())
             end = ReplaceLater(key, first, end);
         return end;
     }
@@ -435,6 +643,14 @@ private:
     std::array<std::uint32_t, 256> keysEndingIn_{};  // for each byte, the keys that end in it
     std::vector<unsigned char> searched_;            // the bytes whose keysEndingIn_ is not 0
     std::array<bool, 256> isSearched_{};
+    std::array<bool, 256> inFindTexts_{};  // the bytes of the Find texts, the map's too
+    // Whether the keys and the text in front of them are few and short enough for
+    // RunBlocksWithAvx2.
+    bool inBlocks_ = false;
+    // The most bytes in front of a key that ContextBefore tells apart, and for each of them, what
+    // each byte adds to the context there.
+    static constexpr std::size_t kContextBytes = 4;
+    std::array<std::array<std::uint8_t, 256>, kContextBytes> contextBits_{};
     std::size_t reach_ = 0;  // the most bytes in front of a key that the steps read
     std::string held_;       // the end of the last piece, which a key may change
     std::string joined_;     // held_ and the next piece

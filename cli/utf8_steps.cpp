@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -220,10 +221,18 @@ public:
             }
         for (Key& key : keys_) {
             for (const Step& step : key.steps)
-                key.outcomes.push_back({step.replacement, step.beforeKey.size});
-            key.outcomes.push_back({key.written, 0});
+                key.outcomes.push_back(
+                    {step.replacement, step.beforeKey.size, key.outcomes.size()});
+            key.outcomes.push_back({key.written, 0, key.steps.size()});
         }
         inBlocks_ = searched_.size() <= ByteSearch::kInBlocks && AddContexts();
+        for (std::size_t byte = 0; byte < 256; ++byte) {
+            const std::uint32_t keys = keysEndingIn_[byte];
+            const auto key = static_cast<std::size_t>(std::countr_zero(keys));
+            oneByteKey_[byte] = std::has_single_bit(keys) && keys_[key].bytes.size() == 1
+                                    ? static_cast<int>(key)
+                                    : -1;
+        }
         for (const TextStep& step : mapSteps)
             inFindTexts_[static_cast<unsigned char>(step.find[0])] = true;
         for (const TextStep& step : steps)
@@ -325,7 +334,8 @@ private:
             const std::size_t copyTo = std::max(progress.copied, start);
             progress.out = Copy(text, progress.copied, copyTo, progress.out);
             progress.copied = copyTo;
-            progress.out = ReplaceKey(*key, FirstMatch(*key, text, start), progress.OutAt(start));
+            progress.out =
+                Replace(*key, key->outcomes[FirstMatch(*key, text, start)], progress.OutAt(start));
             progress.copied = progress.stretch = end;
         }
     }
@@ -335,31 +345,44 @@ private:
     // bytes in front of any key fill a word on, and as far as the text holds a block behind the
     // block and more than reach_ behind that. Each block is copied whole, and the text behind each
     // key as far as the next, so that the bytes between the keys take no loop of their own.
-    [[gnu::target("avx2")]] void RunBlocksWithAvx2(std::string_view text, Progress& progress) const
+    [[gnu::target("avx2")]] void RunBlocksWithAvx2(std::string_view text, Progress& progress)
     {
         if (!inBlocks_ || text.size() < kBlocksFrom + 2 * kBlock + reach_)
             return;
         __m256i wanted[ByteSearch::kInBlocks];
         for (std::size_t k = 0; k < ByteSearch::kInBlocks; ++k)
             wanted[k] = _mm256_set1_epi8(static_cast<char>(searched_[k % searched_.size()]));
+        const __m256i filler = _mm256_set1_epi8(filler_);
         RunBytes(text.substr(0, kBlocksFrom), progress);
         char* out = Copy(text, progress.copied, kBlocksFrom, progress.out);
         std::size_t copied = kBlocksFrom;
         std::size_t stretch = progress.stretch;
         const char* const in = text.data();
+        // A bit for each byte of the block, and of the one before, that is the filler.
+        std::uint64_t fillers = BytesOfAvx2(in + kBlocksFrom - 32, filler) << 32;
+        std::uint64_t fillersBefore = 0;
+        const std::uint64_t contextMask = (std::uint64_t{1} << contextBytes_) - 1;
         for (std::size_t from = kBlocksFrom; from + 2 * kBlock + reach_ <= text.size();
              from += kBlock) {
             std::uint64_t keys =
                 BytesOfAvx2(in + from, wanted) | BytesOfAvx2(in + from + kBlock / 2, wanted) << 32;
+            fillersBefore = fillers;
+            fillers = BytesOfAvx2(in + from, filler) | BytesOfAvx2(in + from + kBlock / 2, filler)
+                                                           << 32;
             CopyBlockWithAvx2(out, in + from);
             for (; keys != 0; keys &= keys - 1) {
                 const std::size_t end = from + static_cast<std::size_t>(std::countr_zero(keys)) + 1;
-                const Key* key = KeyInWordAt(in, stretch, end);
+                const int oneByte = oneByteKey_[static_cast<unsigned char>(in[end - 1])];
+                const Key* key = oneByte >= 0 ? &keys_[static_cast<std::size_t>(oneByte)]
+                                              : KeyInWordAt(in, stretch, end);
                 if (key == nullptr)
                     continue;
                 const std::size_t start = end - key->bytes.size();
+                const std::size_t context =
+                    BitsFrom(fillersBefore, fillers, start + kBlock - contextBytes_ - from) &
+                    contextMask;
                 out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);
-                out = ReplaceKey(*key, key->firstMatchIn[ContextBefore(in + start)], out);
+                out = Replace(*key, key->outcomeIn[context], out);
                 CopyBlockWithAvx2(out, in + end);
                 copied = stretch = end;
             }
@@ -367,6 +390,12 @@ private:
             copied = from + kBlock;
         }
         progress = {out, copied, stretch};
+    }
+
+    VELKOR_AVX2_INLINE static std::uint64_t BytesOfAvx2(const char* bytes, __m256i wanted)
+    {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(block, wanted)));
     }
 
     // The bits of the 32 bytes at `bytes` that are among the wanted ones.
@@ -408,7 +437,7 @@ private:
     // A block that the pass copies whole, as one store or a few.
     static constexpr std::size_t kBlock = 64;
     // Where the blocks begin: far enough into the text that a word in front of any key is in it.
-    static constexpr std::size_t kBlocksFrom = 16;
+    static constexpr std::size_t kBlocksFrom = 32;
     static constexpr std::size_t kCopyBlock = 16;
 
     // Writes text[from, to) at out and returns its end: a block at a time, which may store up to
@@ -492,10 +521,10 @@ private:
         struct Outcome {
             ShortBytes written;
             std::size_t replaced;
+            std::size_t step;
         };
         std::vector<Outcome> outcomes{};
-        // The first of its steps that matches in each context (ContextBefore).
-        std::vector<std::uint8_t> firstMatchIn{};
+        std::vector<Outcome> outcomeIn{};  // the outcome in each context (AddContexts)
     };
 
     // The eight bytes in front of `at`.
@@ -520,55 +549,42 @@ private:
         return nullptr;
     }
 
-    // The context of the text in front of `at`, which holds kContextBytes bytes or more: of each
-    // of the bytes in front of a key that a step reads, its class (0 for a byte that no step
-    // reads there), in bits of its own.
-    std::size_t ContextBefore(const char* at) const
+    // The 64 bits of the 128 of high and low from bit `at` on, with no branch on which.
+    static std::uint64_t BitsFrom(std::uint64_t low, std::uint64_t high, std::size_t at)
     {
-        std::size_t context = 0;
-        for (std::size_t k = 0; k < kContextBytes; ++k)
-            context |= contextBits_[k][static_cast<unsigned char>(at[-1 - std::ptrdiff_t(k)])];
-        return context;
+        const bool inLow = at < 64;
+        const std::uint64_t first = inLow ? low : high;
+        const std::uint64_t second = inLow ? high : 0;
+        const std::size_t shift = at & 63;
+        return (first >> shift) | ((second << 1) << (63 - shift));
     }
 
-    // Numbers the bytes that the steps read in front of the keys and works out each key's first
-    // match in every context, where the contexts are few enough: false where they are not.
+    // Works out each key's outcome in every context, where the steps read one byte (filler_) in
+    // front of the keys and no more than kMostContextBytes: the bit of each of the contextBytes_
+    // bytes in front of the key that is filler_, bit 0 the farthest. False where they read more.
     bool AddContexts()
     {
-        std::array<std::uint8_t, 256> classOf{};
-        std::vector<unsigned char> classBytes = {0};  // the byte of each class, 0 for any other
-        std::size_t contextBytes = 0;
+        std::optional<char> filler;
         for (const Key& key : keys_)
             for (const Step& step : key.steps) {
-                contextBytes = std::max(contextBytes, step.beforeKey.size);
+                contextBytes_ = std::max(contextBytes_, step.beforeKey.size);
                 for (std::size_t k = 0; k < step.beforeKey.size; ++k) {
-                    const auto byte = static_cast<unsigned char>(step.beforeKey.bytes[k]);
-                    if (classOf[byte] == 0) {
-                        classOf[byte] = static_cast<std::uint8_t>(classBytes.size());
-                        classBytes.push_back(byte);
-                    }
+                    if (filler.value_or(step.beforeKey.bytes[k]) != step.beforeKey.bytes[k])
+                        return false;
+                    filler = step.beforeKey.bytes[k];
                 }
             }
-        const auto bits = static_cast<std::size_t>(std::bit_width(classBytes.size() - 1));
-        if (contextBytes > kContextBytes || bits * contextBytes > 8)
+        if (contextBytes_ > kMostContextBytes)
             return false;
-        for (std::size_t k = 0; k < contextBytes; ++k)
-            for (std::size_t byte = 0; byte < 256; ++byte)
-                contextBits_[k][byte] = static_cast<std::uint8_t>(classOf[byte] << (bits * k));
-        while (classOf[classBytes[0]] != 0)  // some byte of no class stands for them all
-            ++classBytes[0];
-        const std::size_t contexts = std::size_t{1} << (bits * contextBytes);
+        filler_ = filler.value_or(0);
+        const char other = static_cast<char>(filler_ + 1);  // stands for any byte but the filler
+        const std::size_t contexts = std::size_t{1} << contextBytes_;
         for (Key& key : keys_) {
-            key.firstMatchIn.assign(contexts, 0);
-            std::string bytes(contextBytes, '\0');
+            std::string bytes(contextBytes_, other);
             for (std::size_t context = 0; context < contexts; ++context) {
-                for (std::size_t k = 0; k < contextBytes; ++k) {
-                    const std::size_t number = (context >> (bits * k)) & ((1u << bits) - 1);
-                    bytes[contextBytes - 1 - k] =
-                        static_cast<char>(classBytes[number < classBytes.size() ? number : 0]);
-                }
-                key.firstMatchIn[context] =
-                    static_cast<std::uint8_t>(FirstMatch(key, bytes, contextBytes));
+                for (std::size_t k = 0; k < contextBytes_; ++k)
+                    bytes[k] = (context >> k & 1) != 0 ? filler_ : other;
+                key.outcomeIn.push_back(key.outcomes[FirstMatch(key, bytes, contextBytes_)]);
             }
         }
         return true;
@@ -608,14 +624,13 @@ private:
     }
 
     // Writes the key after what out_ holds up to end, as the first of its steps that matches
-    // makes it and the text in front of it (none where first is the number of steps), with no
-    // branch on which, and then its later steps.
-    char* ReplaceKey(const Key& key, std::size_t first, char* end) const
+    // makes it and the text in front of it (the outcome), with no branch on which step that is,
+    // and then its later steps.
+    char* Replace(const Key& key, const Key::Outcome& outcome, char* end) const
     {
-        const Key::Outcome& outcome = key.outcomes[first];
         end = outcome.written.Put(end - outcome.replaced);
-        if (key.anyLater && first < key.steps.size())
-            end = ReplaceLater(key, first, end);
+        if (key.anyLater && outcome.step < key.steps.size())
+            end = ReplaceLater(key, outcome.step, end);
         return end;
     }
 
@@ -647,10 +662,12 @@ private:
     // Whether the keys and the text in front of them are few and short enough for
     // RunBlocksWithAvx2.
     bool inBlocks_ = false;
-    // The most bytes in front of a key that ContextBefore tells apart, and for each of them, what
-    // each byte adds to the context there.
-    static constexpr std::size_t kContextBytes = 4;
-    std::array<std::array<std::uint8_t, 256>, kContextBytes> contextBits_{};
+    // What RunBlocksWithAvx2 tells apart in front of a key (AddContexts).
+    static constexpr std::size_t kMostContextBytes = 8;
+    char filler_ = 0;
+    std::size_t contextBytes_ = 0;
+    // For each byte, the key that it is all of where it is the last byte of no other, or -1.
+    std::array<int, 256> oneByteKey_{};
     std::size_t reach_ = 0;  // the most bytes in front of a key that the steps read
     std::string held_;       // the end of the last piece, which a key may change
     std::string joined_;     // held_ and the next piece

@@ -369,7 +369,8 @@ private:
             fillersBefore = fillers;
             fillers = BytesOfAvx2(in + from, filler) | BytesOfAvx2(in + from + kBlock / 2, filler)
                                                            << 32;
-            CopyBlockWithAvx2(out, in + from);
+            CopyWithAvx2<kBlock>(out, in + from);
+            std::size_t written = from + kBlock;  // text[copied, written) is in the output
             for (; keys != 0; keys &= keys - 1) {
                 const std::size_t end = from + static_cast<std::size_t>(std::countr_zero(keys)) + 1;
                 const int oneByte = oneByteKey_[static_cast<unsigned char>(in[end - 1])];
@@ -381,11 +382,15 @@ private:
                 const std::size_t context =
                     BitsFrom(fillersBefore, fillers, start + kBlock - contextBytes_ - from) &
                     contextMask;
+                if (start > written)  // far from the key before
+                    CopyWithAvx2<kBlock / 2>(out + (written - copied), in + written);
                 out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);
                 out = Replace(*key, key->outcomeIn[context], out);
-                CopyBlockWithAvx2(out, in + end);
+                CopyWithAvx2<kBlock / 2>(out, in + end);
                 copied = stretch = end;
+                written = end + kBlock / 2;
             }
+            CopyWithAvx2<kBlock / 2>(out + (written - copied), in + written);
             out += from + kBlock - copied;
             copied = from + kBlock;
         }
@@ -409,9 +414,10 @@ private:
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
     }
 
-    VELKOR_AVX2_INLINE static void CopyBlockWithAvx2(char* out, const char* bytes)
+    template <std::size_t kSize>
+    VELKOR_AVX2_INLINE static void CopyWithAvx2(char* out, const char* bytes)
     {
-        for (std::size_t k = 0; k < kBlock; k += 32)
+        for (std::size_t k = 0; k < kSize; k += 32)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + k)));
     }

@@ -11,9 +11,8 @@
 #include <string>
 
 #include "base/encoding.h"
-#include "text/replace.h"
-
 #include "base/processor.h"
+#include "text/replace.h"
 
 #if defined(VELKOR_AVX2_VARIANTS)
 #include <immintrin.h>
@@ -341,10 +340,11 @@ private:
     }
 
 #if defined(VELKOR_AVX2_VARIANTS)
-    // The keys of blocks of 64 bytes, found with a few vector compares each, from where the
-    // bytes in front of any key fill a word on, and as far as the text holds a block behind the
-    // block and more than reach_ behind that. Each block is copied whole, and the text behind each
-    // key as far as the next, so that the bytes between the keys take no loop of their own.
+    // The keys of blocks of 64 bytes, found with a few vector compares each, from kBlocksFrom on
+    // and as far as the text holds a block behind the block and more than reach_ behind that.
+    // Each block is copied whole, and half a block behind each key (more where the next key is
+    // farther), so that the bytes between the keys take no loop of their own; the fillers in front
+    // of a key are bits of a compare of the block, which tell its outcome from a table.
     [[gnu::target("avx2")]] void RunBlocksWithAvx2(std::string_view text, Progress& progress)
     {
         if (!inBlocks_ || text.size() < kBlocksFrom + 2 * kBlock + reach_)
@@ -442,7 +442,8 @@ private:
 
     // A block that the pass copies whole, as one store or a few.
     static constexpr std::size_t kBlock = 64;
-    // Where the blocks begin: far enough into the text that a word in front of any key is in it.
+    // Where the blocks begin: far enough into the text that a key and a word in front of it, and
+    // half a block in front of the first block, are in it.
     static constexpr std::size_t kBlocksFrom = 32;
     static constexpr std::size_t kCopyBlock = 16;
 
@@ -541,8 +542,7 @@ private:
         return word;
     }
 
-    // KeyAt where every key and the text in front of it fill no more than a word (inBlocks_)
-    // and the text holds a word in front of end.
+    // KeyAt where the text holds a word in front of end.
     const Key* KeyInWordAt(const char* text, std::size_t begin, std::size_t end) const
     {
         const std::uint64_t word = WordBefore(text + end);
@@ -555,7 +555,7 @@ private:
         return nullptr;
     }
 
-    // The 64 bits of the 128 of high and low from bit `at` on, with no branch on which.
+    // The 64 bits of the 128 of high and low from bit `at` (below 128) on.
     static std::uint64_t BitsFrom(std::uint64_t low, std::uint64_t high, std::size_t at)
     {
         const bool inLow = at < 64;

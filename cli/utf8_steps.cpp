@@ -414,10 +414,10 @@ private:
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
     }
 
-    template <std::size_t kSize>
+    template <std::size_t Size>
     VELKOR_AVX2_INLINE static void CopyWithAvx2(char* out, const char* bytes)
     {
-        for (std::size_t k = 0; k < kSize; k += 32)
+        for (std::size_t k = 0; k < Size; k += 32)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + k)));
     }

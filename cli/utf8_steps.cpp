@@ -379,9 +379,9 @@ private:
                 if (key == nullptr)
                     continue;
                 const std::size_t start = end - key->bytes.size();
-                const std::size_t context =
+                const auto context = static_cast<std::size_t>(
                     BitsFrom(fillersBefore, fillers, start + kBlock - contextBytes_ - from) &
-                    contextMask;
+                    contextMask);
                 if (start > written)  // far from the key before
                     CopyWithAvx2<kBlock / 2>(out + (written - copied), in + written);
                 out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);

@@ -224,7 +224,7 @@ public:
                     {step.replacement, step.beforeKey.size, key.outcomes.size()});
             key.outcomes.push_back({key.written, 0, key.steps.size()});
         }
-        inBlocks_ = searched_.size() <= ByteSearch::kInBlocks && AddContexts();
+        inBlocks_ = AddNibbles() && AddContexts();
         for (std::size_t byte = 0; byte < 256; ++byte) {
             const std::uint32_t keys = keysEndingIn_[byte];
             const auto key = static_cast<std::size_t>(std::countr_zero(keys));
@@ -349,9 +349,10 @@ private:
     {
         if (!inBlocks_ || text.size() < kBlocksFrom + 2 * kBlock + reach_)
             return;
-        __m256i wanted[ByteSearch::kInBlocks];
-        for (std::size_t k = 0; k < ByteSearch::kInBlocks; ++k)
-            wanted[k] = _mm256_set1_epi8(static_cast<char>(searched_[k % searched_.size()]));
+        const __m256i nibbles[2] = {_mm256_broadcastsi128_si256(_mm_loadu_si128(
+                                        reinterpret_cast<const __m128i*>(lowNibbles_.data()))),
+                                    _mm256_broadcastsi128_si256(_mm_loadu_si128(
+                                        reinterpret_cast<const __m128i*>(highNibbles_.data())))};
         const __m256i filler = _mm256_set1_epi8(filler_);
         RunBytes(text.substr(0, kBlocksFrom), progress);
         char* out = Copy(text, progress.copied, kBlocksFrom, progress.out);
@@ -364,8 +365,8 @@ private:
         const std::uint64_t contextMask = (std::uint64_t{1} << contextBytes_) - 1;
         for (std::size_t from = kBlocksFrom; from + 2 * kBlock + reach_ <= text.size();
              from += kBlock) {
-            std::uint64_t keys =
-                BytesOfAvx2(in + from, wanted) | BytesOfAvx2(in + from + kBlock / 2, wanted) << 32;
+            std::uint64_t keys = SearchedOfAvx2(in + from, nibbles) |
+                                 SearchedOfAvx2(in + from + kBlock / 2, nibbles) << 32;
             fillersBefore = fillers;
             fillers = BytesOfAvx2(in + from, filler) | BytesOfAvx2(in + from + kBlock / 2, filler)
                                                            << 32;
@@ -403,15 +404,18 @@ private:
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(block, wanted)));
     }
 
-    // The bits of the 32 bytes at `bytes` that are among the wanted ones.
-    VELKOR_AVX2_INLINE static std::uint64_t BytesOfAvx2(
-        const char* bytes, const __m256i (&wanted)[ByteSearch::kInBlocks])
+    // The bits of the 32 bytes at `bytes` that are among the searched ones: those whose nibbles
+    // have a bit in common in their tables (lowNibbles_, highNibbles_).
+    VELKOR_AVX2_INLINE static std::uint64_t SearchedOfAvx2(const char* bytes,
+                                                           const __m256i (&nibbles)[2])
     {
         const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-        __m256i found = _mm256_cmpeq_epi8(block, wanted[0]);
-        for (std::size_t k = 1; k < ByteSearch::kInBlocks; ++k)
-            found = _mm256_or_si256(found, _mm256_cmpeq_epi8(block, wanted[k]));
-        return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
+        const __m256i fifteen = _mm256_set1_epi8(0x0F);
+        const __m256i low = _mm256_shuffle_epi8(nibbles[0], _mm256_and_si256(block, fifteen));
+        const __m256i high =
+            _mm256_shuffle_epi8(nibbles[1], _mm256_and_si256(_mm256_srli_epi16(block, 4), fifteen));
+        const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(low, high), _mm256_setzero_si256());
+        return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(none));
     }
 
     template <std::size_t Size>
@@ -565,6 +569,22 @@ private:
         return (first >> shift) | ((second << 1) << (63 - shift));
     }
 
+    // Gives each high nibble of the searched bytes a bit, which the tables of their high and of
+    // their low nibbles hold: false where there are more than eight high nibbles.
+    bool AddNibbles()
+    {
+        std::vector<unsigned char> highs;
+        for (const unsigned char byte : searched_) {
+            if (std::ranges::find(highs, byte >> 4) == highs.end())
+                highs.push_back(static_cast<unsigned char>(byte >> 4));
+            const auto bit = static_cast<std::uint8_t>(
+                1u << (std::ranges::find(highs, byte >> 4) - highs.begin()));
+            highNibbles_[byte >> 4] = bit;
+            lowNibbles_[byte & 0x0F] |= bit;
+        }
+        return highs.size() <= 8;
+    }
+
     // Works out each key's outcome in every context, where the steps read one byte (filler_) in
     // front of the keys and no more than kMostContextBytes: the bit of each of the contextBytes_
     // bytes in front of the key that is filler_, bit 0 the farthest. False where they read more.
@@ -671,6 +691,8 @@ private:
     // What RunBlocksWithAvx2 tells apart in front of a key (AddContexts).
     static constexpr std::size_t kMostContextBytes = 8;
     char filler_ = 0;
+    std::array<std::uint8_t, 16> lowNibbles_{};
+    std::array<std::uint8_t, 16> highNibbles_{};
     std::size_t contextBytes_ = 0;
     // For each byte, the key that it is all of where it is the last byte of no other, or -1.
     std::array<int, 256> oneByteKey_{};

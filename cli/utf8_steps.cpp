@@ -228,6 +228,7 @@ public:
         for (std::size_t byte = 0; byte < 256; ++byte) {
             const std::uint32_t keys = keysEndingIn_[byte];
             const auto key = static_cast<std::size_t>(std::countr_zero(keys));
+            oneByteContextsFrom_[byte] = key < keys_.size() ? keys_[key].contextsFrom : 0;
             oneByteKey_[byte] = std::has_single_bit(keys) && keys_[key].bytes.size() == 1
                                     ? static_cast<int>(key)
                                     : -1;
@@ -374,19 +375,23 @@ private:
             std::size_t written = from + kBlock;  // text[copied, written) is in the output
             for (; keys != 0; keys &= keys - 1) {
                 const std::size_t end = from + static_cast<std::size_t>(std::countr_zero(keys)) + 1;
-                const int oneByte = oneByteKey_[static_cast<unsigned char>(in[end - 1])];
+                // A key of one byte, as most are, with no load on the way to its outcome.
+                const auto byte = static_cast<unsigned char>(in[end - 1]);
+                const int oneByte = oneByteKey_[byte];
                 const Key* key = oneByte >= 0 ? &keys_[static_cast<std::size_t>(oneByte)]
                                               : KeyInWordAt(in, stretch, end);
                 if (key == nullptr)
                     continue;
-                const std::size_t start = end - key->bytes.size();
+                const std::size_t start = end - (oneByte >= 0 ? 1 : key->bytes.size());
+                const std::size_t contextsFrom =
+                    oneByte >= 0 ? oneByteContextsFrom_[byte] : key->contextsFrom;
                 const auto context = static_cast<std::size_t>(
                     BitsFrom(fillersBefore, fillers, start + kBlock - contextBytes_ - from) &
                     contextMask);
                 if (start > written)  // far from the key before
                     CopyWithAvx2<kBlock / 2>(out + (written - copied), in + written);
                 out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);
-                out = Replace(*key, key->outcomeIn[context], out);
+                out = Replace(*key, outcomesIn_[contextsFrom + context], out);
                 CopyWithAvx2<kBlock / 2>(out, in + end);
                 copied = stretch = end;
                 written = end + kBlock / 2;
@@ -535,7 +540,7 @@ private:
             std::size_t step;
         };
         std::vector<Outcome> outcomes{};
-        std::vector<Outcome> outcomeIn{};  // the outcome in each context (AddContexts)
+        std::size_t contextsFrom = 0;  // where its outcomes in each context are in outcomesIn_
     };
 
     // The eight bytes in front of `at`.
@@ -606,11 +611,12 @@ private:
         const char other = static_cast<char>(filler_ + 1);  // stands for any byte but the filler
         const std::size_t contexts = std::size_t{1} << contextBytes_;
         for (Key& key : keys_) {
+            key.contextsFrom = outcomesIn_.size();
             std::string bytes(contextBytes_, other);
             for (std::size_t context = 0; context < contexts; ++context) {
                 for (std::size_t k = 0; k < contextBytes_; ++k)
                     bytes[k] = (context >> k & 1) != 0 ? filler_ : other;
-                key.outcomeIn.push_back(key.outcomes[FirstMatch(key, bytes, contextBytes_)]);
+                outcomesIn_.push_back(key.outcomes[FirstMatch(key, bytes, contextBytes_)]);
             }
         }
         return true;
@@ -696,9 +702,11 @@ private:
     std::size_t contextBytes_ = 0;
     // For each byte, the key that it is all of where it is the last byte of no other, or -1.
     std::array<int, 256> oneByteKey_{};
-    std::size_t reach_ = 0;  // the most bytes in front of a key that the steps read
-    std::string held_;       // the end of the last piece, which a key may change
-    std::string joined_;     // held_ and the next piece
+    std::array<std::size_t, 256> oneByteContextsFrom_{};  // and where its outcomes are
+    std::vector<Key::Outcome> outcomesIn_;  // each key's outcome in each context (AddContexts)
+    std::size_t reach_ = 0;                 // the most bytes in front of a key that the steps read
+    std::string held_;                      // the end of the last piece, which a key may change
+    std::string joined_;                    // held_ and the next piece
     std::string out_;
     std::size_t growth_ = 0;  // the most that the steps of a key add
 };

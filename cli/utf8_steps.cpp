@@ -342,13 +342,15 @@ private:
 
 #if defined(VELKOR_AVX2_VARIANTS)
     // The keys of blocks of 64 bytes, found with a few vector compares each, from kBlocksFrom on
-    // and as far as the text holds a block behind the block and more than reach_ behind that.
+    // and as far as the text holds a block behind the block, and reach_ behind the block.
     // Each block is copied whole, and half a block behind each key (more where the next key is
     // farther), so that the bytes between the keys take no loop of their own; the fillers in front
     // of a key are bits of a compare of the block, which tell its outcome from a table.
     [[gnu::target("avx2")]] void RunBlocksWithAvx2(std::string_view text, Progress& progress)
     {
-        if (!inBlocks_ || text.size() < kBlocksFrom + 2 * kBlock + reach_)
+        // The text behind the last block: a block to read, and what may be held back.
+        const std::size_t behind = kBlock + std::max(kBlock, reach_);
+        if (!inBlocks_ || text.size() < kBlocksFrom + behind)
             return;
         const __m256i nibbles[2] = {_mm256_broadcastsi128_si256(_mm_loadu_si128(
                                         reinterpret_cast<const __m128i*>(lowNibbles_.data()))),
@@ -364,8 +366,7 @@ private:
         std::uint64_t fillers = BytesOfAvx2(in + kBlocksFrom - 32, filler) << 32;
         std::uint64_t fillersBefore = 0;
         const std::uint64_t contextMask = (std::uint64_t{1} << contextBytes_) - 1;
-        for (std::size_t from = kBlocksFrom; from + 2 * kBlock + reach_ <= text.size();
-             from += kBlock) {
+        for (std::size_t from = kBlocksFrom; from + behind <= text.size(); from += kBlock) {
             std::uint64_t keys = SearchedOfAvx2(in + from, nibbles) |
                                  SearchedOfAvx2(in + from + kBlock / 2, nibbles) << 32;
             fillersBefore = fillers;

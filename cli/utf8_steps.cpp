@@ -224,7 +224,14 @@ public:
                     {step.replacement, step.beforeKey.size, key.outcomes.size()});
             key.outcomes.push_back({key.written, 0, key.steps.size()});
         }
-        inBlocks_ = AddNibbles() && AddContexts();
+        for (const TextStep& step : mapSteps)
+            inFindTexts_[static_cast<unsigned char>(step.find[0])] = true;
+        for (const TextStep& step : steps)
+            for (const char c : TextToUtf8(step.find))
+                inFindTexts_[static_cast<unsigned char>(c)] = true;
+        const auto padding = std::ranges::find(inFindTexts_, false);
+        padding_ = static_cast<char>(padding - inFindTexts_.begin());
+        inBlocks_ = padding != inFindTexts_.end() && AddNibbles() && AddContexts();
         for (std::size_t byte = 0; byte < 256; ++byte) {
             const std::uint32_t keys = keysEndingIn_[byte];
             const auto key = static_cast<std::size_t>(std::countr_zero(keys));
@@ -233,11 +240,6 @@ public:
                                     ? static_cast<int>(key)
                                     : -1;
         }
-        for (const TextStep& step : mapSteps)
-            inFindTexts_[static_cast<unsigned char>(step.find[0])] = true;
-        for (const TextStep& step : steps)
-            for (const char c : TextToUtf8(step.find))
-                inFindTexts_[static_cast<unsigned char>(c)] = true;
     }
 
     std::string_view Run(std::string_view piece, bool last) override
@@ -247,9 +249,10 @@ public:
             joined_.assign(held_).append(piece);
             text = joined_;
         }
-        // Every key is a byte or more and grows by growth_ at most; a copy may store a block past
-        // its end. The room only grows, so that making it costs nothing once it is there.
-        if (const std::size_t room = text.size() * (1 + growth_) + kBlock; out_.size() < room)
+        // Every key is a byte or more and grows by growth_ at most; the copies may store a few
+        // blocks past its end. The room only grows, so that making it costs nothing once it is
+        // there.
+        if (const std::size_t room = text.size() * (1 + growth_) + 4 * kBlock; out_.size() < room)
             out_.resize(room);
         Progress progress{out_.data()};
 #if defined(VELKOR_AVX2_VARIANTS)
@@ -261,7 +264,10 @@ public:
         const std::size_t cut = last ? text.size() : HeldFrom(text, progress.stretch);
         std::string_view done = text.substr(0, cut);
         if (progress.copied != 0) {
-            const char* end = Copy(text, progress.copied, cut, progress.out);
+            // What went out behind the cut went as it is.
+            const char* end = progress.copied > cut
+                                  ? progress.OutAt(cut)
+                                  : Copy(text, progress.copied, cut, progress.out);
             done = std::string_view(out_.data(), static_cast<std::size_t>(end - out_.data()));
         }
         held_.assign(text.substr(cut));
@@ -341,67 +347,99 @@ private:
     }
 
 #if defined(VELKOR_AVX2_VARIANTS)
-    // The keys of blocks of 64 bytes, found with a few vector compares each, from kBlocksFrom on
-    // and as far as the text holds a block behind the block, and reach_ behind the block.
-    // Each block is copied whole, and half a block behind each key (more where the next key is
-    // farther), so that the bytes between the keys take no loop of their own; the fillers in front
-    // of a key are bits of a compare of the block, which tell its outcome from a table.
+    // The keys of blocks of 64 bytes, found with a few vector compares each, from kBlocksFrom on.
     [[gnu::target("avx2")]] void RunBlocksWithAvx2(std::string_view text, Progress& progress)
     {
-        // The text behind the last block: a block to read, and what may be held back.
-        const std::size_t behind = kBlock + std::max(kBlock, reach_);
-        if (!inBlocks_ || text.size() < kBlocksFrom + behind)
+        if (!inBlocks_ || text.size() < kBlocksFrom + 2 * kBlock)
             return;
-        const __m256i nibbles[2] = {_mm256_broadcastsi128_si256(_mm_loadu_si128(
-                                        reinterpret_cast<const __m128i*>(lowNibbles_.data()))),
-                                    _mm256_broadcastsi128_si256(_mm_loadu_si128(
-                                        reinterpret_cast<const __m128i*>(highNibbles_.data())))};
-        const __m256i filler = _mm256_set1_epi8(filler_);
+        const BlockSearch search = {{_mm256_broadcastsi128_si256(_mm_loadu_si128(
+                                         reinterpret_cast<const __m128i*>(lowNibbles_.data()))),
+                                     _mm256_broadcastsi128_si256(_mm_loadu_si128(
+                                         reinterpret_cast<const __m128i*>(highNibbles_.data())))},
+                                    _mm256_set1_epi8(filler_)};
         RunBytes(text.substr(0, kBlocksFrom), progress);
-        char* out = Copy(text, progress.copied, kBlocksFrom, progress.out);
-        std::size_t copied = kBlocksFrom;
-        std::size_t stretch = progress.stretch;
-        const char* const in = text.data();
-        // A bit for each byte of the block, and of the one before, that is the filler.
-        std::uint64_t fillers = BytesOfAvx2(in + kBlocksFrom - 32, filler) << 32;
-        std::uint64_t fillersBefore = 0;
-        const std::uint64_t contextMask = (std::uint64_t{1} << contextBytes_) - 1;
-        for (std::size_t from = kBlocksFrom; from + behind <= text.size(); from += kBlock) {
-            std::uint64_t keys = SearchedOfAvx2(in + from, nibbles) |
-                                 SearchedOfAvx2(in + from + kBlock / 2, nibbles) << 32;
-            fillersBefore = fillers;
-            fillers = BytesOfAvx2(in + from, filler) | BytesOfAvx2(in + from + kBlock / 2, filler)
-                                                           << 32;
-            CopyWithAvx2<kBlock>(out, in + from);
-            std::size_t written = from + kBlock;  // text[copied, written) is in the output
-            for (; keys != 0; keys &= keys - 1) {
-                const std::size_t end = from + static_cast<std::size_t>(std::countr_zero(keys)) + 1;
-                // A key of one byte, as most are, with no load on the way to its outcome.
-                const auto byte = static_cast<unsigned char>(in[end - 1]);
-                const int oneByte = oneByteKey_[byte];
-                const Key* key = oneByte >= 0 ? &keys_[static_cast<std::size_t>(oneByte)]
-                                              : KeyInWordAt(in, stretch, end);
-                if (key == nullptr)
-                    continue;
-                const std::size_t start = end - (oneByte >= 0 ? 1 : key->bytes.size());
-                const std::size_t contextsFrom =
-                    oneByte >= 0 ? oneByteContextsFrom_[byte] : key->contextsFrom;
-                const auto context = static_cast<std::size_t>(
-                    BitsFrom(fillersBefore, fillers, start + kBlock - contextBytes_ - from) &
-                    contextMask);
-                if (start > written)  // far from the key before
-                    CopyWithAvx2<kBlock / 2>(out + (written - copied), in + written);
-                out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);
-                out = Replace(*key, outcomesIn_[contextsFrom + context], out);
-                CopyWithAvx2<kBlock / 2>(out, in + end);
-                copied = stretch = end;
-                written = end + kBlock / 2;
-            }
-            CopyWithAvx2<kBlock / 2>(out + (written - copied), in + written);
-            out += from + kBlock - copied;
-            copied = from + kBlock;
+        BlockProgress at = {
+            Copy(text, progress.copied, kBlocksFrom, progress.out), kBlocksFrom, progress.stretch,
+            BytesOfAvx2(text.data() + kBlocksFrom - kFillersBefore, search.filler) << 32};
+        std::size_t from = kBlocksFrom;
+        for (; from + 2 * kBlock <= text.size(); from += kBlock)
+            RunBlockWithAvx2(text.data(), 0, from, search, at);
+        // The last blocks on a copy of the end of the text, a byte of no Find text behind it,
+        // with the fillers in front of the first of them.
+        if (from < text.size()) {
+            std::array<char, kFillersBefore + 3 * kBlock> end;
+            end.fill(padding_);
+            const std::size_t origin = from - kFillersBefore;
+            std::memcpy(end.data(), text.data() + origin, text.size() - origin);
+            for (; from < text.size(); from += kBlock)
+                RunBlockWithAvx2(end.data(), origin, from, search, at);
         }
-        progress = {out, copied, stretch};
+        progress = {at.out, at.copied, at.stretch};
+    }
+
+    // The bytes that RunBlockWithAvx2 searches: the nibble tables of the keys' last bytes, and
+    // the filler.
+    struct BlockSearch {
+        __m256i nibbles[2];
+        __m256i filler;
+    };
+
+    // Where RunBlockWithAvx2 is, as Progress, and the fillers of the last block, a bit a byte.
+    struct BlockProgress {
+        char* out;
+        std::size_t copied;
+        std::size_t stretch;
+        std::uint64_t fillers;
+    };
+
+    // The keys of the block of the text at `from`, whose bytes are at in + (from - origin), with
+    // two blocks to read from there. The block is copied whole, and half a block behind each key
+    // (more where the next key is farther), so that the bytes between the keys take no loop of
+    // their own; the fillers in front of a key are bits of a compare of the block, which tell
+    // its outcome from a table.
+    VELKOR_AVX2_INLINE void RunBlockWithAvx2(const char* in, std::size_t origin, std::size_t from,
+                                             const BlockSearch& search, BlockProgress& at) const
+    {
+        const char* const block = in + (from - origin);
+        std::uint64_t keys = SearchedOfAvx2(block, search.nibbles) |
+                             SearchedOfAvx2(block + kBlock / 2, search.nibbles) << 32;
+        const std::uint64_t fillersBefore = at.fillers;
+        at.fillers = BytesOfAvx2(block, search.filler) |
+                     BytesOfAvx2(block + kBlock / 2, search.filler) << 32;
+        const std::uint64_t contextMask = (std::uint64_t{1} << contextBytes_) - 1;
+        char* out = at.out;
+        std::size_t copied = at.copied;
+        std::size_t stretch = at.stretch;
+        CopyWithAvx2<kBlock>(out, block);
+        std::size_t written = from + kBlock;  // text[copied, written) is in the output
+        for (; keys != 0; keys &= keys - 1) {
+            const std::size_t end = from + static_cast<std::size_t>(std::countr_zero(keys)) + 1;
+            const char* const keyEnd = in + (end - origin);
+            // A key of one byte, as most are, with no load on the way to its outcome.
+            const auto byte = static_cast<unsigned char>(keyEnd[-1]);
+            const int oneByte = oneByteKey_[byte];
+            const Key* key = oneByte >= 0 ? &keys_[static_cast<std::size_t>(oneByte)]
+                                          : KeyInWordAt(keyEnd, end - stretch);
+            if (key == nullptr)
+                continue;
+            const std::size_t start = end - (oneByte >= 0 ? 1 : key->bytes.size());
+            const std::size_t contextsFrom =
+                oneByte >= 0 ? oneByteContextsFrom_[byte] : key->contextsFrom;
+            const auto context = static_cast<std::size_t>(
+                BitsFrom(fillersBefore, at.fillers, start + kBlock - contextBytes_ - from) &
+                contextMask);
+            if (start > written)  // far from the key before
+                CopyWithAvx2<kBlock / 2>(out + (written - copied), in + (written - origin));
+            out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);
+            out = Replace(*key, outcomesIn_[contextsFrom + context], out);
+            CopyWithAvx2<kBlock / 2>(out, keyEnd);
+            copied = stretch = end;
+            written = end + kBlock / 2;
+        }
+        CopyWithAvx2<kBlock / 2>(out + (written - copied), in + (written - origin));
+        at.out = out + (from + kBlock - copied);
+        at.copied = from + kBlock;
+        at.stretch = stretch;
     }
 
     VELKOR_AVX2_INLINE static std::uint64_t BytesOfAvx2(const char* bytes, __m256i wanted)
@@ -455,6 +493,8 @@ private:
     // Where the blocks begin: far enough into the text that a key and a word in front of it, and
     // half a block in front of the first block, are in it.
     static constexpr std::size_t kBlocksFrom = 32;
+    // The bytes in front of a block whose fillers a key may read.
+    static constexpr std::size_t kFillersBefore = 32;
     static constexpr std::size_t kCopyBlock = 16;
 
     // Writes text[from, to) at out and returns its end: a block at a time, which may store up to
@@ -552,14 +592,15 @@ private:
         return word;
     }
 
-    // KeyAt where the text holds a word in front of end.
-    const Key* KeyInWordAt(const char* text, std::size_t begin, std::size_t end) const
+    // The key that ends at end, sinceStretch bytes from the start of its stretch, where the text
+    // holds a word in front of end.
+    const Key* KeyInWordAt(const char* end, std::size_t sinceStretch) const
     {
-        const std::uint64_t word = WordBefore(text + end);
-        for (std::uint32_t candidates = keysEndingIn_[static_cast<unsigned char>(text[end - 1])];
+        const std::uint64_t word = WordBefore(end);
+        for (std::uint32_t candidates = keysEndingIn_[static_cast<unsigned char>(end[-1])];
              candidates != 0; candidates &= candidates - 1) {
             const Key& key = keys_[static_cast<std::size_t>(std::countr_zero(candidates))];
-            if (end - begin >= key.bytes.size() && key.read.EndsIn(word))
+            if (sinceStretch >= key.bytes.size() && key.read.EndsIn(word))
                 return &key;
         }
         return nullptr;
@@ -698,6 +739,7 @@ private:
     // What RunBlocksWithAvx2 tells apart in front of a key (AddContexts).
     static constexpr std::size_t kMostContextBytes = 8;
     char filler_ = 0;
+    char padding_ = 0;  // a byte of no Find text
     std::array<std::uint8_t, 16> lowNibbles_{};
     std::array<std::uint8_t, 16> highNibbles_{};
     std::size_t contextBytes_ = 0;

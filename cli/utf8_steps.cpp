@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "base/encoding.h"
+#include "base/processor.h"
 #include "text/replace.h"
 
-#if defined(__SSE2__)
+#if defined(VELKOR_AVX2_VARIANTS)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -213,6 +218,28 @@ public:
                 searched_.push_back(static_cast<unsigned char>(byte));
                 isSearched_[byte] = true;
             }
+        for (Key& key : keys_) {
+            for (const Step& step : key.steps)
+                key.outcomes.push_back(
+                    {step.replacement, step.beforeKey.size, key.outcomes.size()});
+            key.outcomes.push_back({key.written, 0, key.steps.size()});
+        }
+        for (const TextStep& step : mapSteps)
+            inFindTexts_[static_cast<unsigned char>(step.find[0])] = true;
+        for (const TextStep& step : steps)
+            for (const char c : TextToUtf8(step.find))
+                inFindTexts_[static_cast<unsigned char>(c)] = true;
+        const auto padding = std::ranges::find(inFindTexts_, false);
+        padding_ = static_cast<char>(padding - inFindTexts_.begin());
+        inBlocks_ = padding != inFindTexts_.end() && AddNibbles() && AddContexts();
+        for (std::size_t byte = 0; byte < 256; ++byte) {
+            const std::uint32_t keys = keysEndingIn_[byte];
+            const auto key = static_cast<std::size_t>(std::countr_zero(keys));
+            oneByteContextsFrom_[byte] = key < keys_.size() ? keys_[key].contextsFrom : 0;
+            oneByteKey_[byte] = std::has_single_bit(keys) && keys_[key].bytes.size() == 1
+                                    ? static_cast<int>(key)
+                                    : -1;
+        }
     }
 
     std::string_view Run(std::string_view piece, bool last) override
@@ -222,38 +249,29 @@ public:
             joined_.assign(held_).append(piece);
             text = joined_;
         }
-        // Every key is a byte or more and grows by growth_ at most; a copy may store a block past
-        // its end.
-        out_.resize(text.size() * (1 + growth_) + kCopyBlock);
-        char* out = out_.data();
-        std::size_t copied = 0;   // text[0, copied) is in out_
-        std::size_t stretch = 0;  // where the stretch of the next key begins
-        const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-        const ByteSearch events(searched_, isSearched_);
-        for (std::size_t at = events.Next(text, 0); at < text.size();
-             at = events.Next(text, at + 1)) {
-            const std::size_t end = at + 1;
-            const Key* key = KeyEndingAt(text, stretch, end, keysEndingIn_[byteAt(at)]);
-            if (key == nullptr)
-                continue;
-            const std::size_t start = end - key->bytes.size();
-            const std::size_t first = FirstMatch(*key, text, start);
-            out = ReplaceKey(*key, first, Copy(text, copied, start, out));
-            copied = stretch = end;
-        }
-        // What a key of the next piece could still change waits for it, from a character's start.
-        std::size_t cut = text.size();
-        if (!last) {
-            cut = std::max(stretch, text.size() > reach_ ? text.size() - reach_ : 0);
-            while (cut > stretch && (byteAt(cut) & 0xC0) == 0x80)
-                --cut;
+        // Every key is a byte or more and grows by growth_ at most; the copies may store a few
+        // blocks past its end. The room only grows, so that making it costs nothing once it is
+        // there.
+        if (const std::size_t room = text.size() * (1 + growth_) + 4 * kBlock; out_.size() < room)
+            out_.resize(room);
+        Progress progress{out_.data()};
+#if defined(VELKOR_AVX2_VARIANTS)
+        static const bool kAvx2 = HasAvx2();
+        if (kAvx2)
+            RunBlocksWithAvx2(text, progress);
+#endif
+        RunBytes(text, progress);
+        const std::size_t cut = last ? text.size() : HeldFrom(text, progress.stretch);
+        std::string_view done = text.substr(0, cut);
+        if (progress.copied != 0) {
+            // What went out behind the cut went as it is.
+            const char* end = progress.copied > cut
+                                  ? progress.OutAt(cut)
+                                  : Copy(text, progress.copied, cut, progress.out);
+            done = std::string_view(out_.data(), static_cast<std::size_t>(end - out_.data()));
         }
         held_.assign(text.substr(cut));
-        if (copied == 0)
-            return text.substr(0, cut);
-        out = Copy(text, copied, cut, out);
-        out_.resize(static_cast<std::size_t>(out - out_.data()));
-        return out_;
+        return done;
     }
 
 private:
@@ -294,6 +312,189 @@ private:
         }
     }
 
+    // Where the pass is in the text, and in the output.
+    struct Progress {
+        char* out;                // where text[copied] goes
+        std::size_t copied = 0;   // text[0, copied) has gone to the output
+        std::size_t stretch = 0;  // where the stretch of the next key begins
+
+        // Where text[at] goes, for `at` at or after stretch: what the text holds from there up to
+        // copied went out as it is.
+        char* OutAt(std::size_t at) const
+        {
+            return out + (static_cast<std::ptrdiff_t>(at) - static_cast<std::ptrdiff_t>(copied));
+        }
+    };
+
+    // The keys from where progress is on, each found a byte at a time.
+    void RunBytes(std::string_view text, Progress& progress) const
+    {
+        const ByteSearch events(searched_, isSearched_);
+        for (std::size_t at = events.Next(text, progress.copied); at < text.size();
+             at = events.Next(text, at + 1)) {
+            const std::size_t end = at + 1;
+            const Key* key = KeyAt(text, progress.stretch, end);
+            if (key == nullptr)
+                continue;
+            const std::size_t start = end - key->bytes.size();
+            const std::size_t copyTo = std::max(progress.copied, start);
+            progress.out = Copy(text, progress.copied, copyTo, progress.out);
+            progress.copied = copyTo;
+            progress.out =
+                Replace(*key, key->outcomes[FirstMatch(*key, text, start)], progress.OutAt(start));
+            progress.copied = progress.stretch = end;
+        }
+    }
+
+#if defined(VELKOR_AVX2_VARIANTS)
+    // The keys of blocks of 64 bytes, found with a few vector compares each, from kBlocksFrom on.
+    [[gnu::target("avx2")]] void RunBlocksWithAvx2(std::string_view text, Progress& progress)
+    {
+        if (!inBlocks_ || text.size() < kBlocksFrom + 2 * kBlock)
+            return;
+        const BlockSearch search = {{_mm256_broadcastsi128_si256(_mm_loadu_si128(
+                                         reinterpret_cast<const __m128i*>(lowNibbles_.data()))),
+                                     _mm256_broadcastsi128_si256(_mm_loadu_si128(
+                                         reinterpret_cast<const __m128i*>(highNibbles_.data())))},
+                                    _mm256_set1_epi8(filler_)};
+        RunBytes(text.substr(0, kBlocksFrom), progress);
+        BlockProgress at = {
+            Copy(text, progress.copied, kBlocksFrom, progress.out), kBlocksFrom, progress.stretch,
+            BytesOfAvx2(text.data() + kBlocksFrom - kFillersBefore, search.filler) << 32};
+        std::size_t from = kBlocksFrom;
+        for (; from + 2 * kBlock <= text.size(); from += kBlock)
+            RunBlockWithAvx2(text.data(), 0, from, search, at);
+        // The last blocks on a copy of the end of the text, a byte of no Find text behind it,
+        // with the fillers in front of the first of them.
+        if (from < text.size()) {
+            std::array<char, kFillersBefore + 3 * kBlock> end;
+            end.fill(padding_);
+            const std::size_t origin = from - kFillersBefore;
+            std::memcpy(end.data(), text.data() + origin, text.size() - origin);
+            for (; from < text.size(); from += kBlock)
+                RunBlockWithAvx2(end.data(), origin, from, search, at);
+        }
+        progress = {at.out, at.copied, at.stretch};
+    }
+
+    // The bytes that RunBlockWithAvx2 searches: the nibble tables of the keys' last bytes, and
+    // the filler.
+    struct BlockSearch {
+        __m256i nibbles[2];
+        __m256i filler;
+    };
+
+    // Where RunBlockWithAvx2 is, as Progress, and the fillers of the last block, a bit a byte.
+    struct BlockProgress {
+        char* out;
+        std::size_t copied;
+        std::size_t stretch;
+        std::uint64_t fillers;
+    };
+
+    // The keys of the block of the text at `from`, whose bytes are at in + (from - origin), with
+    // two blocks to read from there. The block is copied whole, and half a block behind each key
+    // (more where the next key is farther), so that the bytes between the keys take no loop of
+    // their own; the fillers in front of a key are bits of a compare of the block, which tell
+    // its outcome from a table.
+    VELKOR_AVX2_INLINE void RunBlockWithAvx2(const char* in, std::size_t origin, std::size_t from,
+                                             const BlockSearch& search, BlockProgress& at) const
+    {
+        const char* const block = in + (from - origin);
+        std::uint64_t keys = SearchedOfAvx2(block, search.nibbles) |
+                             SearchedOfAvx2(block + kBlock / 2, search.nibbles) << 32;
+        const std::uint64_t fillersBefore = at.fillers;
+        at.fillers = BytesOfAvx2(block, search.filler) |
+                     BytesOfAvx2(block + kBlock / 2, search.filler) << 32;
+        const std::uint64_t contextMask = (std::uint64_t{1} << contextBytes_) - 1;
+        char* out = at.out;
+        std::size_t copied = at.copied;
+        std::size_t stretch = at.stretch;
+        CopyWithAvx2<kBlock>(out, block);
+        std::size_t written = from + kBlock;  // text[copied, written) is in the output
+        for (; keys != 0; keys &= keys - 1) {
+            const std::size_t end = from + static_cast<std::size_t>(std::countr_zero(keys)) + 1;
+            const char* const keyEnd = in + (end - origin);
+            // A key of one byte, as most are, with no load on the way to its outcome.
+            const auto byte = static_cast<unsigned char>(keyEnd[-1]);
+            const int oneByte = oneByteKey_[byte];
+            const Key* key = oneByte >= 0 ? &keys_[static_cast<std::size_t>(oneByte)]
+                                          : KeyInWordAt(keyEnd, end - stretch);
+            if (key == nullptr)
+                continue;
+            const std::size_t start = end - (oneByte >= 0 ? 1 : key->bytes.size());
+            const std::size_t contextsFrom =
+                oneByte >= 0 ? oneByteContextsFrom_[byte] : key->contextsFrom;
+            const auto context = static_cast<std::size_t>(
+                BitsFrom(fillersBefore, at.fillers, start + kBlock - contextBytes_ - from) &
+                contextMask);
+            if (start > written)  // far from the key before
+                CopyWithAvx2<kBlock / 2>(out + (written - copied), in + (written - origin));
+            out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);
+            out = Replace(*key, outcomesIn_[contextsFrom + context], out);
+            CopyWithAvx2<kBlock / 2>(out, keyEnd);
+            copied = stretch = end;
+            written = end + kBlock / 2;
+        }
+        CopyWithAvx2<kBlock / 2>(out + (written - copied), in + (written - origin));
+        at.out = out + (from + kBlock - copied);
+        at.copied = from + kBlock;
+        at.stretch = stretch;
+    }
+
+    VELKOR_AVX2_INLINE static std::uint64_t BytesOfAvx2(const char* bytes, __m256i wanted)
+    {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(block, wanted)));
+    }
+
+    // The bits of the 32 bytes at `bytes` that are among the searched ones: those whose nibbles
+    // have a bit in common in their tables (lowNibbles_, highNibbles_).
+    VELKOR_AVX2_INLINE static std::uint64_t SearchedOfAvx2(const char* bytes,
+                                                           const __m256i (&nibbles)[2])
+    {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+        const __m256i fifteen = _mm256_set1_epi8(0x0F);
+        const __m256i low = _mm256_shuffle_epi8(nibbles[0], _mm256_and_si256(block, fifteen));
+        const __m256i high =
+            _mm256_shuffle_epi8(nibbles[1], _mm256_and_si256(_mm256_srli_epi16(block, 4), fifteen));
+        const __m256i none = _mm256_cmpeq_epi8(_mm256_and_si256(low, high), _mm256_setzero_si256());
+        return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(none));
+    }
+
+    template <std::size_t Size>
+    VELKOR_AVX2_INLINE static void CopyWithAvx2(char* out, const char* bytes)
+    {
+        for (std::size_t k = 0; k < Size; k += 32)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + k)));
+    }
+#endif
+
+    // Where the bytes begin that a key of the next piece could still change, from a character's
+    // start: after the last key, within reach_ of the end, and after the last byte that no Find
+    // text holds, which no match can take in.
+    std::size_t HeldFrom(std::string_view text, std::size_t stretch) const
+    {
+        const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        std::size_t cut = std::max(stretch, text.size() > reach_ ? text.size() - reach_ : 0);
+        for (std::size_t at = text.size(); at > cut; --at)
+            if (!inFindTexts_[byteAt(at - 1)]) {
+                cut = at;
+                break;
+            }
+        while (cut > stretch && cut < text.size() && (byteAt(cut) & 0xC0) == 0x80)
+            --cut;
+        return cut;
+    }
+
+    // A block that the pass copies whole, as one store or a few.
+    static constexpr std::size_t kBlock = 64;
+    // Where the blocks begin: far enough into the text that a key and a word in front of it, and
+    // half a block in front of the first block, are in it.
+    static constexpr std::size_t kBlocksFrom = 32;
+    // The bytes in front of a block whose fillers a key may read.
+    static constexpr std::size_t kFillersBefore = 32;
     static constexpr std::size_t kCopyBlock = 16;
 
     // Writes text[from, to) at out and returns its end: a block at a time, which may store up to
@@ -324,6 +525,9 @@ private:
             tail <<= 8 * (8 - size);
             mask = ~std::uint64_t{0} << 8 * (8 - size);
         }
+
+        // Whether a word of the eight bytes before an end ends with these bytes, of one to eight.
+        bool EndsIn(std::uint64_t word) const { return (word & mask) == tail; }
 
         // Whether the text before end, of `before` bytes, ends with these bytes.
         bool EndsAt(const char* end, std::size_t before) const
@@ -369,7 +573,103 @@ private:
         ShortBytes read{bytes};     // what it is in the text
         ShortBytes written{bytes};  // what it is in the output
         bool anyLater = false;      // whether a step may change what another step made
+        // What the first step that matches writes over the bytes it replaces in front of the key
+        // and the key, for each step, and last, for no step, what the key alone becomes.
+        struct Outcome {
+            ShortBytes written;
+            std::size_t replaced;
+            std::size_t step;
+        };
+        std::vector<Outcome> outcomes{};
+        std::size_t contextsFrom = 0;  // where its outcomes in each context are in outcomesIn_
     };
+
+    // The eight bytes in front of `at`.
+    static std::uint64_t WordBefore(const char* at)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, at - 8, 8);
+        return word;
+    }
+
+    // The key that ends at end, sinceStretch bytes from the start of its stretch, where the text
+    // holds a word in front of end.
+    const Key* KeyInWordAt(const char* end, std::size_t sinceStretch) const
+    {
+        const std::uint64_t word = WordBefore(end);
+        for (std::uint32_t candidates = keysEndingIn_[static_cast<unsigned char>(end[-1])];
+             candidates != 0; candidates &= candidates - 1) {
+            const Key& key = keys_[static_cast<std::size_t>(std::countr_zero(candidates))];
+            if (sinceStretch >= key.bytes.size() && key.read.EndsIn(word))
+                return &key;
+        }
+        return nullptr;
+    }
+
+    // The 64 bits of the 128 of high and low from bit `at` (below 128) on.
+    static std::uint64_t BitsFrom(std::uint64_t low, std::uint64_t high, std::size_t at)
+    {
+        const bool inLow = at < 64;
+        const std::uint64_t first = inLow ? low : high;
+        const std::uint64_t second = inLow ? high : 0;
+        const std::size_t shift = at & 63;
+        return (first >> shift) | ((second << 1) << (63 - shift));
+    }
+
+    // Gives each high nibble of the searched bytes a bit, which the tables of their high and of
+    // their low nibbles hold: false where there are more than eight high nibbles.
+    bool AddNibbles()
+    {
+        std::vector<unsigned char> highs;
+        for (const unsigned char byte : searched_) {
+            if (std::ranges::find(highs, byte >> 4) == highs.end())
+                highs.push_back(static_cast<unsigned char>(byte >> 4));
+            const auto bit = static_cast<std::uint8_t>(
+                1u << (std::ranges::find(highs, byte >> 4) - highs.begin()));
+            highNibbles_[byte >> 4] = bit;
+            lowNibbles_[byte & 0x0F] |= bit;
+        }
+        return highs.size() <= 8;
+    }
+
+    // Works out each key's outcome in every context, where the steps read one byte (filler_) in
+    // front of the keys and no more than kMostContextBytes: the bit of each of the contextBytes_
+    // bytes in front of the key that is filler_, bit 0 the farthest. False where they read more.
+    bool AddContexts()
+    {
+        std::optional<char> filler;
+        for (const Key& key : keys_)
+            for (const Step& step : key.steps) {
+                contextBytes_ = std::max(contextBytes_, step.beforeKey.size);
+                for (std::size_t k = 0; k < step.beforeKey.size; ++k) {
+                    if (filler.value_or(step.beforeKey.bytes[k]) != step.beforeKey.bytes[k])
+                        return false;
+                    filler = step.beforeKey.bytes[k];
+                }
+            }
+        if (contextBytes_ > kMostContextBytes)
+            return false;
+        filler_ = filler.value_or(0);
+        const char other = static_cast<char>(filler_ + 1);  // stands for any byte but the filler
+        const std::size_t contexts = std::size_t{1} << contextBytes_;
+        for (Key& key : keys_) {
+            key.contextsFrom = outcomesIn_.size();
+            std::string bytes(contextBytes_, other);
+            for (std::size_t context = 0; context < contexts; ++context) {
+                for (std::size_t k = 0; k < contextBytes_; ++k)
+                    bytes[k] = (context >> k & 1) != 0 ? filler_ : other;
+                outcomesIn_.push_back(key.outcomes[FirstMatch(key, bytes, contextBytes_)]);
+            }
+        }
+        return true;
+    }
+
+    // The key that ends at end and starts at or after begin, or nullptr.
+    const Key* KeyAt(std::string_view text, std::size_t begin, std::size_t end) const
+    {
+        return KeyEndingAt(text, begin, end,
+                           keysEndingIn_[static_cast<unsigned char>(text[end - 1])]);
+    }
 
     // The key among the candidates (bits of keys_) that ends at end and starts at or after
     // begin, or nullptr.
@@ -398,16 +698,13 @@ private:
     }
 
     // Writes the key after what out_ holds up to end, as the first of its steps that matches
-    // makes it and the text in front of it (none where first is the number of steps), with no
-    // branch on which, and then its later steps.
-    char* ReplaceKey(const Key& key, std::size_t first, char* end) const
+    // makes it and the text in front of it (the outcome), with no branch on which step that is,
+    // and then its later steps.
+    char* Replace(const Key& key, const Key::Outcome& outcome, char* end) const
     {
-        const bool matched = first < key.steps.size();
-        const Step& step = key.steps[matched ? first : 0];
-        const ShortBytes& written = matched ? step.replacement : key.written;
-        end = written.Put(end - (matched ? step.beforeKey.size : 0));
-        if (matched && key.anyLater)
-            end = ReplaceLater(key, first, end);
+        end = outcome.written.Put(end - outcome.replaced);
+        if (key.anyLater && outcome.step < key.steps.size())
+            end = ReplaceLater(key, outcome.step, end);
         return end;
     }
 
@@ -435,9 +732,24 @@ private:
     std::array<std::uint32_t, 256> keysEndingIn_{};  // for each byte, the keys that end in it
     std::vector<unsigned char> searched_;            // the bytes whose keysEndingIn_ is not 0
     std::array<bool, 256> isSearched_{};
-    std::size_t reach_ = 0;  // the most bytes in front of a key that the steps read
-    std::string held_;       // the end of the last piece, which a key may change
-    std::string joined_;     // held_ and the next piece
+    std::array<bool, 256> inFindTexts_{};  // the bytes of the Find texts, the map's too
+    // Whether the keys and the text in front of them are few and short enough for
+    // RunBlocksWithAvx2.
+    bool inBlocks_ = false;
+    // What RunBlocksWithAvx2 tells apart in front of a key (AddContexts).
+    static constexpr std::size_t kMostContextBytes = 8;
+    char filler_ = 0;
+    char padding_ = 0;  // a byte of no Find text
+    std::array<std::uint8_t, 16> lowNibbles_{};
+    std::array<std::uint8_t, 16> highNibbles_{};
+    std::size_t contextBytes_ = 0;
+    // For each byte, the key that it is all of where it is the last byte of no other, or -1.
+    std::array<int, 256> oneByteKey_{};
+    std::array<std::size_t, 256> oneByteContextsFrom_{};  // and where its outcomes are
+    std::vector<Key::Outcome> outcomesIn_;  // each key's outcome in each context (AddContexts)
+    std::size_t reach_ = 0;                 // the most bytes in front of a key that the steps read
+    std::string held_;                      // the end of the last piece, which a key may change
+    std::string joined_;                    // held_ and the next piece
     std::string out_;
     std::size_t growth_ = 0;  // the most that the steps of a key add
 };

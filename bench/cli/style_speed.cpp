@@ -1,8 +1,8 @@
 // `velkor-text style` side by side with sed and tr doing a comparable substitution on the same
 // lines of character art (80 characters a line), and with rev and tac for the transforms that
-// reverse lines and their order, then the peak memory of the line-wise and the
-// whole-text operations on inputs that once took many times their size: bare line feeds and one
-// long line. Usage: cli_style_speed [PATH-TO-velkor-text [MEGABYTES]]
+// reverse lines and their order, ShadeArt against IndentLines on those lines, then the peak memory
+// of the line-wise and the whole-text operations on inputs that once took many times their size:
+// bare line feeds and one long line. Usage: cli_style_speed [PATH-TO-velkor-text [MEGABYTES]]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,6 +55,26 @@ void Compare(const std::string& program, const std::string& input, double megaby
     std::printf("%-22s %6.1f MB/s %5.1f MB (exit %d) | %-40s %6.1f MB/s  ratio %.2f\n",
                 pair.style.c_str(), megabytes / ours.seconds, ours.peakMegabytes, ours.status,
                 reference.c_str(), megabytes / theirs.seconds, ours.seconds / theirs.seconds);
+    std::fflush(stdout);
+}
+
+// Two styles of velkor-text on the same input, the best of nine runs of each taken in turns: how
+// much longer the first takes than the second.
+void CompareStyles(const std::string& program, const std::string& input, double megabytes,
+                   const std::string& style, const std::string& against)
+{
+    ProcessRun ours, theirs;
+    for (int round = 0; round < 9; ++round) {
+        const ProcessRun a = RunProgram({program, "style", style}, input);
+        const ProcessRun b = RunProgram({program, "style", against}, input);
+        if (round == 0 || a.seconds < ours.seconds)
+            ours = a;
+        if (round == 0 || b.seconds < theirs.seconds)
+            theirs = b;
+    }
+    std::printf("%-22s %6.1f MB/s against %s %6.1f MB/s on the same lines: ratio %.2f\n",
+                style.c_str(), megabytes / ours.seconds, against.c_str(),
+                megabytes / theirs.seconds, ours.seconds / theirs.seconds);
     std::fflush(stdout);
 }
 
@@ -131,6 +151,7 @@ int main(int argc, char** argv)
     };
     for (const Pair& pair : pairs)
         Compare(program, input, inputMb, pair);
+    CompareStyles(program, input, inputMb, "ShadeArt", "IndentLines");
     unlink(input.c_str());
     PeakMemory(program, "bare line feeds", std::string(std::size_t{1} << 20, '\n'), 50,
                {"IndentLines", "DoubleLetters", "UpsideDownText"});

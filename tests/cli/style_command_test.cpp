@@ -10,6 +10,7 @@
 #include "text/transform_steps.h"
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -227,6 +228,42 @@ TEST(StyleCommand, ShadeArtShadesEveryRunOfBlanksInFrontOfAStrokeAsTheLibraryDoe
     const NamedStyle& shadeArt = *FindNamedStyle("ShadeArt");
     EXPECT_EQ(Style({"ShadeArt"}, input).out, LibraryOnLines(shadeArt, input));
     EXPECT_EQ(Style({"ShadeArt"}, "a   |  /b\n").out, "a.:;\xC2\xA6:;/b\n");
+}
+
+TEST(StyleCommand, ShadeArtGivesWhatTheLibraryGivesWhereverItsPatternsFallOnLongInputs)
+{
+    // Inputs long enough to be taken many bytes at a time, on which every pattern falls at every
+    // place of a block: broken bars (and \xC3\xA6, which ends as one does) and macrons next to
+    // strokes, runs of blanks that one block ends and the next goes on with, strokes side by side
+    // and strokes far apart, patterns at line starts and ends, and a line of 100 000 bytes that
+    // the command takes in pieces, with blanks and strokes where a piece ends.
+    const std::string stretch =
+        "   |  /\\ '\xC2\xA6  \xC2\xA6\xC3\xA6   \xC3\xA6|\xC2\xAF  '\xC2\xAF\xC2\xAF /";
+    std::string shifted;
+    for (std::size_t offset = 0; offset < 70; ++offset)
+        shifted += std::string(offset, "a |"[offset % 3]) + stretch + "\n";
+    std::string apart;
+    for (std::size_t gap = 0; gap < 70; ++gap)
+        apart += "  |" + std::string(gap, 'x') + "  /" + std::string(gap, ' ') + "'";
+    std::string ends;
+    for (const std::string_view line : {"|  ", "  /", "   \\", "'", "   ", "\xC2\xA6   "})
+        ends += std::string(line) + "\n" + std::string(line) + "\r\n";
+    std::mt19937 random(28);
+    const std::string_view parts[] = {" ",        " ",        " ",        "|", "/", "\\",   "'",
+                                      "\xC2\xA6", "\xC3\xA6", "\xC2\xAF", "a", "_", "\r\n", "\n"};
+    std::string mixed;
+    while (mixed.size() < 20000)
+        mixed += parts[random() % std::size(parts)];
+    std::string longLine;
+    while (longLine.size() < 100000)
+        longLine += parts[random() % (std::size(parts) - 2)];
+    const NamedStyle& shadeArt = *FindNamedStyle("ShadeArt");
+    for (const std::string& input : {shifted, apart + "\n", ends + ends + ends + shifted, mixed,
+                                     longLine, longLine + "\n" + longLine}) {
+        const CommandOutcome run = Style({"ShadeArt"}, input);
+        EXPECT_TRUE(run.out == LibraryOnLines(shadeArt, input))
+            << testing::PrintToString(input.substr(0, 60));
+    }
 }
 
 TEST(StyleCommand, TransformsGiveWhatTheLibraryGivesOnLongLinesAndAnyBytes)

@@ -311,11 +311,12 @@ public:
         }
     }
 
-    // line is followed in memory by LineReader::kPadding readable bytes.
-    void FadeLine(std::string_view line)
+    // line is followed in memory by LineReader::kPadding readable bytes; ascii says that every
+    // byte of it is ASCII.
+    void FadeLine(std::string_view line, bool ascii)
     {
         ++lineNumber_;
-        if (IsShortAscii(line)) {
+        if (ascii) {
             FadeValidLine(line, line.size());
             return;
         }
@@ -333,20 +334,6 @@ public:
     bool AnyLineLeftOut() const { return anyLineLeftOut_; }
 
 private:
-    static_assert(LineReader::kPadding == 8);
-
-    // Whether a line of at most eight bytes is ASCII, on one load of them and the padding.
-    static bool IsShortAscii(std::string_view line)
-    {
-        if (line.size() > 8)
-            return false;
-        std::uint64_t word;
-        std::memcpy(&word, line.data(), 8);
-        const std::uint64_t mask =
-            line.size() == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * line.size())) - 1;
-        return (word & mask & 0x8080808080808080u) == 0;
-    }
-
     void FadeValidLine(std::string_view line, std::size_t characters)
     {
         if (options_.fit && !FitLine(line, characters))
@@ -480,7 +467,7 @@ int FadeLines(const FadeOptions& options, std::istream& in, CommandStreams strea
     LineFader fader(options, output, streams.err);
     LineReader lines(in);
     while (const std::optional<std::string_view> line = lines.NextLine()) {
-        fader.FadeLine(*line);
+        fader.FadeLine(*line, lines.LineIsAscii());
         // When no more input is at hand, whoever is typing it sees the lines done so far.
         if (output.Failed() || (!lines.MoreAtHand() && !output.Flush()))
             return WriteFailed(streams.err);

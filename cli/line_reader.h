@@ -3,14 +3,18 @@
 // than one byte, so that a person typing gets each line answered at once. NextLine holds a line
 // whole, however long, in one buffer that grows in place: a line takes about its own size in
 // memory; NextPiece gives a long line in pieces, and the buffer stays small.
-// A read error ends the input; it is kept for the command to report.
+// A read error ends the input; it is kept for the command to report. The line ends of what is
+// read, and the bytes that are not ASCII, are marked in bitmaps in one vector pass, so that a line
+// costs a few bit operations to find, and to know it is ASCII.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velkor {
 
@@ -46,6 +50,9 @@ public:
     bool LineEnded() const { return lineEnded_; }
     bool AnyLineEnded() const { return anyLineEnded_; }
 
+    // Whether every byte of the line NextLine gave last is ASCII.
+    bool LineIsAscii() const { return lineIsAscii_; }
+
     // Whether more input is at hand without waiting for it.
     bool MoreAtHand() const { return begin_ < end_ || (!atEnd_ && InputAtHand()); }
 
@@ -61,6 +68,15 @@ private:
     // The line from begin_ to the LF at lineFeed, which it moves past.
     std::string_view LineTo(std::size_t lineFeed);
 
+    // Marks the bytes read since the last marking in lineFeeds_ and highBytes_.
+    void MarkRead();
+
+    // The first LF at or after from, or end_ where there is none.
+    std::size_t LineFeedFrom(std::size_t from) const;
+
+    // Whether data_[from, to) holds a byte that is not ASCII.
+    bool AnyHighByte(std::size_t from, std::size_t to) const;
+
     std::streambuf* in_;
     char* data_ = nullptr;
     std::size_t capacity_ = 0;  // without the padding
@@ -69,7 +85,13 @@ private:
     bool atEnd_ = false;
     bool lineEnded_ = false;
     bool anyLineEnded_ = false;
+    bool lineIsAscii_ = false;
     std::string readError_;
+    // Bit b of word w is set where data_[64 w + b] is a LF, or a byte of 80 to FF; both are
+    // right for data_[0, marked_), and clear for the zeros that follow end_ in the last word.
+    std::vector<std::uint64_t> lineFeeds_;
+    std::vector<std::uint64_t> highBytes_;
+    std::size_t marked_ = 0;
 };
 
 }  // namespace velkor

@@ -334,6 +334,8 @@ public:
     bool AnyLineLeftOut() const { return anyLineLeftOut_; }
 
 private:
+    static_assert(LineReader::kPadding >= HoledMarkup::kLinePadding);
+
     void FadeValidLine(std::string_view line, std::size_t characters)
     {
         if (options_.fit && !FitLine(line, characters))

@@ -14,6 +14,7 @@
 
 #include "base/utf8_characters.h"
 #include "cli/fade_formats.h"
+#include "cli/holed_markup.h"
 #include "cli/line_colors.h"
 #include "cli/output_buffer.h"
 #include "fade/fade_colors.h"
@@ -105,6 +106,7 @@ struct LengthCodes {
     std::vector<CodeSlot> codes;
     std::string markup;
     std::vector<std::uint32_t> holes;  // where each character goes in markup
+    HoledMarkup holed;                 // markup and holes, to write ASCII lines from
 };
 
 // The codes of the lines of every length up to kMaxLength in one format and one fade, each worked
@@ -275,8 +277,10 @@ void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view
         return;
     }
     LengthCodes& length = codes->Of(characters);
-    if (length.codes.empty())
+    if (length.codes.empty()) {
         WorkOut<Format>(length, characters, colors);
+        length.holed = HoledMarkup(length.markup, length.holes);
+    }
     if (characters != line.size()) {
         WriteCodedLine<Format, false>(length.codes, line, output);
     } else if (!WritesBytesAsThey<Format>(line)) {
@@ -284,14 +288,8 @@ void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view
     } else if constexpr (kElementsAreWords<Format>) {
         output.Commit(PutWordElements(output.Reserve(length.markup.size()), length.markup, line));
     } else {
-        char* out = output.Reserve(length.markup.size());
-        std::memcpy(out, length.markup.data(), length.markup.size());
-        // Held apart from the vector, which a store through out might change as far as the
-        // compiler knows.
-        const std::uint32_t* holes = length.holes.data();
-        for (std::size_t k = 0; k < characters; ++k)
-            out[holes[k]] = line[k];
-        output.Commit(out + length.markup.size());
+        const HoledMarkup& holed = length.holed;
+        output.Commit(holed.Put(output.Reserve(holed.Size() + HoledMarkup::kSlack), line.data()));
     }
 }
 

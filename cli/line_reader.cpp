@@ -12,7 +12,11 @@
 
 #include "cli/last_byte.h"
 
-#if defined(__SSE2__)
+#include "base/processor.h"
+
+#if defined(VELKOR_AVX2_VARIANTS)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -29,37 +33,88 @@ constexpr std::size_t kWordBytes = 64;
 constexpr std::size_t kZeros = kWordBytes;
 static_assert(kZeros >= LineReader::kPadding);
 
-struct WordMarks {
-    std::uint64_t lineFeeds = 0;
-    std::uint64_t highBytes = 0;
-};
+// Marks the LFs and the bytes of 80 to FF of `words` words of bytes.
+using MarkFunction = void (*)(const char* bytes, std::size_t words, std::uint64_t* lineFeeds,
+                              std::uint64_t* highBytes);
 
 #if defined(__SSE2__)
-WordMarks MarksOf(const char* bytes)
+void MarkPortably(const char* bytes, std::size_t words, std::uint64_t* lineFeeds,
+                  std::uint64_t* highBytes)
 {
-    WordMarks marks;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
-        const auto lineFeeds = static_cast<std::uint32_t>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))));
-        marks.lineFeeds |= std::uint64_t{lineFeeds} << (16 * k);
-        marks.highBytes |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(block))}
-                           << (16 * k);
+    for (std::size_t word = 0; word < words; ++word, bytes += kWordBytes) {
+        std::uint64_t feeds = 0;
+        std::uint64_t high = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
+            feeds |= std::uint64_t{static_cast<std::uint32_t>(
+                         _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))))}
+                     << (16 * k);
+            high |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(block))} << (16 * k);
+        }
+        lineFeeds[word] = feeds;
+        highBytes[word] = high;
     }
-    return marks;
 }
 #else
-WordMarks MarksOf(const char* bytes)
+void MarkPortably(const char* bytes, std::size_t words, std::uint64_t* lineFeeds,
+                  std::uint64_t* highBytes)
 {
-    WordMarks marks;
-    for (std::size_t k = 0; k < kWordBytes; ++k) {
-        const auto byte = static_cast<unsigned char>(bytes[k]);
-        marks.lineFeeds |= std::uint64_t{byte == '\n'} << k;
-        marks.highBytes |= std::uint64_t{byte >= 0x80} << k;
+    for (std::size_t word = 0; word < words; ++word, bytes += kWordBytes) {
+        std::uint64_t feeds = 0;
+        std::uint64_t high = 0;
+        for (std::size_t k = 0; k < kWordBytes; ++k) {
+            const auto byte = static_cast<unsigned char>(bytes[k]);
+            feeds |= std::uint64_t{byte == '\n'} << k;
+            high |= std::uint64_t{byte >= 0x80} << k;
+        }
+        lineFeeds[word] = feeds;
+        highBytes[word] = high;
     }
-    return marks;
 }
 #endif
+
+#if defined(VELKOR_AVX2_VARIANTS)
+VELKOR_AVX2_INLINE std::uint64_t MaskOf(__m256i low, __m256i high)
+{
+    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(low))} |
+           std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;
+}
+
+[[gnu::target("avx2")]] void MarkWithAvx2(const char* bytes, std::size_t words,
+                                          std::uint64_t* lineFeeds, std::uint64_t* highBytes)
+{
+    const __m256i lineFeed = _mm256_set1_epi8('\n');
+    for (std::size_t word = 0; word < words; ++word, bytes += kWordBytes) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
+        lineFeeds[word] =
+            MaskOf(_mm256_cmpeq_epi8(low, lineFeed), _mm256_cmpeq_epi8(high, lineFeed));
+        highBytes[word] = MaskOf(low, high);
+    }
+}
+#endif
+
+MarkFunction ChooseMarking()
+{
+#if defined(VELKOR_AVX2_VARIANTS)
+    if (HasAvx2())
+        return MarkWithAvx2;
+#endif
+    return MarkPortably;
+}
+
+// The first set bit of bits at or after from, of those for data_[0, end), or end.
+std::size_t FirstMarked(const std::vector<std::uint64_t>& bits, std::size_t from, std::size_t end)
+{
+    std::size_t word = from / kWordBytes;
+    std::uint64_t marks = bits[word] & ~std::uint64_t{0} << (from % kWordBytes);
+    while (marks == 0) {
+        if (++word * kWordBytes >= end)
+            return end;
+        marks = bits[word];
+    }
+    return std::min(end, word * kWordBytes + static_cast<std::size_t>(std::countr_zero(marks)));
+}
 
 }  // namespace
 
@@ -78,6 +133,7 @@ bool LineReader::ReadMore()
         end_ -= begin_;
         begin_ = 0;
         marked_ = 0;
+        nextHigh_ = 0;
     }
     if (capacity_ - end_ < kFirstCapacity / 2) {
         // Grown in place where the allocator can (large blocks are remapped, not copied), so a
@@ -123,40 +179,19 @@ bool LineReader::ReadMore()
 
 void LineReader::MarkRead()
 {
-    for (std::size_t word = marked_ / kWordBytes; word * kWordBytes < end_; ++word) {
-        const WordMarks marks = MarksOf(data_ + word * kWordBytes);
-        lineFeeds_[word] = marks.lineFeeds;
-        highBytes_[word] = marks.highBytes;
-    }
+    static const MarkFunction kMark = ChooseMarking();
+    const std::size_t first = marked_ / kWordBytes;
+    kMark(data_ + first * kWordBytes, (end_ + kWordBytes - 1) / kWordBytes - first,
+          lineFeeds_.data() + first, highBytes_.data() + first);
     marked_ = end_;
 }
 
-std::size_t LineReader::LineFeedFrom(std::size_t from) const
+bool LineReader::AsciiUpTo(std::size_t to)
 {
-    std::size_t word = from / kWordBytes;
-    std::uint64_t lineFeeds = lineFeeds_[word] & ~std::uint64_t{0} << (from % kWordBytes);
-    while (lineFeeds == 0) {
-        if (++word * kWordBytes >= end_)
-            return end_;
-        lineFeeds = lineFeeds_[word];
-    }
-    return word * kWordBytes + static_cast<std::size_t>(std::countr_zero(lineFeeds));
-}
-
-bool LineReader::AnyHighByte(std::size_t from, std::size_t to) const
-{
-    if (from == to)
-        return false;
-    const std::size_t first = from / kWordBytes;
-    const std::size_t last = (to - 1) / kWordBytes;
-    const std::uint64_t fromOn = ~std::uint64_t{0} << (from % kWordBytes);
-    const std::uint64_t upToLast = ~std::uint64_t{0} >> (kWordBytes - 1 - (to - 1) % kWordBytes);
-    if (first == last)
-        return (highBytes_[first] & fromOn & upToLast) != 0;
-    std::uint64_t high = (highBytes_[first] & fromOn) | (highBytes_[last] & upToLast);
-    for (std::size_t word = first + 1; word < last; ++word)
-        high |= highBytes_[word];
-    return high != 0;
+    nextHigh_ = std::max(nextHigh_, begin_);
+    if (nextHigh_ < to && static_cast<unsigned char>(data_[nextHigh_]) < 0x80)
+        nextHigh_ = FirstMarked(highBytes_, nextHigh_, end_);
+    return nextHigh_ >= to;
 }
 
 std::string_view LineReader::LineTo(std::size_t lineFeed)
@@ -175,9 +210,9 @@ std::optional<std::string_view> LineReader::NextLine()
         if (end_ > scanned) {
             if (marked_ < end_)
                 MarkRead();
-            const std::size_t lineFeed = LineFeedFrom(scanned);
+            const std::size_t lineFeed = FirstMarked(lineFeeds_, scanned, end_);
             if (lineFeed < end_) {
-                lineIsAscii_ = !AnyHighByte(begin_, lineFeed);
+                lineIsAscii_ = AsciiUpTo(lineFeed);
                 return LineTo(lineFeed);
             }
         }
@@ -187,7 +222,7 @@ std::optional<std::string_view> LineReader::NextLine()
                 return std::nullopt;
             if (marked_ < end_)
                 MarkRead();
-            lineIsAscii_ = !AnyHighByte(begin_, end_);
+            lineIsAscii_ = AsciiUpTo(end_);
             const std::string_view line(data_ + begin_, end_ - begin_);
             begin_ = end_;
             lineEnded_ = false;

@@ -20,9 +20,9 @@ namespace velkor {
 
 class LineReader {
 public:
-    // Readable bytes that always follow a line in memory, so that a character or a word of eight
+    // Readable bytes that always follow a line in memory, so that a character or a block of 16
     // bytes at its end can be read with one fixed-size load.
-    static constexpr std::size_t kPadding = 8;
+    static constexpr std::size_t kPadding = 16;
 
     explicit LineReader(std::istream& in);
     ~LineReader();
@@ -71,11 +71,8 @@ private:
     // Marks the bytes read since the last marking in lineFeeds_ and highBytes_.
     void MarkRead();
 
-    // The first LF at or after from, or end_ where there is none.
-    std::size_t LineFeedFrom(std::size_t from) const;
-
-    // Whether data_[from, to) holds a byte that is not ASCII.
-    bool AnyHighByte(std::size_t from, std::size_t to) const;
+    // Whether data_[begin_, to) is all ASCII, to at most end_.
+    bool AsciiUpTo(std::size_t to);
 
     std::streambuf* in_;
     char* data_ = nullptr;
@@ -92,6 +89,9 @@ private:
     std::vector<std::uint64_t> lineFeeds_;
     std::vector<std::uint64_t> highBytes_;
     std::size_t marked_ = 0;
+    // Where the first byte of 80 to FF from begin_ on is, or where a search for it stopped: no
+    // byte before it, from begin_ on, is one.
+    std::size_t nextHigh_ = 0;
 };
 
 }  // namespace velkor

@@ -1,0 +1,42 @@
+// The markup of an ASCII line of one length with a hole for each of its characters, as the
+// command-line fader keeps it for every line length it has seen. With AVX2 a line's characters go
+// into their holes by a byte shuffle of the line for every 32 bytes of markup, rather than by a
+// store for each character.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace velkor {
+
+class HoledMarkup {
+public:
+    // The room that Put writes beyond Size.
+    static constexpr std::size_t kSlack = 32;
+    // The bytes after a line that Put may read.
+    static constexpr std::size_t kLinePadding = 16;
+
+    HoledMarkup() = default;
+    // Markup holds a zero in each hole; holes[k] is where character k goes.
+    HoledMarkup(std::string_view markup, std::span<const std::uint32_t> holes);
+
+    std::size_t Size() const { return size_; }
+
+    // Writes the markup with the characters of line in their holes; returns the end.
+    char* Put(char* out, const char* line) const;
+
+private:
+    std::size_t size_ = 0;
+    std::vector<std::uint32_t> holes_;
+    // The markup, then zeros to the end of its last block of 32 bytes.
+    std::vector<char> markup_;
+    // For each byte of markup_, the character that goes there, counted from the block's first
+    // (firsts_), or 0x80 where none does; a block being 16 bytes, a lane of a shuffle.
+    std::vector<std::uint8_t> picks_;
+    std::vector<std::uint16_t> firsts_;
+};
+
+}  // namespace velkor

@@ -301,7 +301,7 @@ public:
     {
         if (options.fit)
             scratch_.emplace(scratchText_);
-        options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
+        lineEndSize_ = options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
         if (options.format->whole != nullptr)
             wholeOpen_ = options.format->whole->open(options.colors);
         if (!options.fit && options.format->whole == nullptr) {
@@ -338,17 +338,25 @@ private:
 
     void FadeValidLine(std::string_view line, std::size_t characters)
     {
-        if (options_.fit && !FitLine(line, characters))
-            return;
         if (lineWriter_ != nullptr)
             lineWriter_(colors_, &codes_, line, characters, output_);
-        else if (!options_.fit)
-            Write(colors_, options_.compact, line, characters, output_);
+        else if (!FitOrWrite(line, characters))
+            return;
         // The line end with one store: a copy padded to eight bytes.
         static_assert(OutputBuffer::kMaxReserve >= sizeof lineEnd_);
         char* out = output_.Reserve(sizeof lineEnd_);
         std::memcpy(out, lineEnd_, sizeof lineEnd_);
-        output_.Commit(out + options_.format->lineEnd.size());
+        output_.Commit(out + lineEndSize_);
+    }
+
+    // Writes the line as --fit allows or else as Write does; false where it is left out. Apart
+    // from FadeValidLine, which the lines of most fades pass through with no more than a call.
+    [[gnu::noinline]] bool FitOrWrite(std::string_view line, std::size_t characters)
+    {
+        if (options_.fit)
+            return FitLine(line, characters);
+        Write(colors_, options_.compact, line, characters, output_);
+        return true;
     }
 
     void Write(LineColorSource& colors, bool compact, std::string_view line, std::size_t characters,
@@ -356,15 +364,29 @@ private:
     {
         const NamedFormat& format = *options_.format;
         if (format.whole != nullptr) {
-            if (line.empty())
-                return;
-            output.Append(wholeOpen_);
-            AppendMiniMessageText(line, output);
-            output.Append(format.whole->close);
+            if (!line.empty())
+                WriteWholeLine(line, format.whole->close, output);
             return;
         }
         const LineWriters& writers = options_.wavy ? format.wavy : format.plain;
         (compact ? writers.compact : writers.full)(colors, nullptr, line, characters, output);
+    }
+
+    // The line in the markup around the whole of it, in one piece where its text needs no escape.
+    void WriteWholeLine(std::string_view line, std::string_view close, OutputBuffer& output)
+    {
+        const std::size_t size = wholeOpen_.size() + line.size() + close.size();
+        if (size > OutputBuffer::kMaxReserve || !WritesBytesAsThey<MiniMessageFormat<true>>(line)) {
+            output.Append(wholeOpen_);
+            AppendMiniMessageText(line, output);
+            output.Append(close);
+            return;
+        }
+        char* out = output.Reserve(size);
+        std::memcpy(out, wholeOpen_.data(), wholeOpen_.size());
+        std::memcpy(out + wholeOpen_.size(), line.data(), line.size());
+        std::memcpy(out + wholeOpen_.size() + line.size(), close.data(), close.size());
+        output.Commit(out + size);
     }
 
     // What Write writes, held in the scratch output.
@@ -438,6 +460,7 @@ private:
     std::size_t lineNumber_ = 0;
     bool anyLineLeftOut_ = false;
     char lineEnd_[8] = {};
+    std::size_t lineEndSize_ = 0;
     FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
     LineCodes codes_;                        // the codes lineWriter_ keeps
     std::string wholeOpen_;                  // the opening of a markup around the whole line

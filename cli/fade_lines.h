@@ -245,32 +245,11 @@ void FadeLineAs(LineColorSource& colors, LineCodes*, std::string_view line, std:
     }
 }
 
-// Whether every element of an ASCII line that Format writes is one 32-bit word: a code of three
-// bytes, then the character.
-template <typename Format>
-constexpr bool kElementsAreWords = [] {
-    if constexpr (requires { Format::kCodeSize; })
-        return Format::kCodeSize == 3;
-    return false;
-}();
-
-// The elements of an ASCII line as words: each word of the markup, its hole zero, with the
-// character put in by an OR, which the optimiser does many words at a time.
-inline char* PutWordElements(char* out, std::string_view markup, std::string_view line)
-{
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        std::uint32_t word;
-        std::memcpy(&word, markup.data() + 4 * k, 4);
-        word |= std::uint32_t{static_cast<unsigned char>(line[k])} << 24;
-        std::memcpy(out + 4 * k, &word, 4);
-    }
-    return out + markup.size();
-}
-
 // FadeLineAs from the codes of the line's length, where they are kept.
 template <typename Format>
-void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
-                     std::size_t characters, OutputBuffer& output)
+[[gnu::noinline]] void FadeLineFromCodesAs(LineColorSource& colors, LineCodes* codes,
+                                           std::string_view line, std::size_t characters,
+                                           OutputBuffer& output)
 {
     if (codes == nullptr || characters == 0 || characters > LineCodes::kMaxLength) {
         FadeLineAs<Format>(colors, codes, line, characters, output);
@@ -285,12 +264,27 @@ void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view
         WriteCodedLine<Format, false>(length.codes, line, output);
     } else if (!WritesBytesAsThey<Format>(line)) {
         WriteCodedLine<Format, true>(length.codes, line, output);
-    } else if constexpr (kElementsAreWords<Format>) {
-        output.Commit(PutWordElements(output.Reserve(length.markup.size()), length.markup, line));
     } else {
         const HoledMarkup& holed = length.holed;
         output.Commit(holed.Put(output.Reserve(holed.Size() + HoledMarkup::kSlack), line.data()));
     }
+}
+
+// FadeLineFromCodesAs, an ASCII line of a length seen before straight from its markup, with
+// nothing else in the way.
+template <typename Format>
+void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
+                     std::size_t characters, OutputBuffer& output)
+{
+    if (codes != nullptr && characters == line.size() && characters <= LineCodes::kMaxLength) {
+        const HoledMarkup& holed = codes->Of(characters).holed;
+        if (holed.Size() != 0 && WritesBytesAsThey<Format>(line)) {
+            output.Commit(
+                holed.Put(output.Reserve(holed.Size() + HoledMarkup::kSlack), line.data()));
+            return;
+        }
+    }
+    FadeLineFromCodesAs<Format>(colors, codes, line, characters, output);
 }
 
 // A format's line with a code before every character, and compact (CompactFormat).

@@ -13,30 +13,77 @@ namespace {
 
 constexpr std::size_t kBlock = 16;
 
-const bool kWithAvx2 = HasAvx2();
+}  // namespace
+
+// The ways of HoledMarkup::Put. Each holds what it reads of the markup in locals: a store through
+// out might change the markup's vectors, as far as the compiler knows.
+struct HoleFilling {
+    // A copy of the markup, then a store for each character.
+    static void ByHoles(char* out, const char* line, const HoledMarkup& markup)
+    {
+        std::memcpy(out, markup.markup_.data(), markup.size_);
+        const std::uint32_t* holes = markup.holes_.data();
+        const std::size_t count = markup.holes_.size();
+        for (std::size_t k = 0; k < count; ++k)
+            out[holes[k]] = line[k];
+    }
+
+    // Each word of the markup with its character put in by an OR, which the optimiser does many
+    // words at a time.
+    static void ByWords(char* out, const char* line, const HoledMarkup& markup)
+    {
+        const char* words = markup.markup_.data();
+        const std::size_t count = markup.holes_.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            std::uint32_t word;
+            std::memcpy(&word, words + 4 * k, 4);
+            word |= std::uint32_t{static_cast<unsigned char>(line[k])} << 24;
+            std::memcpy(out + 4 * k, &word, 4);
+        }
+    }
 
 #if defined(VELKOR_AVX2_VARIANTS)
-// Two blocks at a time, each lane the 16 characters from the block's first, shuffled into place.
-[[gnu::target("avx2")]] void PutWithAvx2(char* out, const char* line, const char* markup,
-                                         const std::uint8_t* picks, const std::uint16_t* firsts,
-                                         std::size_t size)
-{
-    for (std::size_t at = 0; at < size; at += 2 * kBlock, firsts += 2) {
-        const __m256i characters = _mm256_inserti128_si256(
-            _mm256_castsi128_si256(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + firsts[0]))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + firsts[1])), 1);
-        const __m256i placed = _mm256_shuffle_epi8(
-            characters, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picks + at)));
-        _mm256_storeu_si256(
-            reinterpret_cast<__m256i*>(out + at),
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(markup + at)),
-                            placed));
+    // Two blocks at a time, each lane the 16 characters from the block's first, shuffled into
+    // place.
+    [[gnu::target("avx2")]] static void ByShuffles(char* out, const char* line,
+                                                   const HoledMarkup& markup)
+    {
+        const char* bytes = markup.markup_.data();
+        const std::uint8_t* picks = markup.picks_.data();
+        const std::uint16_t* firsts = markup.firsts_.data();
+        const std::size_t size = markup.size_;
+        for (std::size_t at = 0; at < size; at += 2 * kBlock, firsts += 2) {
+            const __m256i characters = _mm256_inserti128_si256(
+                _mm256_castsi128_si256(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + firsts[0]))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + firsts[1])), 1);
+            const __m256i placed = _mm256_shuffle_epi8(
+                characters, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picks + at)));
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i*>(out + at),
+                _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at)),
+                                placed));
+        }
     }
-}
-#endif
 
-}  // namespace
+    // Eight words at a time, each character widened to the top byte of its word.
+    [[gnu::target("avx2")]] static void ByWideWords(char* out, const char* line,
+                                                    const HoledMarkup& markup)
+    {
+        const char* words = markup.markup_.data();
+        const std::size_t count = markup.holes_.size();
+        for (std::size_t k = 0; k < count; k += 8) {
+            const __m256i characters = _mm256_slli_epi32(
+                _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + k))),
+                24);
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i*>(out + 4 * k),
+                _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + 4 * k)),
+                                characters));
+        }
+    }
+#endif
+};
 
 HoledMarkup::HoledMarkup(std::string_view markup, std::span<const std::uint32_t> holes)
     : size_(markup.size()), holes_(holes.begin(), holes.end())
@@ -51,20 +98,17 @@ HoledMarkup::HoledMarkup(std::string_view markup, std::span<const std::uint32_t>
         firsts_[holes[k] / kBlock] = static_cast<std::uint16_t>(k);
     for (std::size_t k = 0; k < holes.size(); ++k)
         picks_[holes[k]] = static_cast<std::uint8_t>(k - firsts_[holes[k] / kBlock]);
-}
-
-char* HoledMarkup::Put(char* out, const char* line) const
-{
+    bool wordHoles = size_ == 4 * holes.size();
+    for (std::size_t k = 0; k < holes.size(); ++k)
+        wordHoles = wordHoles && holes[k] == 4 * k + 3;
+    static const bool kWithAvx2 = HasAvx2();
 #if defined(VELKOR_AVX2_VARIANTS)
     if (kWithAvx2) {
-        PutWithAvx2(out, line, markup_.data(), picks_.data(), firsts_.data(), size_);
-        return out + size_;
+        put_ = wordHoles ? HoleFilling::ByWideWords : HoleFilling::ByShuffles;
+        return;
     }
 #endif
-    std::memcpy(out, markup_.data(), size_);
-    for (std::size_t k = 0; k < holes_.size(); ++k)
-        out[holes_[k]] = line[k];
-    return out + size_;
+    put_ = wordHoles ? HoleFilling::ByWords : HoleFilling::ByHoles;
 }
 
 }  // namespace velkor

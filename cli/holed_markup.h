@@ -1,7 +1,8 @@
 // The markup of an ASCII line of one length with a hole for each of its characters, as the
 // command-line fader keeps it for every line length it has seen. With AVX2 a line's characters go
 // into their holes by a byte shuffle of the line for every 32 bytes of markup, rather than by a
-// store for each character.
+// store for each character; where each character ends a word of four bytes, as IRC's codes and
+// characters do, they are widened into their words eight at a time.
 #pragma once
 
 #include <cstddef>
@@ -26,10 +27,18 @@ public:
     std::size_t Size() const { return size_; }
 
     // Writes the markup with the characters of line in their holes; returns the end.
-    char* Put(char* out, const char* line) const;
+    char* Put(char* out, const char* line) const
+    {
+        put_(out, line, *this);
+        return out + size_;
+    }
 
 private:
+    friend struct HoleFilling;
+
     std::size_t size_ = 0;
+    // The way the characters go into their holes, chosen for the holes and the processor.
+    void (*put_)(char* out, const char* line, const HoledMarkup& markup) = nullptr;
     std::vector<std::uint32_t> holes_;
     // The markup, then zeros to the end of its last block of 32 bytes.
     std::vector<char> markup_;

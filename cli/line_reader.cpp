@@ -27,9 +27,8 @@ namespace {
 // rather than through the file buffer's own (64 KiB, set in main).
 constexpr std::size_t kFirstCapacity = std::size_t{256} << 10;
 
-// The bytes of a word of the bitmaps; the buffer holds zeros from end_ to the end of its word and
-// the padding.
-constexpr std::size_t kWordBytes = 64;
+// The buffer holds zeros from end_ to the end of its word of the bitmaps, and the padding.
+constexpr std::size_t kWordBytes = LineReader::kWordBytes;
 constexpr std::size_t kZeros = kWordBytes;
 static_assert(kZeros >= LineReader::kPadding);
 
@@ -103,19 +102,6 @@ MarkFunction ChooseMarking()
     return MarkPortably;
 }
 
-// The first set bit of bits at or after from, of those for data_[0, end), or end.
-std::size_t FirstMarked(const std::vector<std::uint64_t>& bits, std::size_t from, std::size_t end)
-{
-    std::size_t word = from / kWordBytes;
-    std::uint64_t marks = bits[word] & ~std::uint64_t{0} << (from % kWordBytes);
-    while (marks == 0) {
-        if (++word * kWordBytes >= end)
-            return end;
-        marks = bits[word];
-    }
-    return std::min(end, word * kWordBytes + static_cast<std::size_t>(std::countr_zero(marks)));
-}
-
 }  // namespace
 
 LineReader::LineReader(std::istream& in) : in_(in.rdbuf()) {}
@@ -156,6 +142,7 @@ bool LineReader::ReadMore()
         std::streamsize atHand = in_ == nullptr ? 0 : in_->in_avail();
         if (atHand <= 0) {
             if (in_ == nullptr || in_->sgetc() == std::char_traits<char>::eof()) {
+                MarkRead();  // what was moved to the front
                 atEnd_ = true;
                 return false;
             }
@@ -163,6 +150,8 @@ bool LineReader::ReadMore()
         }
         const auto room = static_cast<std::streamsize>(capacity_ - end_);
         end_ += static_cast<std::size_t>(in_->sgetn(data_ + end_, std::min(atHand, room)));
+        std::memset(data_ + end_, 0, kZeros);
+        MarkRead();
     } catch (const std::ios_base::failure& failure) {
         // The standard library's file buffer throws on a failed read, with the system's error.
         const std::error_code code = failure.code();
@@ -173,7 +162,6 @@ bool LineReader::ReadMore()
         atEnd_ = true;
         return false;
     }
-    std::memset(data_ + end_, 0, kZeros);
     return true;
 }
 
@@ -186,47 +174,23 @@ void LineReader::MarkRead()
     marked_ = end_;
 }
 
-bool LineReader::AsciiUpTo(std::size_t to)
+std::optional<std::string_view> LineReader::NextLineAfterReading()
 {
-    nextHigh_ = std::max(nextHigh_, begin_);
-    if (nextHigh_ < to && static_cast<unsigned char>(data_[nextHigh_]) < 0x80)
-        nextHigh_ = FirstMarked(highBytes_, nextHigh_, end_);
-    return nextHigh_ >= to;
-}
-
-std::string_view LineReader::LineTo(std::size_t lineFeed)
-{
-    std::string_view line(data_ + begin_, lineFeed - begin_);
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
-    begin_ = lineFeed + 1;
-    lineEnded_ = anyLineEnded_ = true;
-    return line;
-}
-
-std::optional<std::string_view> LineReader::NextLine()
-{
-    for (std::size_t scanned = begin_;;) {  // data_[begin_, scanned) holds no LF
-        if (end_ > scanned) {
-            if (marked_ < end_)
-                MarkRead();
-            const std::size_t lineFeed = FirstMarked(lineFeeds_, scanned, end_);
-            if (lineFeed < end_) {
-                lineIsAscii_ = AsciiUpTo(lineFeed);
-                return LineTo(lineFeed);
-            }
-        }
-        scanned = end_ - begin_;  // ReadMore moves the rest to the front
+    for (;;) {
+        const std::size_t scanned = end_ - begin_;  // holds no LF; ReadMore moves it to the front
         if (!ReadMore()) {
             if (!readError_.empty() || begin_ == end_)
                 return std::nullopt;
-            if (marked_ < end_)
-                MarkRead();
             lineIsAscii_ = AsciiUpTo(end_);
             const std::string_view line(data_ + begin_, end_ - begin_);
             begin_ = end_;
             lineEnded_ = false;
             return line;
+        }
+        if (end_ > scanned) {
+            const std::size_t lineFeed = FirstMarked(lineFeeds_.data(), scanned, end_);
+            if (lineFeed < end_)
+                return LineTo(lineFeed);
         }
     }
 }

@@ -8,6 +8,8 @@
 // costs a few bit operations to find, and to know it is ASCII.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -23,6 +25,8 @@ public:
     // Readable bytes that always follow a line in memory, so that a character or a block of 16
     // bytes at its end can be read with one fixed-size load.
     static constexpr std::size_t kPadding = 16;
+    // The bytes that a word of its bitmaps marks.
+    static constexpr std::size_t kWordBytes = 64;
 
     explicit LineReader(std::istream& in);
     ~LineReader();
@@ -31,7 +35,15 @@ public:
 
     // The next line without its line end, valid until the next call; nullopt at the end of the
     // input or when it could not be read.
-    std::optional<std::string_view> NextLine();
+    std::optional<std::string_view> NextLine()
+    {
+        if (begin_ < end_) {
+            const std::size_t lineFeed = FirstMarked(lineFeeds_.data(), begin_, end_);
+            if (lineFeed < end_)
+                return LineTo(lineFeed);
+        }
+        return NextLineAfterReading();
+    }
 
     // The next piece of the input with its line ends, valid until the next call: the whole lines
     // at hand that fit in `most` bytes, or the first `most` bytes of a longer line; the last piece
@@ -65,14 +77,46 @@ private:
 
     bool InputAtHand() const;
 
-    // The line from begin_ to the LF at lineFeed, which it moves past.
-    std::string_view LineTo(std::size_t lineFeed);
+    // NextLine where the line is not all read yet.
+    std::optional<std::string_view> NextLineAfterReading();
 
     // Marks the bytes read since the last marking in lineFeeds_ and highBytes_.
     void MarkRead();
 
+    // The first set bit of bits at or after from, of those for data_[0, end), or end. No bit is
+    // set past end.
+    static std::size_t FirstMarked(const std::uint64_t* bits, std::size_t from, std::size_t end)
+    {
+        std::size_t word = from / kWordBytes;
+        std::uint64_t marks = bits[word] & ~std::uint64_t{0} << (from % kWordBytes);
+        while (marks == 0) {
+            if (++word * kWordBytes >= end)
+                return end;
+            marks = bits[word];
+        }
+        return word * kWordBytes + static_cast<std::size_t>(std::countr_zero(marks));
+    }
+
     // Whether data_[begin_, to) is all ASCII, to at most end_.
-    bool AsciiUpTo(std::size_t to);
+    bool AsciiUpTo(std::size_t to)
+    {
+        nextHigh_ = std::max(nextHigh_, begin_);
+        if (nextHigh_ < to && static_cast<unsigned char>(data_[nextHigh_]) < 0x80)
+            nextHigh_ = FirstMarked(highBytes_.data(), nextHigh_, end_);
+        return nextHigh_ >= to;
+    }
+
+    // The line from begin_ to the LF at lineFeed, which it moves past.
+    std::string_view LineTo(std::size_t lineFeed)
+    {
+        lineIsAscii_ = AsciiUpTo(lineFeed);
+        std::string_view line(data_ + begin_, lineFeed - begin_);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        begin_ = lineFeed + 1;
+        lineEnded_ = anyLineEnded_ = true;
+        return line;
+    }
 
     std::streambuf* in_;
     char* data_ = nullptr;
@@ -85,7 +129,8 @@ private:
     bool lineIsAscii_ = false;
     std::string readError_;
     // Bit b of word w is set where data_[64 w + b] is a LF, or a byte of 80 to FF; both are
-    // right for data_[0, marked_), and clear for the zeros that follow end_ in the last word.
+    // right for data_[0, marked_), which is all that was read, and clear for the zeros that
+    // follow end_ in the last word.
     std::vector<std::uint64_t> lineFeeds_;
     std::vector<std::uint64_t> highBytes_;
     std::size_t marked_ = 0;

@@ -304,6 +304,7 @@ public:
         lineEndSize_ = options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
         if (options.format->whole != nullptr)
             wholeOpen_ = options.format->whole->open(options.colors);
+        wholeLines_ = !options.fit && options.format->whole != nullptr;
         if (!options.fit && options.format->whole == nullptr) {
             const LineWriters& writers =
                 options.wavy ? options.format->wavy : options.format->plain;
@@ -340,6 +341,8 @@ private:
     {
         if (lineWriter_ != nullptr)
             lineWriter_(colors_, &codes_, line, characters, output_);
+        else if (wholeLines_)
+            WriteWholeLine(line, output_);
         else if (!FitOrWrite(line, characters))
             return;
         // The line end with one store: a copy padded to eight bytes.
@@ -364,17 +367,20 @@ private:
     {
         const NamedFormat& format = *options_.format;
         if (format.whole != nullptr) {
-            if (!line.empty())
-                WriteWholeLine(line, format.whole->close, output);
+            WriteWholeLine(line, output);
             return;
         }
         const LineWriters& writers = options_.wavy ? format.wavy : format.plain;
         (compact ? writers.compact : writers.full)(colors, nullptr, line, characters, output);
     }
 
-    // The line in the markup around the whole of it, in one piece where its text needs no escape.
-    void WriteWholeLine(std::string_view line, std::string_view close, OutputBuffer& output)
+    // The line in the markup around the whole of it (an empty line none), in one piece where its
+    // text needs no escape.
+    void WriteWholeLine(std::string_view line, OutputBuffer& output)
     {
+        if (line.empty())
+            return;
+        const std::string_view close = options_.format->whole->close;
         const std::size_t size = wholeOpen_.size() + line.size() + close.size();
         if (size > OutputBuffer::kMaxReserve || !WritesBytesAsThey<MiniMessageFormat<true>>(line)) {
             output.Append(wholeOpen_);
@@ -462,6 +468,7 @@ private:
     char lineEnd_[8] = {};
     std::size_t lineEndSize_ = 0;
     FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
+    bool wholeLines_ = false;                // whether Write comes to WriteWholeLine
     LineCodes codes_;                        // the codes lineWriter_ keeps
     std::string wholeOpen_;                  // the opening of a markup around the whole line
 };

@@ -20,6 +20,10 @@
 #include "fade/fade_colors.h"
 #include "fade/fade_writer.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velkor {
 
 // A character of a line held as UTF-8: its bytes, in a line padded so that four can always be
@@ -177,10 +181,26 @@ void WorkOut(LengthCodes& length, std::size_t characters, LineColorSource& color
 }
 
 // Whether Format writes an ASCII character as that one byte; MiniMessage escapes some.
+// Sixteen bytes at a time where SSE2 is at hand, the last block overlapping those before.
 template <typename Format>
 bool WritesBytesAsThey(std::string_view line)
 {
     if constexpr (requires { Format::kEscapes; }) {
+#if defined(__SSE2__)
+        if (line.size() >= 16) {
+            __m128i escapes = _mm_setzero_si128();
+            const auto mark = [&](std::size_t at) {
+                const __m128i block =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+                for (const char c : Format::kEscapes)
+                    escapes = _mm_or_si128(escapes, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+            };
+            for (std::size_t at = 0; at < line.size() - 16; at += 16)
+                mark(at);
+            mark(line.size() - 16);
+            return _mm_movemask_epi8(escapes) == 0;
+        }
+#endif
         for (const char c : Format::kEscapes)
             if (std::memchr(line.data(), c, line.size()) != nullptr)
                 return false;

@@ -11,7 +11,10 @@
 namespace velkor {
 namespace {
 
-constexpr std::size_t kBlock = 16;
+// The bytes of markup that one shuffle fills.
+constexpr std::size_t kBlock = 32;
+// The characters one shuffle takes them from.
+constexpr std::size_t kLane = 16;
 
 }  // namespace
 
@@ -43,7 +46,7 @@ struct HoleFilling {
     }
 
 #if defined(VELKOR_AVX2_VARIANTS)
-    // Two blocks at a time, each lane the 16 characters from the block's first, shuffled into
+    // A block at a time: the 16 characters from the block's first in both lanes, shuffled into
     // place.
     [[gnu::target("avx2")]] static void ByShuffles(char* out, const char* line,
                                                    const HoledMarkup& markup)
@@ -52,11 +55,9 @@ struct HoleFilling {
         const std::uint8_t* picks = markup.picks_.data();
         const std::uint16_t* firsts = markup.firsts_.data();
         const std::size_t size = markup.size_;
-        for (std::size_t at = 0; at < size; at += 2 * kBlock, firsts += 2) {
-            const __m256i characters = _mm256_inserti128_si256(
-                _mm256_castsi128_si256(
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + firsts[0]))),
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + firsts[1])), 1);
+        for (std::size_t at = 0; at < size; at += kBlock, ++firsts) {
+            const __m256i characters = _mm256_broadcastsi128_si256(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + *firsts)));
             const __m256i placed = _mm256_shuffle_epi8(
                 characters, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(picks + at)));
             _mm256_storeu_si256(
@@ -88,23 +89,28 @@ struct HoleFilling {
 HoledMarkup::HoledMarkup(std::string_view markup, std::span<const std::uint32_t> holes)
     : size_(markup.size()), holes_(holes.begin(), holes.end())
 {
-    const std::size_t padded = (size_ + kSlack - 1) / kSlack * kSlack;
+    const std::size_t padded = (size_ + kBlock - 1) / kBlock * kBlock;
     markup_.assign(padded, '\0');
     std::memcpy(markup_.data(), markup.data(), size_);
     picks_.assign(padded, 0x80);
     firsts_.assign(padded / kBlock, 0);
-    // A block of 16 bytes holds at most 16 holes, of characters one after the other.
     for (std::size_t k = holes.size(); k-- > 0;)
         firsts_[holes[k] / kBlock] = static_cast<std::uint16_t>(k);
-    for (std::size_t k = 0; k < holes.size(); ++k)
-        picks_[holes[k]] = static_cast<std::uint8_t>(k - firsts_[holes[k] / kBlock]);
+    bool shufflable = true;  // whether each block's characters lie in the lane from its first
+    for (std::size_t k = 0; k < holes.size(); ++k) {
+        const std::size_t pick = k - firsts_[holes[k] / kBlock];
+        picks_[holes[k]] = static_cast<std::uint8_t>(pick);
+        shufflable = shufflable && pick < kLane;
+    }
     bool wordHoles = size_ == 4 * holes.size();
     for (std::size_t k = 0; k < holes.size(); ++k)
         wordHoles = wordHoles && holes[k] == 4 * k + 3;
     static const bool kWithAvx2 = HasAvx2();
 #if defined(VELKOR_AVX2_VARIANTS)
     if (kWithAvx2) {
-        put_ = wordHoles ? HoleFilling::ByWideWords : HoleFilling::ByShuffles;
+        put_ = wordHoles    ? HoleFilling::ByWideWords
+               : shufflable ? HoleFilling::ByShuffles
+                            : HoleFilling::ByHoles;
         return;
     }
 #endif

@@ -42,8 +42,8 @@ private:
     std::vector<std::uint32_t> holes_;
     // The markup, then zeros to the end of its last block of 32 bytes.
     std::vector<char> markup_;
-    // For each byte of markup_, the character that goes there, counted from the block's first
-    // (firsts_), or 0x80 where none does; a block being 16 bytes, a lane of a shuffle.
+    // For each byte of markup_, the character that goes there, counted from the first of its
+    // block of 32 bytes (firsts_), or 0x80 where none does.
     std::vector<std::uint8_t> picks_;
     std::vector<std::uint16_t> firsts_;
 };

@@ -612,6 +612,30 @@ TEST(FadeCommand, TheCodesKeptForALineLengthWriteWhatTheCodeOfEachCharacterWrite
     }
 }
 
+TEST(FadeCommand, MiniMessageEscapesWhereverInTheLineTheCharacterStands)
+{
+    // Lines of lengths about the blocks the escapes are looked for in, with a "\\" or a "<" at
+    // each place: the gradient escapes each, and a tag before every character writes the line as
+    // it does character by character (--fit).
+    std::string input;
+    std::string gradient;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            const char escaped = (length + at) % 2 == 0 ? '\\' : '<';
+            std::string line(length, 'a');
+            line[at] = escaped;
+            input += line + "\n";
+            gradient += "<gradient:#ff0000:#0000ff>" + line.substr(0, at) + '\\' + escaped +
+                        line.substr(at + 1) + "</gradient>\n";
+        }
+    }
+    EXPECT_EQ(FadeOut({"--format", "minimessage-gradient", "--colors", "FF0000,0000FF"}, input),
+              gradient);
+    EXPECT_EQ(FadeOut({"--format", "minimessage", "--colors", "FF0000,0000FF"}, input),
+              FadeOut({"--format", "minimessage", "--colors", "FF0000,0000FF", "--fit", "100000"},
+                      input));
+}
+
 TEST(FadeCommand, FitNeverWritesALineLongerThanItsLimit)
 {
     std::string input;

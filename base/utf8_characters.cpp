@@ -211,8 +211,13 @@ CountFunction ChooseCounting()
 
 std::optional<std::size_t> CountValidUtf8Characters(std::string_view bytes)
 {
+    return IsAscii(bytes) ? std::optional(bytes.size()) : CountValidUtf8CharactersOfNonAscii(bytes);
+}
+
+std::optional<std::size_t> CountValidUtf8CharactersOfNonAscii(std::string_view bytes)
+{
     static const CountFunction kCount = ChooseCounting();
-    return IsAscii(bytes) ? std::optional(bytes.size()) : kCount(bytes);
+    return kCount(bytes);
 }
 
 }  // namespace velkor

@@ -302,8 +302,10 @@ public:
         if (options.fit)
             scratch_.emplace(scratchText_);
         lineEndSize_ = options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
-        if (options.format->whole != nullptr)
+        if (options.format->whole != nullptr) {
             wholeOpen_ = options.format->whole->open(options.colors);
+            wholeClose_ = options.format->whole->close;
+        }
         wholeLines_ = !options.fit && options.format->whole != nullptr;
         if (!options.fit && options.format->whole == nullptr) {
             const LineWriters& writers =
@@ -321,7 +323,8 @@ public:
             FadeValidLine(line, line.size());
             return;
         }
-        if (const std::optional<std::size_t> characters = CountValidUtf8Characters(line)) {
+        if (const std::optional<std::size_t> characters =
+                CountValidUtf8CharactersOfNonAscii(line)) {
             FadeValidLine(line, *characters);
             return;
         }
@@ -380,7 +383,7 @@ private:
     {
         if (line.empty())
             return;
-        const std::string_view close = options_.format->whole->close;
+        const std::string_view close = wholeClose_;
         const std::size_t size = wholeOpen_.size() + line.size() + close.size();
         if (size > OutputBuffer::kMaxReserve || !WritesBytesAsThey<MiniMessageFormat<true>>(line)) {
             output.Append(wholeOpen_);
@@ -470,7 +473,8 @@ private:
     FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
     bool wholeLines_ = false;                // whether Write comes to WriteWholeLine
     LineCodes codes_;                        // the codes lineWriter_ keeps
-    std::string wholeOpen_;                  // the opening of a markup around the whole line
+    std::string wholeOpen_;  // the opening and the close of a markup around the whole line
+    std::string_view wholeClose_;
 };
 
 // The options, a line for every format, and the rest.

@@ -45,7 +45,8 @@ TEST(HoledMarkup, PutsEveryCharacterInItsHoleAndLeavesTheMarkupAsItIs)
         {"bare", [](std::size_t k) -> std::size_t { return k % 19 == 0 ? 5 : 0; }, 0},
     };
     for (const auto& layout : layouts) {
-        for (std::size_t characters = 1; characters <= 256; characters += characters < 40 ? 1 : 37) {
+        for (std::size_t characters = 1; characters <= 256;
+             characters += characters < 40 ? 1 : 37) {
             const auto [markup, holes] = MarkupOf(characters, layout.codeSize, layout.closeSize);
             std::string line;
             for (std::size_t k = 0; k < characters; ++k)

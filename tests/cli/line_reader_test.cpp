@@ -77,8 +77,8 @@ TEST(LineReader, GivesEveryLineAndWhetherItIsAsciiWhereverTheBlocksOfTheInputEnd
     }
     input += "last\xE2\x82\xAC";
     expected.push_back({"last\xE2\x82\xAC", false, false});
-    for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{64},
-                                    std::size_t{1000}, input.size()})
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{1000}, input.size()})
         EXPECT_EQ(LinesOf(input, chunk), expected) << "chunks of " << chunk;
 }
 

@@ -118,7 +118,8 @@ constexpr std::string_view kResetLineEnd = "\x1b[0m\n";
 
 constexpr NamedFormat kFormats[] = {
     {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n", false,
-     kUncodedWritersOf<ChatHtmlFormat<char, false>>, kUncodedWritersOf<ChatHtmlFormat<char, true>>},
+     kAsciiCodedWritersOf<ChatHtmlFormat<char, false>>,
+     kUncodedWritersOf<ChatHtmlFormat<char, true>>},
     {"ansi", "24-bit terminal colours, reset at the end of each line", kResetLineEnd, true,
      kWritersOf<AnsiFormat>},
     {"ansi256", "the nearest of the 256 terminal colours, for older terminals", kResetLineEnd, true,

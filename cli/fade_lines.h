@@ -291,8 +291,9 @@ template <typename Format>
 }
 
 // FadeLineFromCodesAs, an ASCII line of a length seen before straight from its markup, with
-// nothing else in the way.
-template <typename Format>
+// nothing else in the way. Without Utf8FromCodes, a line of other characters is written as
+// FadeLineAs writes it.
+template <typename Format, bool Utf8FromCodes = true>
 void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
                      std::size_t characters, OutputBuffer& output)
 {
@@ -304,7 +305,10 @@ void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view
             return;
         }
     }
-    FadeLineFromCodesAs<Format>(colors, codes, line, characters, output);
+    if (!Utf8FromCodes && characters != line.size())
+        FadeLineAs<Format>(colors, codes, line, characters, output);
+    else
+        FadeLineFromCodesAs<Format>(colors, codes, line, characters, output);
 }
 
 // A format's line with a code before every character, and compact (CompactFormat).
@@ -314,10 +318,14 @@ struct LineWriters {
 };
 
 // The writers of a format, which keeps the codes of a line's length unless it has a faster way
-// of its own, as chat HTML has.
+// of its own, as chat HTML has for the lines that are not all ASCII and the wavy lines.
 template <typename Format, typename CompactAs = Format>
 constexpr LineWriters kWritersOf{FadeCodedLineAs<Format>, FadeLineAs<CompactFormat<CompactAs>>};
 template <typename Format>
 constexpr LineWriters kUncodedWritersOf{FadeLineAs<Format>, FadeLineAs<CompactFormat<Format>>};
+// The writers of a format that keeps the codes of the lengths of ASCII lines alone.
+template <typename Format>
+constexpr LineWriters kAsciiCodedWritersOf{FadeCodedLineAs<Format, false>,
+                                           FadeLineAs<CompactFormat<Format>>};
 
 }  // namespace velkor

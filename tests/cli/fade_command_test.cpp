@@ -603,7 +603,7 @@ TEST(FadeCommand, TheCodesKeptForALineLengthWriteWhatTheCodeOfEachCharacterWrite
     input += "caf\xC3\xA9 \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 " + ascii + "\n";
     input += "a\\b <tag> " + ascii + "\n" + ascii.substr(0, 17) + "\n";
     for (const std::string_view format :
-         {"ansi", "ansi256", "bbcode", "irc", "irc16", "minimessage", "legacy-hex"}) {
+         {"html", "ansi", "ansi256", "bbcode", "irc", "irc16", "minimessage", "legacy-hex"}) {
         const std::vector<std::string_view> args = {"--format", format, "--colors",
                                                     "FF0000,00FF00,0000FF"};
         std::vector<std::string_view> oneByOne = args;

@@ -13,6 +13,7 @@
 #include "cli/last_byte.h"
 
 #include "base/processor.h"
+#include "base/utf8_characters.h"
 
 #if defined(VELKOR_AVX2_VARIANTS)
 #include <immintrin.h>
@@ -25,7 +26,7 @@ namespace {
 
 // Large enough that a read of the file buffer of the standard library goes straight into it,
 // rather than through the file buffer's own (64 KiB, set in main).
-constexpr std::size_t kFirstCapacity = std::size_t{256} << 10;
+constexpr std::size_t kFirstCapacity = LineReader::kMarkedBytes;
 
 // The buffer holds zeros from end_ to the end of its word of the bitmaps, and the padding.
 constexpr std::size_t kWordBytes = LineReader::kWordBytes;
@@ -104,7 +105,12 @@ MarkFunction ChooseMarking()
 
 }  // namespace
 
-LineReader::LineReader(std::istream& in) : in_(in.rdbuf()) {}
+LineReader::LineReader(std::istream& in)
+    : in_(in.rdbuf()),
+      lineFeeds_(kMarkedBytes / kWordBytes + 1),
+      highBytes_(kMarkedBytes / kWordBytes + 1)
+{
+}
 
 LineReader::~LineReader() { std::free(data_); }
 
@@ -130,8 +136,6 @@ bool LineReader::ReadMore()
             throw std::bad_alloc();
         data_ = static_cast<char*>(grown);
         capacity_ = capacity;
-        lineFeeds_.resize(capacity / kWordBytes + 2);
-        highBytes_.resize(capacity / kWordBytes + 2);
     }
     std::memset(data_ + end_, 0, kZeros);
     try {
@@ -148,7 +152,9 @@ bool LineReader::ReadMore()
             }
             atHand = in_->in_avail();
         }
-        const auto room = static_cast<std::streamsize>(capacity_ - end_);
+        // The lines of what fits the bitmaps are read first; a longer line fills the rest.
+        const std::size_t limit = end_ < kMarkedBytes ? kMarkedBytes : capacity_;
+        const auto room = static_cast<std::streamsize>(limit - end_);
         end_ += static_cast<std::size_t>(in_->sgetn(data_ + end_, std::min(atHand, room)));
         std::memset(data_ + end_, 0, kZeros);
         MarkRead();
@@ -169,28 +175,53 @@ void LineReader::MarkRead()
 {
     static const MarkFunction kMark = ChooseMarking();
     const std::size_t first = marked_ / kWordBytes;
-    kMark(data_ + first * kWordBytes, (end_ + kWordBytes - 1) / kWordBytes - first,
+    const std::size_t until = std::min(end_, kMarkedBytes);
+    if (until <= marked_)
+        return;
+    kMark(data_ + first * kWordBytes, (until + kWordBytes - 1) / kWordBytes - first,
           lineFeeds_.data() + first, highBytes_.data() + first);
-    marked_ = end_;
+    marked_ = until;
+}
+
+std::size_t LineReader::LineFeedFrom(std::size_t from) const
+{
+    if (from < marked_) {
+        const std::size_t lineFeed = FirstMarked(lineFeeds_.data(), from, marked_);
+        if (lineFeed < marked_)
+            return lineFeed;
+        from = marked_;
+    }
+    const void* lineFeed = std::memchr(data_ + from, '\n', end_ - from);
+    return lineFeed != nullptr
+               ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data_)
+               : end_;
+}
+
+bool LineReader::AsciiBeyondMarks(std::size_t to)
+{
+    const std::size_t unmarked = std::max(begin_, marked_);
+    return AsciiUpTo(std::min(to, marked_)) &&
+           (to <= unmarked || IsAscii({data_ + unmarked, to - unmarked}));
 }
 
 std::optional<std::string_view> LineReader::NextLineAfterReading()
 {
-    for (;;) {
-        const std::size_t scanned = end_ - begin_;  // holds no LF; ReadMore moves it to the front
+    // NextLine has looked through data_[begin_, marked_).
+    for (std::size_t scanned = std::max(begin_, marked_);;) {  // data_[begin_, scanned) holds no LF
+        if (end_ > scanned) {
+            const std::size_t lineFeed = LineFeedFrom(scanned);
+            if (lineFeed < end_)
+                return LineTo(lineFeed, AsciiBeyondMarks(lineFeed));
+        }
+        scanned = end_ - begin_;  // ReadMore moves the rest to the front
         if (!ReadMore()) {
             if (!readError_.empty() || begin_ == end_)
                 return std::nullopt;
-            lineIsAscii_ = AsciiUpTo(end_);
+            lineIsAscii_ = AsciiBeyondMarks(end_);
             const std::string_view line(data_ + begin_, end_ - begin_);
             begin_ = end_;
             lineEnded_ = false;
             return line;
-        }
-        if (end_ > scanned) {
-            const std::size_t lineFeed = FirstMarked(lineFeeds_.data(), scanned, end_);
-            if (lineFeed < end_)
-                return LineTo(lineFeed);
         }
     }
 }

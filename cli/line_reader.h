@@ -25,8 +25,10 @@ public:
     // Readable bytes that always follow a line in memory, so that a character or a block of 16
     // bytes at its end can be read with one fixed-size load.
     static constexpr std::size_t kPadding = 16;
-    // The bytes that a word of its bitmaps marks.
+    // The bytes that a word of its bitmaps marks, and the most bytes at the start of its buffer
+    // that they mark.
     static constexpr std::size_t kWordBytes = 64;
+    static constexpr std::size_t kMarkedBytes = std::size_t{256} << 10;
 
     explicit LineReader(std::istream& in);
     ~LineReader();
@@ -37,10 +39,10 @@ public:
     // input or when it could not be read.
     std::optional<std::string_view> NextLine()
     {
-        if (begin_ < end_) {
-            const std::size_t lineFeed = FirstMarked(lineFeeds_.data(), begin_, end_);
-            if (lineFeed < end_)
-                return LineTo(lineFeed);
+        if (begin_ < marked_) {
+            const std::size_t lineFeed = FirstMarked(lineFeeds_.data(), begin_, marked_);
+            if (lineFeed < marked_)
+                return LineTo(lineFeed, AsciiUpTo(lineFeed));
         }
         return NextLineAfterReading();
     }
@@ -77,11 +79,18 @@ private:
 
     bool InputAtHand() const;
 
-    // NextLine where the line is not all read yet.
+    // NextLine where the line is not all marked, or not all read, yet.
     std::optional<std::string_view> NextLineAfterReading();
 
-    // Marks the bytes read since the last marking in lineFeeds_ and highBytes_.
+    // Marks the bytes read since the last marking, up to kMarkedBytes, in lineFeeds_ and
+    // highBytes_.
     void MarkRead();
+
+    // The first LF at or after from, or end_.
+    std::size_t LineFeedFrom(std::size_t from) const;
+
+    // AsciiUpTo for any to, beyond marked_ too.
+    bool AsciiBeyondMarks(std::size_t to);
 
     // The first set bit of bits at or after from, of those for data_[0, end), or end. No bit is
     // set past end.
@@ -97,19 +106,19 @@ private:
         return word * kWordBytes + static_cast<std::size_t>(std::countr_zero(marks));
     }
 
-    // Whether data_[begin_, to) is all ASCII, to at most end_.
+    // Whether data_[begin_, to) is all ASCII, to at most marked_.
     bool AsciiUpTo(std::size_t to)
     {
         nextHigh_ = std::max(nextHigh_, begin_);
         if (nextHigh_ < to && static_cast<unsigned char>(data_[nextHigh_]) < 0x80)
-            nextHigh_ = FirstMarked(highBytes_.data(), nextHigh_, end_);
+            nextHigh_ = FirstMarked(highBytes_.data(), nextHigh_, marked_);
         return nextHigh_ >= to;
     }
 
-    // The line from begin_ to the LF at lineFeed, which it moves past.
-    std::string_view LineTo(std::size_t lineFeed)
+    // The line from begin_ to the LF at lineFeed, which it moves past, and whether it is ASCII.
+    std::string_view LineTo(std::size_t lineFeed, bool ascii)
     {
-        lineIsAscii_ = AsciiUpTo(lineFeed);
+        lineIsAscii_ = ascii;
         std::string_view line(data_ + begin_, lineFeed - begin_);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
@@ -129,8 +138,9 @@ private:
     bool lineIsAscii_ = false;
     std::string readError_;
     // Bit b of word w is set where data_[64 w + b] is a LF, or a byte of 80 to FF; both are
-    // right for data_[0, marked_), which is all that was read, and clear for the zeros that
-    // follow end_ in the last word.
+    // right for data_[0, marked_), which is all that was read up to kMarkedBytes (a longer line
+    // is looked through without them, so that it takes no more than its own size), and clear
+    // for the zeros that follow end_ in its word.
     std::vector<std::uint64_t> lineFeeds_;
     std::vector<std::uint64_t> highBytes_;
     std::size_t marked_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <ostream>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ struct Line {
 
     bool operator==(const Line&) const = default;
 };
+
+void PrintTo(const Line& line, std::ostream* out)
+{
+    *out << line.text.size() << " bytes " << testing::PrintToString(line.text.substr(0, 20))
+         << (line.ascii ? " ASCII" : "") << (line.ended ? " ended" : "");
+}
 
 std::vector<Line> LinesOf(const std::string& input, std::size_t chunk)
 {
@@ -82,20 +89,23 @@ TEST(LineReader, GivesEveryLineAndWhetherItIsAsciiWhereverTheBlocksOfTheInputEnd
         EXPECT_EQ(LinesOf(input, chunk), expected) << "chunks of " << chunk;
 }
 
-TEST(LineReader, AsciiLinesAfterALongLineThatIsNot)
+TEST(LineReader, LongLinesAndTheLinesAfterThem)
 {
-    // A line far longer than the buffer the reader starts with, a byte that is not ASCII near
-    // its end, between ASCII lines.
-    std::string longLine(1 << 20, 'x');
-    longLine[longLine.size() - 3] = '\xC3';
-    const std::string input = "ab\n" + longLine + "\ncd\n";
-    for (const std::size_t chunk : {std::size_t{4096}, input.size()}) {
-        const std::vector<Line> lines = LinesOf(input, chunk);
-        ASSERT_EQ(lines.size(), 3u);
-        EXPECT_EQ(lines[0], (Line{"ab", true, true}));
-        EXPECT_EQ(lines[1], (Line{longLine, false, true}));
-        EXPECT_EQ(lines[2], (Line{"cd", true, true}));
+    // Lines far longer than the buffer the reader starts with, with a byte that is not ASCII near
+    // the start, near the end or nowhere, and short lines after each, ASCII or not.
+    std::vector<Line> expected;
+    std::string input;
+    for (const std::size_t high : {std::size_t{10}, (std::size_t{1} << 20) - 3, std::size_t{0}}) {
+        std::string longLine(1 << 20, 'x');
+        if (high != 0)
+            longLine[high] = '\xC3';
+        expected.push_back({longLine, high == 0, true});
+        expected.push_back({"ab", true, true});
+        expected.push_back({"c\xC3\xA9", false, true});
+        input += longLine + "\nab\nc\xC3\xA9\n";
     }
+    for (const std::size_t chunk : {std::size_t{4096}, std::size_t{100'000}, input.size()})
+        EXPECT_EQ(LinesOf(input, chunk), expected) << "chunks of " << chunk;
 }
 
 }  // namespace

@@ -104,6 +104,32 @@ void AppendMiniMessageText(std::string_view line, OutputBuffer& output)
     output.Append(escaped);
 }
 
+constexpr std::size_t kCopyBlock = 16;
+
+// Bytes followed by zeros to the end of their last block of 16, to be copied a block at a time.
+struct BlockPadded {
+    BlockPadded() = default;
+    explicit BlockPadded(std::string_view text)
+        : bytes((text.size() + kCopyBlock - 1) / kCopyBlock * kCopyBlock, '\0'), size(text.size())
+    {
+        text.copy(bytes.data(), text.size());
+    }
+
+    std::string_view View() const { return {bytes.data(), size}; }
+
+    std::string bytes;
+    std::size_t size = 0;
+};
+
+// Copies padded to out in its blocks, up to 15 bytes of the zeros with it; returns the end of
+// its bytes.
+char* PutInBlocks(char* out, const BlockPadded& padded)
+{
+    for (std::size_t at = 0; at < padded.size; at += kCopyBlock)
+        std::memcpy(out + at, padded.bytes.data() + at, kCopyBlock);
+    return out + padded.size;
+}
+
 struct NamedFormat {
     std::string_view name;
     std::string_view summary;  // its line in --help and in the manual
@@ -304,8 +330,8 @@ public:
             scratch_.emplace(scratchText_);
         lineEndSize_ = options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
         if (options.format->whole != nullptr) {
-            wholeOpen_ = options.format->whole->open(options.colors);
-            wholeClose_ = options.format->whole->close;
+            wholeOpen_ = BlockPadded(options.format->whole->open(options.colors));
+            wholeClose_ = BlockPadded(options.format->whole->close);
         }
         wholeLines_ = !options.fit && options.format->whole != nullptr;
         if (!options.fit && options.format->whole == nullptr) {
@@ -384,19 +410,18 @@ private:
     {
         if (line.empty())
             return;
-        const std::string_view close = wholeClose_;
-        const std::size_t size = wholeOpen_.size() + line.size() + close.size();
-        if (size > OutputBuffer::kMaxReserve || !WritesBytesAsThey<MiniMessageFormat<true>>(line)) {
-            output.Append(wholeOpen_);
-            AppendMiniMessageText(line, output);
-            output.Append(close);
-            return;
+        const std::size_t size = wholeOpen_.size + line.size() + wholeClose_.size;
+        if (size + kCopyBlock <= OutputBuffer::kMaxReserve) {
+            char* out = output.Reserve(size + kCopyBlock);
+            char* text = PutInBlocks(out, wholeOpen_);
+            if (CopiesBytesAsThey<MiniMessageFormat<true>>(text, line)) {
+                output.Commit(PutInBlocks(text + line.size(), wholeClose_));
+                return;
+            }
         }
-        char* out = output.Reserve(size);
-        std::memcpy(out, wholeOpen_.data(), wholeOpen_.size());
-        std::memcpy(out + wholeOpen_.size(), line.data(), line.size());
-        std::memcpy(out + wholeOpen_.size() + line.size(), close.data(), close.size());
-        output.Commit(out + size);
+        output.Append(wholeOpen_.View());
+        AppendMiniMessageText(line, output);
+        output.Append(wholeClose_.View());
     }
 
     // What Write writes, held in the scratch output.
@@ -474,8 +499,8 @@ private:
     FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
     bool wholeLines_ = false;                // whether Write comes to WriteWholeLine
     LineCodes codes_;                        // the codes lineWriter_ keeps
-    std::string wholeOpen_;  // the opening and the close of a markup around the whole line
-    std::string_view wholeClose_;
+    BlockPadded wholeOpen_;  // the opening and the close of a markup around the whole line
+    BlockPadded wholeClose_;
 };
 
 // The options, a line for every format, and the rest.

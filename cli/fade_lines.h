@@ -208,6 +208,34 @@ bool WritesBytesAsThey(std::string_view line)
     return true;
 }
 
+// WritesBytesAsThey, copying the line to out on the way: in blocks of 16 bytes where SSE2 is at
+// hand, so that it reads and writes up to 15 bytes past the line's end. Out is left unfinished
+// where it returns false.
+template <typename Format>
+bool CopiesBytesAsThey(char* out, std::string_view line)
+{
+#if defined(__SSE2__)
+    std::uint32_t escapes = 0;
+    for (std::size_t at = 0; at < line.size(); at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), block);
+        __m128i found = _mm_setzero_si128();
+        for (const char c : Format::kEscapes)
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+        // Of the last block, the bytes of the line alone.
+        const std::size_t left = line.size() - at;
+        escapes |= static_cast<std::uint32_t>(_mm_movemask_epi8(found)) &
+                   (left >= 16 ? 0xFFFFu : (1u << left) - 1);
+    }
+    return escapes == 0;
+#else
+    if (!WritesBytesAsThey<Format>(line))
+        return false;
+    std::memcpy(out, line.data(), line.size());
+    return true;
+#endif
+}
+
 // Writes a line from the codes of its length: each code with one copy, then the character. Ascii
 // says that every character is one byte. The codes come as a span, which the stores of the output
 // cannot change, so that its size and place stay in registers.

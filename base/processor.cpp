@@ -16,4 +16,15 @@ bool HasAvx2()
 #endif
 }
 
+bool HasAvx512Vbmi2()
+{
+#if defined(VELKOR_AVX512_VARIANTS)
+    return HasAvx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+           __builtin_cpu_supports("bmi2");
+#else
+    return false;
+#endif
+}
+
 }  // namespace velkor

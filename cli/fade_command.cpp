@@ -144,7 +144,7 @@ constexpr std::string_view kResetLineEnd = "\x1b[0m\n";
 
 constexpr NamedFormat kFormats[] = {
     {"html", "chat HTML, <Font Color=#RRGGBB> before every character (the default)", "\n", false,
-     kAsciiCodedWritersOf<ChatHtmlFormat<char, false>>,
+     kExpandedWritersOf<ChatHtmlFormat<char, false>>,
      kUncodedWritersOf<ChatHtmlFormat<char, true>>},
     {"ansi", "24-bit terminal colours, reset at the end of each line", kResetLineEnd, true,
      kWritersOf<AnsiFormat>},

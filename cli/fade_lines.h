@@ -7,12 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/utf8_characters.h"
+#include "cli/expanded_lines.h"
 #include "cli/fade_formats.h"
 #include "cli/holed_markup.h"
 #include "cli/line_colors.h"
@@ -109,13 +111,14 @@ struct CodeSlot {
 struct LengthCodes {
     std::vector<CodeSlot> codes;
     std::string markup;
-    std::vector<std::uint32_t> holes;  // where each character goes in markup
-    HoledMarkup holed;                 // markup and holes, to write ASCII lines from
+    std::vector<std::uint32_t> holes;       // where each character goes in markup
+    HoledMarkup holed;                      // markup and holes, to write ASCII lines from
+    std::optional<ExpandedCodes> expanded;  // where the processor has ExpandedLines
 };
 
 // The codes of the lines of every length up to kMaxLength in one format and one fade, each worked
 // out at the first line of its length: a line after costs a copy of its markup with its
-// characters put in, or a copy of each code and its character. All lengths take at most 2 MiB.
+// characters put in, or a copy of each code and its character. All lengths take at most 4 MiB.
 class LineCodes {
 public:
     static constexpr std::size_t kMaxLength = 256;
@@ -178,6 +181,9 @@ void WorkOut(LengthCodes& length, std::size_t characters, LineColorSource& color
         if constexpr (requires { Format::kClose; })
             length.markup.append(Format::kClose.chars, Format::kClose.size);
     }
+    static_assert(Format::kMaxMarkup <= ExpandedCodes::kMostGap);
+    if (ExpandedLines() != nullptr)
+        length.expanded.emplace(length.markup, length.holes);
 }
 
 // Whether Format writes an ASCII character as that one byte; MiniMessage escapes some.
@@ -273,6 +279,19 @@ void WriteCodedLine(std::span<const CodeSlot> codes, std::string_view line, Outp
     output.Commit(out);
 }
 
+// WriteCodedLine of a line of characters of several bytes, with ExpandedLines where there are its
+// codes.
+template <typename Format>
+void WriteUtf8CodedLine(const LengthCodes& length, std::string_view line, OutputBuffer& output)
+{
+    if (length.expanded && WritesBytesAsThey<Format>(line)) {
+        const ExpandedCodes& codes = *length.expanded;
+        output.Commit(ExpandedLines()(output.Reserve(codes.Room(line.size())), codes, line, false));
+    } else {
+        WriteCodedLine<Format, false>(length.codes, line, output);
+    }
+}
+
 // Fades a valid UTF-8 line of that many characters in one format; the line end is the caller's.
 // Codes is where a format may keep the codes of a line's length, or nullptr.
 using FadeLineFunction = void (*)(LineColorSource& colors, LineCodes* codes, std::string_view line,
@@ -309,7 +328,7 @@ template <typename Format>
         length.holed = HoledMarkup(length.markup, length.holes);
     }
     if (characters != line.size()) {
-        WriteCodedLine<Format, false>(length.codes, line, output);
+        WriteUtf8CodedLine<Format>(length, line, output);
     } else if (!WritesBytesAsThey<Format>(line)) {
         WriteCodedLine<Format, true>(length.codes, line, output);
     } else {
@@ -346,14 +365,39 @@ struct LineWriters {
 };
 
 // The writers of a format, which keeps the codes of a line's length unless it has a faster way
-// of its own, as chat HTML has for the lines that are not all ASCII and the wavy lines.
+// of its own, as chat HTML has.
 template <typename Format, typename CompactAs = Format>
 constexpr LineWriters kWritersOf{FadeCodedLineAs<Format>, FadeLineAs<CompactFormat<CompactAs>>};
 template <typename Format>
 constexpr LineWriters kUncodedWritersOf{FadeLineAs<Format>, FadeLineAs<CompactFormat<Format>>};
-// The writers of a format that keeps the codes of the lengths of ASCII lines alone.
+
+// FadeLineAs from the codes of the line's length with ExpandedLines, where the processor has it;
+// where not, an ASCII line from the codes of its length.
 template <typename Format>
-constexpr LineWriters kAsciiCodedWritersOf{FadeCodedLineAs<Format, false>,
-                                           FadeLineAs<CompactFormat<Format>>};
+void FadeExpandedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
+                        std::size_t characters, OutputBuffer& output)
+{
+    const ExpandedLineWriter write = ExpandedLines();
+    if (write == nullptr) {
+        FadeCodedLineAs<Format, false>(colors, codes, line, characters, output);
+        return;
+    }
+    if (codes == nullptr || characters == 0 || characters > LineCodes::kMaxLength) {
+        FadeLineAs<Format>(colors, codes, line, characters, output);
+        return;
+    }
+    LengthCodes& length = codes->Of(characters);
+    if (length.codes.empty())
+        WorkOut<Format>(length, characters, colors);
+    const ExpandedCodes& expanded = *length.expanded;
+    output.Commit(write(output.Reserve(expanded.Room(line.size())), expanded, line,
+                        characters == line.size()));
+}
+
+// The writers of a format whose lines all go out through FadeExpandedLineAs where they can, and
+// through FadeLineAs where not.
+template <typename Format>
+constexpr LineWriters kExpandedWritersOf{FadeExpandedLineAs<Format>,
+                                         FadeLineAs<CompactFormat<Format>>};
 
 }  // namespace velkor

@@ -7,6 +7,7 @@
 #include "tests/cli/command_outcome.h"
 #include "tests/cli/failing_input.h"
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -634,6 +635,42 @@ TEST(FadeCommand, MiniMessageEscapesWhereverInTheLineTheCharacterStands)
     EXPECT_EQ(FadeOut({"--format", "minimessage", "--colors", "FF0000,0000FF"}, input),
               FadeOut({"--format", "minimessage", "--colors", "FF0000,0000FF", "--fit", "100000"},
                       input));
+}
+
+TEST(FadeCommand, LinesOfEveryLengthAndCharacterSizeWriteWhatTheCodeOfEachCharacterWrites)
+{
+    // Lines of 1 to 140 characters in mixes of characters of 1 to 4 bytes, which take the 64
+    // bytes that the vector writers read and write at a time at every place, and lines of the
+    // most characters whose codes are kept and of more, one much longer than 64 bytes.
+    const std::string sizes[] = {"a", "\xC3\xA9", "\xE6\xBC\xA2", "\xF0\x9F\x98\x80"};
+    const std::vector<std::vector<int>> mixes = {
+        {0}, {1}, {2}, {3}, {0, 1, 2, 3}, {3, 0, 0, 2, 1}, {0, 0, 0, 0, 0, 0, 0, 3}};
+    auto lineOf = [&](const std::vector<int>& mix, std::size_t length) {
+        std::string line;
+        for (std::size_t k = 0; k < length; ++k)
+            line += sizes[mix[k % mix.size()]];
+        return line;
+    };
+    std::string input;
+    for (std::size_t length = 1; length <= 140; ++length)
+        for (const std::vector<int>& mix : mixes)
+            input += lineOf(mix, length) + "\n";
+    for (const std::size_t length : {255, 256, 257, 1000})
+        for (const std::vector<int>& mix : mixes)
+            input += lineOf(mix, length) + "\n";
+    input += "\xC3\xA9\\<b>\n";  // escaped by MiniMessage
+    // Colours of every code different, codes that differ in their last digits alone, and codes
+    // all the same.
+    for (const std::string_view colors : {"FF0000,00FF00,0000FF", "123456,1234FF", "123456,123456"})
+        for (const std::string_view format :
+             {"html", "ansi", "ansi256", "bbcode", "irc", "irc16", "minimessage", "legacy-hex"}) {
+            const std::vector<std::string_view> args = {"--format", format, "--colors", colors};
+            std::vector<std::string_view> oneByOne = args;
+            oneByOne.insert(oneByOne.end(), {"--fit", "100000"});
+            const std::string out = Fade(args, input).out;
+            EXPECT_EQ(out, Fade(oneByOne, input).out) << format << " " << colors;
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 140 * 7 + 4 * 7 + 1) << format;
+        }
 }
 
 TEST(FadeCommand, FitNeverWritesALineLongerThanItsLimit)

@@ -15,29 +15,6 @@ namespace {
 
 using CountFunction = std::optional<std::size_t> (*)(std::string_view);
 
-// An OR of every byte, with no early exit, so that the optimiser runs it many bytes at a time:
-// most lines are all ASCII, and that is the one answer it has to give for them. Eight bytes at a
-// time, the last eight overlapping those before, so that no byte of a short line is left to a
-// loop of its own.
-bool IsAscii(std::string_view bytes)
-{
-    if (bytes.size() < 8) {
-        unsigned char bits = 0;
-        for (const char c : bytes)
-            bits |= static_cast<unsigned char>(c);
-        return bits < 0x80;
-    }
-    const auto wordAt = [&](std::size_t at) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        return word;
-    };
-    std::uint64_t bits = wordAt(bytes.size() - 8);
-    for (std::size_t at = 0; at + 8 < bytes.size(); at += 8)
-        bits |= wordAt(at);
-    return (bits & 0x8080808080808080u) == 0;
-}
-
 std::optional<std::size_t> CountOneByOne(std::string_view bytes)
 {
     std::size_t characters = 0;
@@ -209,10 +186,38 @@ CountFunction ChooseCounting()
 
 }  // namespace
 
+// An OR of every byte, with no early exit, so that the optimiser runs it many bytes at a time:
+// most lines are all ASCII, and that is the one answer it has to give for them. Eight bytes at a
+// time, the last eight overlapping those before, so that no byte of a short line is left to a
+// loop of its own.
+bool IsAscii(std::string_view bytes)
+{
+    if (bytes.size() < 8) {
+        unsigned char bits = 0;
+        for (const char c : bytes)
+            bits |= static_cast<unsigned char>(c);
+        return bits < 0x80;
+    }
+    const auto wordAt = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        return word;
+    };
+    std::uint64_t bits = wordAt(bytes.size() - 8);
+    for (std::size_t at = 0; at + 8 < bytes.size(); at += 8)
+        bits |= wordAt(at);
+    return (bits & 0x8080808080808080u) == 0;
+}
+
 std::optional<std::size_t> CountValidUtf8Characters(std::string_view bytes)
 {
+    return IsAscii(bytes) ? std::optional(bytes.size()) : CountValidUtf8CharactersOfNonAscii(bytes);
+}
+
+std::optional<std::size_t> CountValidUtf8CharactersOfNonAscii(std::string_view bytes)
+{
     static const CountFunction kCount = ChooseCounting();
-    return IsAscii(bytes) ? std::optional(bytes.size()) : kCount(bytes);
+    return kCount(bytes);
 }
 
 }  // namespace velkor

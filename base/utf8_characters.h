@@ -59,9 +59,16 @@ inline std::size_t ValidUtf8SequenceSize(std::string_view bytes)
     return size;
 }
 
+// Whether every byte is below 80.
+bool IsAscii(std::string_view bytes);
+
 // The number of characters of bytes if all of it is valid UTF-8, a character being a code point
 // (one or two 16-bit characters of the decoded text, a surrogate pair counting as one).
 std::optional<std::size_t> CountValidUtf8Characters(std::string_view bytes);
+
+// CountValidUtf8Characters of bytes that are known to hold a byte of 80 to FF, which it then
+// does not look for first.
+std::optional<std::size_t> CountValidUtf8CharactersOfNonAscii(std::string_view bytes);
 
 // The size of a sequence of valid UTF-8 from its first byte.
 inline std::size_t Utf8SequenceSize(unsigned char lead)

@@ -104,6 +104,32 @@ void AppendMiniMessageText(std::string_view line, OutputBuffer& output)
     output.Append(escaped);
 }
 
+constexpr std::size_t kCopyBlock = 16;
+
+// Bytes followed by zeros to the end of their last block of 16, to be copied a block at a time.
+struct BlockPadded {
+    BlockPadded() = default;
+    explicit BlockPadded(std::string_view text)
+        : bytes((text.size() + kCopyBlock - 1) / kCopyBlock * kCopyBlock, '\0'), size(text.size())
+    {
+        text.copy(bytes.data(), text.size());
+    }
+
+    std::string_view View() const { return {bytes.data(), size}; }
+
+    std::string bytes;
+    std::size_t size = 0;
+};
+
+// Copies padded to out in its blocks, up to 15 bytes of the zeros with it; returns the end of
+// its bytes.
+char* PutInBlocks(char* out, const BlockPadded& padded)
+{
+    for (std::size_t at = 0; at < padded.size; at += kCopyBlock)
+        std::memcpy(out + at, padded.bytes.data() + at, kCopyBlock);
+    return out + padded.size;
+}
+
 struct NamedFormat {
     std::string_view name;
     std::string_view summary;  // its line in --help and in the manual
@@ -302,9 +328,12 @@ public:
     {
         if (options.fit)
             scratch_.emplace(scratchText_);
-        options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
-        if (options.format->whole != nullptr)
-            wholeOpen_ = options.format->whole->open(options.colors);
+        lineEndSize_ = options.format->lineEnd.copy(lineEnd_, sizeof lineEnd_);
+        if (options.format->whole != nullptr) {
+            wholeOpen_ = BlockPadded(options.format->whole->open(options.colors));
+            wholeClose_ = BlockPadded(options.format->whole->close);
+        }
+        wholeLines_ = !options.fit && options.format->whole != nullptr;
         if (!options.fit && options.format->whole == nullptr) {
             const LineWriters& writers =
                 options.wavy ? options.format->wavy : options.format->plain;
@@ -312,15 +341,17 @@ public:
         }
     }
 
-    // line is followed in memory by LineReader::kPadding readable bytes.
-    void FadeLine(std::string_view line)
+    // line is followed in memory by LineReader::kPadding readable bytes; ascii says that every
+    // byte of it is ASCII.
+    void FadeLine(std::string_view line, bool ascii)
     {
         ++lineNumber_;
-        if (IsShortAscii(line)) {
+        if (ascii) {
             FadeValidLine(line, line.size());
             return;
         }
-        if (const std::optional<std::size_t> characters = CountValidUtf8Characters(line)) {
+        if (const std::optional<std::size_t> characters =
+                CountValidUtf8CharactersOfNonAscii(line)) {
             FadeValidLine(line, *characters);
             return;
         }
@@ -334,33 +365,31 @@ public:
     bool AnyLineLeftOut() const { return anyLineLeftOut_; }
 
 private:
-    static_assert(LineReader::kPadding == 8);
-
-    // Whether a line of at most eight bytes is ASCII, on one load of them and the padding.
-    static bool IsShortAscii(std::string_view line)
-    {
-        if (line.size() > 8)
-            return false;
-        std::uint64_t word;
-        std::memcpy(&word, line.data(), 8);
-        const std::uint64_t mask =
-            line.size() == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * line.size())) - 1;
-        return (word & mask & 0x8080808080808080u) == 0;
-    }
+    static_assert(LineReader::kPadding >= HoledMarkup::kLinePadding);
 
     void FadeValidLine(std::string_view line, std::size_t characters)
     {
-        if (options_.fit && !FitLine(line, characters))
-            return;
         if (lineWriter_ != nullptr)
             lineWriter_(colors_, &codes_, line, characters, output_);
-        else if (!options_.fit)
-            Write(colors_, options_.compact, line, characters, output_);
+        else if (wholeLines_)
+            WriteWholeLine(line, output_);
+        else if (!FitOrWrite(line, characters))
+            return;
         // The line end with one store: a copy padded to eight bytes.
         static_assert(OutputBuffer::kMaxReserve >= sizeof lineEnd_);
         char* out = output_.Reserve(sizeof lineEnd_);
         std::memcpy(out, lineEnd_, sizeof lineEnd_);
-        output_.Commit(out + options_.format->lineEnd.size());
+        output_.Commit(out + lineEndSize_);
+    }
+
+    // Writes the line as --fit allows or else as Write does; false where it is left out. Apart
+    // from FadeValidLine, which the lines of most fades pass through with no more than a call.
+    [[gnu::noinline]] bool FitOrWrite(std::string_view line, std::size_t characters)
+    {
+        if (options_.fit)
+            return FitLine(line, characters);
+        Write(colors_, options_.compact, line, characters, output_);
+        return true;
     }
 
     void Write(LineColorSource& colors, bool compact, std::string_view line, std::size_t characters,
@@ -368,15 +397,31 @@ private:
     {
         const NamedFormat& format = *options_.format;
         if (format.whole != nullptr) {
-            if (line.empty())
-                return;
-            output.Append(wholeOpen_);
-            AppendMiniMessageText(line, output);
-            output.Append(format.whole->close);
+            WriteWholeLine(line, output);
             return;
         }
         const LineWriters& writers = options_.wavy ? format.wavy : format.plain;
         (compact ? writers.compact : writers.full)(colors, nullptr, line, characters, output);
+    }
+
+    // The line in the markup around the whole of it (an empty line none), in one piece where its
+    // text needs no escape.
+    void WriteWholeLine(std::string_view line, OutputBuffer& output)
+    {
+        if (line.empty())
+            return;
+        const std::size_t size = wholeOpen_.size + line.size() + wholeClose_.size;
+        if (size + kCopyBlock <= OutputBuffer::kMaxReserve) {
+            char* out = output.Reserve(size + kCopyBlock);
+            char* text = PutInBlocks(out, wholeOpen_);
+            if (CopiesBytesAsThey<MiniMessageFormat<true>>(text, line)) {
+                output.Commit(PutInBlocks(text + line.size(), wholeClose_));
+                return;
+            }
+        }
+        output.Append(wholeOpen_.View());
+        AppendMiniMessageText(line, output);
+        output.Append(wholeClose_.View());
     }
 
     // What Write writes, held in the scratch output.
@@ -450,9 +495,12 @@ private:
     std::size_t lineNumber_ = 0;
     bool anyLineLeftOut_ = false;
     char lineEnd_[8] = {};
+    std::size_t lineEndSize_ = 0;
     FadeLineFunction lineWriter_ = nullptr;  // what Write comes to for every line, where it is one
+    bool wholeLines_ = false;                // whether Write comes to WriteWholeLine
     LineCodes codes_;                        // the codes lineWriter_ keeps
-    std::string wholeOpen_;                  // the opening of a markup around the whole line
+    BlockPadded wholeOpen_;  // the opening and the close of a markup around the whole line
+    BlockPadded wholeClose_;
 };
 
 // The options, a line for every format, and the rest.
@@ -481,7 +529,7 @@ int FadeLines(const FadeOptions& options, std::istream& in, CommandStreams strea
     LineFader fader(options, output, streams.err);
     LineReader lines(in);
     while (const std::optional<std::string_view> line = lines.NextLine()) {
-        fader.FadeLine(*line);
+        fader.FadeLine(*line, lines.LineIsAscii());
         // When no more input is at hand, whoever is typing it sees the lines done so far.
         if (output.Failed() || (!lines.MoreAtHand() && !output.Flush()))
             return WriteFailed(streams.err);

@@ -16,10 +16,15 @@
 #include "base/utf8_characters.h"
 #include "cli/expanded_lines.h"
 #include "cli/fade_formats.h"
+#include "cli/holed_markup.h"
 #include "cli/line_colors.h"
 #include "cli/output_buffer.h"
 #include "fade/fade_colors.h"
 #include "fade/fade_writer.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velkor {
 
@@ -107,6 +112,7 @@ struct LengthCodes {
     std::vector<CodeSlot> codes;
     std::string markup;
     std::vector<std::uint32_t> holes;       // where each character goes in markup
+    HoledMarkup holed;                      // markup and holes, to write ASCII lines from
     std::optional<ExpandedCodes> expanded;  // where the processor has ExpandedLines
 };
 
@@ -181,15 +187,59 @@ void WorkOut(LengthCodes& length, std::size_t characters, LineColorSource& color
 }
 
 // Whether Format writes an ASCII character as that one byte; MiniMessage escapes some.
+// Sixteen bytes at a time where SSE2 is at hand, the last block overlapping those before.
 template <typename Format>
 bool WritesBytesAsThey(std::string_view line)
 {
     if constexpr (requires { Format::kEscapes; }) {
+#if defined(__SSE2__)
+        if (line.size() >= 16) {
+            __m128i escapes = _mm_setzero_si128();
+            const auto mark = [&](std::size_t at) {
+                const __m128i block =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+                for (const char c : Format::kEscapes)
+                    escapes = _mm_or_si128(escapes, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+            };
+            for (std::size_t at = 0; at < line.size() - 16; at += 16)
+                mark(at);
+            mark(line.size() - 16);
+            return _mm_movemask_epi8(escapes) == 0;
+        }
+#endif
         for (const char c : Format::kEscapes)
             if (std::memchr(line.data(), c, line.size()) != nullptr)
                 return false;
     }
     return true;
+}
+
+// WritesBytesAsThey, copying the line to out on the way: in blocks of 16 bytes where SSE2 is at
+// hand, so that it reads and writes up to 15 bytes past the line's end. Out is left unfinished
+// where it returns false.
+template <typename Format>
+bool CopiesBytesAsThey(char* out, std::string_view line)
+{
+#if defined(__SSE2__)
+    std::uint32_t escapes = 0;
+    for (std::size_t at = 0; at < line.size(); at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), block);
+        __m128i found = _mm_setzero_si128();
+        for (const char c : Format::kEscapes)
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+        // Of the last block, the bytes of the line alone.
+        const std::size_t left = line.size() - at;
+        escapes |= static_cast<std::uint32_t>(_mm_movemask_epi8(found)) &
+                   (left >= 16 ? 0xFFFFu : (1u << left) - 1);
+    }
+    return escapes == 0;
+#else
+    if (!WritesBytesAsThey<Format>(line))
+        return false;
+    std::memcpy(out, line.data(), line.size());
+    return true;
+#endif
 }
 
 // Writes a line from the codes of its length: each code with one copy, then the character. Ascii
@@ -262,56 +312,50 @@ void FadeLineAs(LineColorSource& colors, LineCodes*, std::string_view line, std:
     }
 }
 
-// Whether every element of an ASCII line that Format writes is one 32-bit word: a code of three
-// bytes, then the character.
-template <typename Format>
-constexpr bool kElementsAreWords = [] {
-    if constexpr (requires { Format::kCodeSize; })
-        return Format::kCodeSize == 3;
-    return false;
-}();
-
-// The elements of an ASCII line as words: each word of the markup, its hole zero, with the
-// character put in by an OR, which the optimiser does many words at a time.
-inline char* PutWordElements(char* out, std::string_view markup, std::string_view line)
-{
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        std::uint32_t word;
-        std::memcpy(&word, markup.data() + 4 * k, 4);
-        word |= std::uint32_t{static_cast<unsigned char>(line[k])} << 24;
-        std::memcpy(out + 4 * k, &word, 4);
-    }
-    return out + markup.size();
-}
-
 // FadeLineAs from the codes of the line's length, where they are kept.
 template <typename Format>
-void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
-                     std::size_t characters, OutputBuffer& output)
+[[gnu::noinline]] void FadeLineFromCodesAs(LineColorSource& colors, LineCodes* codes,
+                                           std::string_view line, std::size_t characters,
+                                           OutputBuffer& output)
 {
     if (codes == nullptr || characters == 0 || characters > LineCodes::kMaxLength) {
         FadeLineAs<Format>(colors, codes, line, characters, output);
         return;
     }
     LengthCodes& length = codes->Of(characters);
-    if (length.codes.empty())
+    if (length.codes.empty()) {
         WorkOut<Format>(length, characters, colors);
+        length.holed = HoledMarkup(length.markup, length.holes);
+    }
     if (characters != line.size()) {
         WriteUtf8CodedLine<Format>(length, line, output);
     } else if (!WritesBytesAsThey<Format>(line)) {
         WriteCodedLine<Format, true>(length.codes, line, output);
-    } else if constexpr (kElementsAreWords<Format>) {
-        output.Commit(PutWordElements(output.Reserve(length.markup.size()), length.markup, line));
     } else {
-        char* out = output.Reserve(length.markup.size());
-        std::memcpy(out, length.markup.data(), length.markup.size());
-        // Held apart from the vector, which a store through out might change as far as the
-        // compiler knows.
-        const std::uint32_t* holes = length.holes.data();
-        for (std::size_t k = 0; k < characters; ++k)
-            out[holes[k]] = line[k];
-        output.Commit(out + length.markup.size());
+        const HoledMarkup& holed = length.holed;
+        output.Commit(holed.Put(output.Reserve(holed.Size() + HoledMarkup::kSlack), line.data()));
     }
+}
+
+// FadeLineFromCodesAs, an ASCII line of a length seen before straight from its markup, with
+// nothing else in the way. Without Utf8FromCodes, a line of other characters is written as
+// FadeLineAs writes it.
+template <typename Format, bool Utf8FromCodes = true>
+void FadeCodedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
+                     std::size_t characters, OutputBuffer& output)
+{
+    if (codes != nullptr && characters == line.size() && characters <= LineCodes::kMaxLength) {
+        const HoledMarkup& holed = codes->Of(characters).holed;
+        if (holed.Size() != 0 && WritesBytesAsThey<Format>(line)) {
+            output.Commit(
+                holed.Put(output.Reserve(holed.Size() + HoledMarkup::kSlack), line.data()));
+            return;
+        }
+    }
+    if (!Utf8FromCodes && characters != line.size())
+        FadeLineAs<Format>(colors, codes, line, characters, output);
+    else
+        FadeLineFromCodesAs<Format>(colors, codes, line, characters, output);
 }
 
 // A format's line with a code before every character, and compact (CompactFormat).
@@ -327,14 +371,18 @@ constexpr LineWriters kWritersOf{FadeCodedLineAs<Format>, FadeLineAs<CompactForm
 template <typename Format>
 constexpr LineWriters kUncodedWritersOf{FadeLineAs<Format>, FadeLineAs<CompactFormat<Format>>};
 
-// FadeLineAs from the codes of the line's length with ExpandedLines, where the processor has it.
+// FadeLineAs from the codes of the line's length with ExpandedLines, where the processor has it;
+// where not, an ASCII line from the codes of its length.
 template <typename Format>
 void FadeExpandedLineAs(LineColorSource& colors, LineCodes* codes, std::string_view line,
                         std::size_t characters, OutputBuffer& output)
 {
     const ExpandedLineWriter write = ExpandedLines();
-    if (write == nullptr || codes == nullptr || characters == 0 ||
-        characters > LineCodes::kMaxLength) {
+    if (write == nullptr) {
+        FadeCodedLineAs<Format, false>(colors, codes, line, characters, output);
+        return;
+    }
+    if (codes == nullptr || characters == 0 || characters > LineCodes::kMaxLength) {
         FadeLineAs<Format>(colors, codes, line, characters, output);
         return;
     }

@@ -7,7 +7,10 @@
 namespace velkor {
 
 OutputBuffer::OutputBuffer(std::ostream& out)
-    : out_(out), data_(std::make_unique_for_overwrite<char[]>(kBlock + kMaxReserve))
+    : out_(out),
+      data_(std::make_unique_for_overwrite<char[]>(kBlock + kMaxReserve)),
+      end_(data_.get()),
+      blockEnd_(data_.get() + kBlock)
 {
 }
 
@@ -24,9 +27,9 @@ void OutputBuffer::Append(std::string_view bytes)
 
 bool OutputBuffer::Flush()
 {
-    if (used_ > 0 && out_)
-        out_.write(data_.get(), static_cast<std::streamsize>(used_));
-    used_ = 0;
+    if (end_ > data_.get() && out_)
+        out_.write(data_.get(), end_ - data_.get());
+    end_ = data_.get();
     failed_ = !out_.flush();
     return !failed_;
 }

@@ -2,6 +2,7 @@
 // block small enough to stay in the processor's caches while it is filled.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
@@ -18,19 +19,18 @@ public:
     explicit OutputBuffer(std::ostream& out);
 
     // Room for `size` (at most kMaxReserve) bytes at the end of what is buffered, to be filled
-    // and then handed back with Commit.
-    char* Reserve(std::size_t size)
+    // and then handed back with Commit. There always is: less than a block is ever buffered.
+    char* Reserve([[maybe_unused]] std::size_t size) const
     {
-        if (size > kBlock + kMaxReserve - used_)
-            Flush();
-        return data_.get() + used_;
+        assert(size <= kMaxReserve);
+        return end_;
     }
 
     // Takes what was written from Reserve's pointer up to end; writes a full block out.
     void Commit(const char* end)
     {
-        used_ = static_cast<std::size_t>(end - data_.get());
-        if (used_ >= kBlock)
+        end_ += end - end_;
+        if (end_ >= blockEnd_)
             Flush();
     }
 
@@ -45,7 +45,8 @@ public:
 private:
     std::ostream& out_;
     std::unique_ptr<char[]> data_;
-    std::size_t used_ = 0;
+    char* end_;       // of what is buffered
+    char* blockEnd_;  // data_ + kBlock
     bool failed_ = false;
 };
 

@@ -19,6 +19,10 @@ void ExpectAsDecoded(const std::string& bytes)
     const bool valid = TextToUtf8(decoded) == bytes;
     const std::optional<std::size_t> count = CountValidUtf8Characters(bytes);
     ASSERT_EQ(count.has_value(), valid) << testing::PrintToString(bytes);
+    if (std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        ASSERT_EQ(CountValidUtf8CharactersOfNonAscii(bytes), count)
+            << testing::PrintToString(bytes);
+    }
     if (count) {
         ASSERT_EQ(*count, static_cast<std::size_t>(std::ranges::count_if(decoded, [](char16_t c) {
             return !IsLowSurrogate(c);

@@ -604,13 +604,37 @@ TEST(FadeCommand, TheCodesKeptForALineLengthWriteWhatTheCodeOfEachCharacterWrite
     input += "caf\xC3\xA9 \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 " + ascii + "\n";
     input += "a\\b <tag> " + ascii + "\n" + ascii.substr(0, 17) + "\n";
     for (const std::string_view format :
-         {"ansi", "ansi256", "bbcode", "irc", "irc16", "minimessage", "legacy-hex"}) {
+         {"html", "ansi", "ansi256", "bbcode", "irc", "irc16", "minimessage", "legacy-hex"}) {
         const std::vector<std::string_view> args = {"--format", format, "--colors",
                                                     "FF0000,00FF00,0000FF"};
         std::vector<std::string_view> oneByOne = args;
         oneByOne.insert(oneByOne.end(), {"--fit", "100000"});
         EXPECT_EQ(Fade(args, input).out, Fade(oneByOne, input).out) << format;
     }
+}
+
+TEST(FadeCommand, MiniMessageEscapesWhereverInTheLineTheCharacterStands)
+{
+    // Lines of lengths about the blocks the escapes are looked for in, with a "\\" or a "<" at
+    // each place: the gradient escapes each, and a tag before every character writes the line as
+    // it does character by character (--fit).
+    std::string input;
+    std::string gradient;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            const char escaped = (length + at) % 2 == 0 ? '\\' : '<';
+            std::string line(length, 'a');
+            line[at] = escaped;
+            input += line + "\n";
+            gradient += "<gradient:#ff0000:#0000ff>" + line.substr(0, at) + '\\' + escaped +
+                        line.substr(at + 1) + "</gradient>\n";
+        }
+    }
+    EXPECT_EQ(FadeOut({"--format", "minimessage-gradient", "--colors", "FF0000,0000FF"}, input),
+              gradient);
+    EXPECT_EQ(FadeOut({"--format", "minimessage", "--colors", "FF0000,0000FF"}, input),
+              FadeOut({"--format", "minimessage", "--colors", "FF0000,0000FF", "--fit", "100000"},
+                      input));
 }
 
 TEST(FadeCommand, LinesOfEveryLengthAndCharacterSizeWriteWhatTheCodeOfEachCharacterWrites)

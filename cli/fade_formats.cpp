@@ -40,22 +40,22 @@ constexpr std::uint32_t kIrcColors[99] = {
 
 }  // namespace
 
-const Palette& TerminalPalette()
+Palette& TerminalPalette()
 {
-    static const Palette kPalette(kTerminalColors);
-    return kPalette;
+    thread_local Palette palette(kTerminalColors);
+    return palette;
 }
 
-const Palette& IrcPalette()
+Palette& IrcPalette()
 {
-    static const Palette kPalette(kIrcColors);
-    return kPalette;
+    thread_local Palette palette(kIrcColors);
+    return palette;
 }
 
-const Palette& Irc16Palette()
+Palette& Irc16Palette()
 {
-    static const Palette kPalette(std::span<const std::uint32_t>(kIrcColors, 16));
-    return kPalette;
+    thread_local Palette palette(std::span<const std::uint32_t>(kIrcColors, 16));
+    return palette;
 }
 
 RememberedNearest& TerminalColors()

@@ -135,7 +135,7 @@ public:
 // The 240 colours of the 256-colour terminal table that terminals agree on, codes 16 to 255: the
 // 6 x 6 x 6 cube and the 24 greys. Codes 0 to 15 are left out: terminals show them in colours of
 // their own themes.
-const Palette& TerminalPalette();
+Palette& TerminalPalette();  // this thread's
 inline constexpr std::uint32_t kTerminalPaletteFirstCode = 16;
 RememberedNearest& TerminalColors();  // this thread's
 
@@ -177,10 +177,10 @@ private:
 
 // The 99 colours of IRC's extended palette, codes 0 to 98: the 16 of the classic clients, then 83
 // more in the same order on every client that has them.
-const Palette& IrcPalette();
+Palette& IrcPalette();           // this thread's
 RememberedNearest& IrcColors();  // this thread's
 // The 16 colours of the classic clients alone, codes 0 to 15, which every client shows.
-const Palette& Irc16Palette();
+Palette& Irc16Palette();           // this thread's
 RememberedNearest& Irc16Colors();  // this thread's
 
 // Ctrl-C and the two digits of every code 0 to 99, packed for one store.

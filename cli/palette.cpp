@@ -38,46 +38,47 @@ int FarthestInBox(const Palette::Candidate& color, const int (&low)[3], int size
 }  // namespace
 
 Palette::Palette(std::span<const std::uint32_t> colors)
+    : cells_(std::make_unique_for_overwrite<Cell[]>(kCells)), built_(kCells)
 {
-    std::vector<Candidate> all;
     for (std::size_t k = 0; k < colors.size(); ++k)
-        all.push_back({static_cast<std::uint8_t>(colors[k] >> 16),
-                       static_cast<std::uint8_t>(colors[k] >> 8),
-                       static_cast<std::uint8_t>(colors[k]), static_cast<std::uint8_t>(k)});
-    cells_.resize(std::size_t{1} << (3 * kCellBits));
-    Divide({0, 0, 0}, 256, all);
+        colors_.push_back({static_cast<std::uint8_t>(colors[k] >> 16),
+                           static_cast<std::uint8_t>(colors[k] >> 8),
+                           static_cast<std::uint8_t>(colors[k]), static_cast<std::uint8_t>(k)});
 }
 
-// A colour can be the nearest to some colour x of a box only if it is no farther from the box
-// than one of the box's candidates is at its farthest: for the nearest p and any q,
-// distance(x, p) <= distance(x, q) <= farthest(q). The nearest to x is a candidate of every box
-// that holds x, so the candidates of a box are found among those of the box around it.
-void Palette::Divide(const int (&low)[3], int size, const std::vector<Candidate>& outer)
+std::vector<std::uint32_t> Palette::Colors() const
 {
+    std::vector<std::uint32_t> colors;
+    for (const Candidate& color : colors_)
+        colors.push_back(
+            static_cast<std::uint32_t>(color.red << 16 | color.green << 8 | color.blue));
+    return colors;
+}
+
+// A colour can be the nearest to some colour x of a cell only if it is no farther from the cell
+// than some colour is at its farthest: for the nearest p and any q,
+// distance(x, p) <= distance(x, q) <= farthest(q).
+void Palette::Build(int red, int green, int blue)
+{
+    constexpr int kMask = ~(kCellSize - 1);
+    const int low[3] = {red & kMask, green & kMask, blue & kMask};
     int bound = std::numeric_limits<int>::max();
-    for (const Candidate& color : outer)
-        bound = std::min(bound, FarthestInBox(color, low, size));
+    for (const Candidate& color : colors_)
+        bound = std::min(bound, FarthestInBox(color, low, kCellSize));
     std::vector<Candidate> inner;
-    for (const Candidate& color : outer)
-        if (NearestInBox(color, low, size) <= bound)
+    for (const Candidate& color : colors_)
+        if (NearestInBox(color, low, kCellSize) <= bound)
             inner.push_back(color);
-    if (size == kCellSize) {
-        Cell& cell = cells_[CellOf(low[0], low[1], low[2])];
-        for (std::size_t k = 0; k < kFirst; ++k)
-            cell.first[k] = inner[k < inner.size() ? k : 0];
-        cell.moreStart = static_cast<std::uint32_t>(more_.size());
-        cell.moreCount = static_cast<std::uint32_t>(inner.size() - std::min(inner.size(), kFirst));
-        more_.insert(more_.end(),
-                     inner.begin() + static_cast<std::ptrdiff_t>(inner.size() - cell.moreCount),
-                     inner.end());
-        return;
-    }
-    const int half = size / 2;
-    for (int octant = 0; octant < 8; ++octant) {
-        const int part[3] = {low[0] + (octant >> 2) * half, low[1] + (octant >> 1 & 1) * half,
-                             low[2] + (octant & 1) * half};
-        Divide(part, half, inner);
-    }
+    const std::size_t at = CellOf(red, green, blue);
+    Cell& cell = cells_[at];
+    for (std::size_t k = 0; k < kFirst; ++k)
+        cell.first[k] = inner[k < inner.size() ? k : 0];
+    cell.moreStart = static_cast<std::uint32_t>(more_.size());
+    cell.moreCount = static_cast<std::uint32_t>(inner.size() - std::min(inner.size(), kFirst));
+    more_.insert(more_.end(),
+                 inner.begin() + static_cast<std::ptrdiff_t>(inner.size() - cell.moreCount),
+                 inner.end());
+    built_[at] = 1;
 }
 
 }  // namespace velkor

@@ -2,13 +2,16 @@
 // squared distance in red, green and blue, the first of the palette among equals. A look-up weighs
 // four of the palette's colours, rarely a few more, rather than all of them: a grid of
 // 16 x 16 x 16 cells holds, for every cell, the colours that can be the nearest to a colour inside
-// it, and four of them are weighed without a branch.
+// it, and four of them are weighed without a branch. A cell's colours are worked out at its first
+// look-up, so that a palette costs next to nothing until used and then only for the few cells
+// that the colours asked for fall in; a palette is therefore not shared between threads.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,12 +23,15 @@ public:
     explicit Palette(std::span<const std::uint32_t> colors);
 
     // The index of the colour nearest to rgb (0xRRGGBB).
-    std::size_t Nearest(std::uint32_t rgb) const
+    std::size_t Nearest(std::uint32_t rgb)
     {
         const int red = static_cast<int>(rgb >> 16 & 0xFF);
         const int green = static_cast<int>(rgb >> 8 & 0xFF);
         const int blue = static_cast<int>(rgb & 0xFF);
-        const Cell& cell = cells_[CellOf(red, green, blue)];
+        const std::size_t at = CellOf(red, green, blue);
+        if (built_[at] == 0) [[unlikely]]
+            Build(red, green, blue);
+        const Cell& cell = cells_[at];
         std::uint32_t best = Key(red, green, blue, cell.first[0]);
         for (std::size_t k = 1; k < kFirst; ++k)
             best = std::min(best, Key(red, green, blue, cell.first[k]));
@@ -35,6 +41,9 @@ public:
         }
         return best & 0xFF;
     }
+
+    // colors[k] is colour k, as 0xRRGGBB.
+    std::vector<std::uint32_t> Colors() const;
 
     struct Candidate {
         std::uint8_t red;
@@ -64,9 +73,10 @@ private:
         return static_cast<std::uint32_t>(distance) << 8 | c.index;
     }
 
-    // The candidates of a box of colours of side size from low, found among those of the box
-    // that holds it, then those of the eight boxes it divides into, down to the cells.
-    void Divide(const int (&low)[3], int size, const std::vector<Candidate>& outer);
+    static constexpr std::size_t kCells = std::size_t{1} << (3 * kCellBits);
+
+    // Works out the candidates of the cell that holds the colour.
+    void Build(int red, int green, int blue);
 
     // The candidates of a cell: four (the first one again where there are fewer, which changes
     // nothing), then more_[moreStart] onwards.
@@ -75,16 +85,18 @@ private:
         std::uint32_t moreStart;
         std::uint32_t moreCount;
     };
-    std::vector<Cell> cells_;
+    std::vector<Candidate> colors_;
+    std::unique_ptr<Cell[]> cells_;  // those that built_ marks
+    std::vector<std::uint8_t> built_;
     std::vector<Candidate> more_;
 };
 
 // The nearest colours of a palette, each looked up once and then remembered: the colours of a fade
 // lie on the few lines between its colours and come again from line to line, so that most are
-// found among those remembered. One for each palette and thread (it is not shared).
+// found among those remembered. One for each palette (and so for each thread).
 class RememberedNearest {
 public:
-    explicit RememberedNearest(const Palette& palette) : palette_(palette)
+    explicit RememberedNearest(Palette& palette) : palette_(palette)
     {
         // Black and its nearest colour: true wherever it stands.
         remembered_.fill(static_cast<std::uint32_t>(palette.Nearest(0)));
@@ -102,7 +114,7 @@ public:
 private:
     static constexpr int kBits = 14;
 
-    const Palette& palette_;
+    Palette& palette_;
     // Colour << 8 | its nearest index, at a place the colour's hash picks.
     std::array<std::uint32_t, std::size_t{1} << kBits> remembered_;
 };

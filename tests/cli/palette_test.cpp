@@ -49,9 +49,23 @@ std::vector<std::uint32_t> SampleColors()
     return samples;
 }
 
+// The sample colours and the colours halfway between every two colours of a palette, each as near
+// to both where the halves are whole: ties, which go to the first of the two or to a third.
+std::vector<std::uint32_t> SampleColorsAndTies(const std::vector<std::uint32_t>& colors)
+{
+    std::vector<std::uint32_t> samples = SampleColors();
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        for (std::size_t j = i + 1; j < colors.size(); ++j) {
+            std::uint32_t halfway = 0;
+            for (const int shift : {16, 8, 0})
+                halfway |= ((colors[i] >> shift & 0xFF) + (colors[j] >> shift & 0xFF)) / 2 << shift;
+            samples.push_back(halfway);
+        }
+    return samples;
+}
+
 TEST(Palette, FindsTheNearestColourAsWeighingEveryColourDoes)
 {
-    const std::vector<std::uint32_t> samples = SampleColors();
     const std::vector<std::vector<std::uint32_t>> palettes = {
         {0x000000, 0xFFFFFF},
         {0x808080},
@@ -59,8 +73,8 @@ TEST(Palette, FindsTheNearestColourAsWeighingEveryColourDoes)
         {0x101010, 0x0F0F0F, 0x111111, 0x101010, 0xF0F0F0, 0x00FF00, 0x00FF00, 0x7F8081},
     };
     for (const std::vector<std::uint32_t>& colors : palettes) {
-        const Palette palette(colors);
-        for (const std::uint32_t rgb : samples)
+        Palette palette(colors);
+        for (const std::uint32_t rgb : SampleColorsAndTies(colors))
             ASSERT_EQ(palette.Nearest(rgb), NearestByHand(colors, rgb)) << std::hex << rgb;
     }
 }
@@ -76,16 +90,25 @@ TEST(Palette, TheTerminalPaletteIsTheColourCubeAndTheGreys)
                 colors.push_back(red << 16 | green << 8 | blue);
     for (std::uint32_t grey = 8; grey <= 238; grey += 10)
         colors.push_back(grey * 0x010101);
-    const Palette& palette = TerminalPalette();
-    for (std::size_t k = 0; k < colors.size(); ++k)
-        EXPECT_EQ(palette.Nearest(colors[k]), k) << std::hex << colors[k];
-    for (const std::uint32_t rgb : SampleColors())
-        ASSERT_EQ(palette.Nearest(rgb), NearestByHand(colors, rgb)) << std::hex << rgb;
+    EXPECT_EQ(TerminalPalette().Colors(), colors);
+}
+
+TEST(Palette, TheFormatsPalettesFindTheNearestColourAsWeighingEveryColourDoes)
+{
+    for (Palette* palette : {&TerminalPalette(), &IrcPalette(), &Irc16Palette()}) {
+        const std::vector<std::uint32_t> colors = palette->Colors();
+        for (std::size_t k = 0; k < colors.size(); ++k)
+            EXPECT_EQ(palette->Nearest(colors[k]), NearestByHand(colors, colors[k]))
+                << std::hex << colors[k];
+        for (const std::uint32_t rgb : SampleColorsAndTies(colors))
+            ASSERT_EQ(palette->Nearest(rgb), NearestByHand(colors, rgb))
+                << colors.size() << " colours, " << std::hex << rgb;
+    }
 }
 
 TEST(Palette, IrcColoursGiveTheirCodesTheClassicOnesFirst)
 {
-    const Palette& palette = IrcPalette();
+    Palette& palette = IrcPalette();
     const struct {
         std::uint32_t rgb;
         std::size_t code;
@@ -102,7 +125,7 @@ TEST(Palette, RememberedColoursAreThoseThePaletteGives)
 {
     // Every sample twice, the second time from memory, the places of the memory shared by many
     // colours; white and black first, which an empty memory must not claim to know.
-    const Palette palette(std::vector<std::uint32_t>{0x123456, 0xFFFFFE, 0x000001, 0x808080});
+    Palette palette(std::vector<std::uint32_t>{0x123456, 0xFFFFFE, 0x000001, 0x808080});
     RememberedNearest remembered(palette);
     std::vector<std::uint32_t> samples = {0xFFFFFF, 0x000000};
     for (const std::uint32_t rgb : SampleColors())

@@ -18,6 +18,8 @@ bool HasAvx2()
 
 bool HasAvx512Vbmi2()
 {
+    if (std::getenv("VELKOR_NO_AVX512") != nullptr)
+        return false;
 #if defined(VELKOR_AVX512_VARIANTS)
     return HasAvx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
            __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&

@@ -9,7 +9,8 @@ namespace velkor {
 bool HasAvx2();
 
 // Whether the processor runs AVX-512 code with the byte permutations of VBMI and the byte
-// expansion of VBMI2, and BMI2: false wherever HasAvx2 is.
+// expansion of VBMI2, and BMI2: false wherever HasAvx2 is, and where the environment has
+// VELKOR_NO_AVX512, so that the tests run the AVX2 variants on such a processor too.
 bool HasAvx512Vbmi2();
 
 }  // namespace velkor

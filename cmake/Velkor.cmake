@@ -47,6 +47,14 @@ function(velkor_test_without_avx2 name)
                        PROPERTIES ENVIRONMENT "VELKOR_NO_AVX2=1")
 endfunction()
 
+# velkor_test_without_avx512(name) runs them again on the AVX2 variants of the loops that have
+# AVX-512 ones, which a processor with AVX-512 would not run otherwise.
+function(velkor_test_without_avx512 name)
+  gtest_discover_tests(${name} TEST_SUFFIX ".WithoutAvx512" TEST_LIST ${name}_WITHOUT_AVX512
+                       DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "VELKOR_NO_AVX512=1")
+endfunction()
+
 # velkor_add_bench(name SOURCES ... [DEPS ...]) makes one Google Benchmark executable (not a test).
 function(velkor_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

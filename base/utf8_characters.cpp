@@ -1,5 +1,6 @@
 #include "base/utf8_characters.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -53,17 +54,17 @@ constexpr int kOverlong4 = 1 << 6;  // F0 80..8F
 constexpr int kTwoContinuations = 1 << 7;
 constexpr int kCarry = kTooShort | kTooLong | kTwoContinuations;
 
-// A table of 16 bytes, in both lanes.
-constexpr std::array<char, 32> Table(const std::array<int, 16>& entries)
+// A table of 16 bytes, in each lane of 16 of 64 bytes.
+constexpr std::array<char, 64> Table(const std::array<int, 16>& entries)
 {
-    std::array<char, 32> bytes{};
-    for (std::size_t k = 0; k < 32; ++k)
+    std::array<char, 64> bytes{};
+    for (std::size_t k = 0; k < 64; ++k)
         bytes[k] = static_cast<char>(entries[k % 16]);
     return bytes;
 }
 
 // A lookup of each byte of halves (0 to 15) in table.
-VELKOR_AVX2_INLINE __m256i LookUp(const std::array<char, 32>& table, __m256i halves)
+VELKOR_AVX2_INLINE __m256i LookUp(const std::array<char, 64>& table, __m256i halves)
 {
     return _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(table.data())),
                                halves);
@@ -81,25 +82,27 @@ VELKOR_AVX2_INLINE __m256i Before(__m256i input, __m256i previous)
     return _mm256_alignr_epi8(input, _mm256_permute2x128_si256(previous, input, 0x21), 16 - Back);
 }
 
+// The three lookups of the faults of a pair of bytes.
+constexpr auto kFirstHigh =
+    Table({kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+           kTwoContinuations, kTwoContinuations, kTwoContinuations, kTwoContinuations,
+           kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
+           kTooShort | kTooLarge | kTooLarge1000 | kOverlong4});
+constexpr int kAbove = kCarry | kTooLarge | kTooLarge1000;
+constexpr auto kFirstLow =
+    Table({kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
+           kCarry | kTooLarge, kAbove, kAbove, kAbove, kAbove, kAbove, kAbove, kAbove, kAbove,
+           kAbove | kSurrogate, kAbove, kAbove});
+constexpr int kContinuation = kTooLong | kOverlong2 | kTwoContinuations;
+constexpr auto kSecondHigh =
+    Table({kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+           kContinuation | kOverlong3 | kTooLarge1000 | kOverlong4,
+           kContinuation | kOverlong3 | kTooLarge, kContinuation | kSurrogate | kTooLarge,
+           kContinuation | kSurrogate | kTooLarge, kTooShort, kTooShort, kTooShort, kTooShort});
+
 // The faults of input after previous: not zero where a byte is not where valid UTF-8 has it.
 VELKOR_AVX2_INLINE __m256i Faults(__m256i input, __m256i previous)
 {
-    static constexpr auto kFirstHigh =
-        Table({kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
-               kTwoContinuations, kTwoContinuations, kTwoContinuations, kTwoContinuations,
-               kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
-               kTooShort | kTooLarge | kTooLarge1000 | kOverlong4});
-    constexpr int kAbove = kCarry | kTooLarge | kTooLarge1000;
-    static constexpr auto kFirstLow =
-        Table({kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
-               kCarry | kTooLarge, kAbove, kAbove, kAbove, kAbove, kAbove, kAbove, kAbove, kAbove,
-               kAbove | kSurrogate, kAbove, kAbove});
-    constexpr int kContinuation = kTooLong | kOverlong2 | kTwoContinuations;
-    static constexpr auto kSecondHigh =
-        Table({kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
-               kTooShort, kContinuation | kOverlong3 | kTooLarge1000 | kOverlong4,
-               kContinuation | kOverlong3 | kTooLarge, kContinuation | kSurrogate | kTooLarge,
-               kContinuation | kSurrogate | kTooLarge, kTooShort, kTooShort, kTooShort, kTooShort});
     const __m256i before1 = Before<1>(input, previous);
     const __m256i lowHalves = _mm256_and_si256(before1, _mm256_set1_epi8(0x0F));
     const __m256i pairFaults = _mm256_and_si256(
@@ -173,10 +176,77 @@ VELKOR_AVX2_INLINE std::size_t CharactersOf(__m256i block, std::uint32_t counted
     return characters;
 }
 
+#if defined(VELKOR_AVX512_VARIANTS)
+
+// The lookups 64 bytes at a time.
+VELKOR_AVX512_INLINE __m512i LookUp512(const std::array<char, 64>& table, __m512i halves)
+{
+    return _mm512_shuffle_epi8(_mm512_loadu_si512(table.data()), halves);
+}
+
+VELKOR_AVX512_INLINE __m512i HighHalves512(__m512i bytes)
+{
+    return _mm512_and_si512(_mm512_srli_epi16(bytes, 4), _mm512_set1_epi8(0x0F));
+}
+
+// Faults, for 64 bytes and the same 64 bytes taken one, two and three places back.
+VELKOR_AVX512_INLINE __m512i Faults512(__m512i input, __m512i before1, __m512i before2,
+                                       __m512i before3)
+{
+    const __m512i lowHalves = _mm512_and_si512(before1, _mm512_set1_epi8(0x0F));
+    const __m512i pairFaults =
+        _mm512_and_si512(_mm512_and_si512(LookUp512(kFirstHigh, HighHalves512(before1)),
+                                          LookUp512(kFirstLow, lowHalves)),
+                         LookUp512(kSecondHigh, HighHalves512(input)));
+    const __m512i third = _mm512_subs_epu8(before2, _mm512_set1_epi8(0xE0 - 0x80));
+    const __m512i fourth = _mm512_subs_epu8(before3, _mm512_set1_epi8(0xF0 - 0x80));
+    const __m512i laterContinuation =
+        _mm512_and_si512(_mm512_or_si512(third, fourth), _mm512_set1_epi8(static_cast<char>(0x80)));
+    return _mm512_xor_si512(pairFaults, laterContinuation);
+}
+
+// The bytes of a block from `from` on (offset by `back` from the block), those that `mask` says
+// alone: a masked load, which never touches the bytes it leaves out.
+VELKOR_AVX512_INLINE __m512i MaskedBlock(const char* from, std::size_t back, std::uint64_t mask)
+{
+    return _mm512_maskz_loadu_epi8(
+        mask, reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(from) - back));
+}
+
+// Sixty-four bytes at a time, each with the three before it, zeros before the start and from the
+// end on, and one more block of zeros where the text fills its blocks, so that a sequence the
+// end cuts short is always followed by a zero.
+[[VELKOR_AVX512_TARGET]] std::optional<std::size_t> CountWithAvx512(std::string_view bytes)
+{
+    __m512i faults = _mm512_setzero_si512();
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at <= bytes.size(); at += 64) {
+        const std::uint64_t inText =
+            _bzhi_u64(~std::uint64_t{0}, std::min<std::size_t>(64, bytes.size() - at));
+        const std::uint64_t before = at == 0 ? 0 : 7;  // the bytes before the block in the text
+        const char* from = bytes.data() + at;
+        const __m512i block = MaskedBlock(from, 0, inText);
+        faults = _mm512_or_si512(faults,
+                                 Faults512(block, MaskedBlock(from, 1, inText << 1 | (before & 1)),
+                                           MaskedBlock(from, 2, inText << 2 | (before & 3)),
+                                           MaskedBlock(from, 3, inText << 3 | before)));
+        characters += _mm_popcnt_u64(_mm512_cmpgt_epi8_mask(block, _mm512_set1_epi8(-65)) & inText);
+    }
+    if (_mm512_test_epi8_mask(faults, faults) != 0)
+        return std::nullopt;
+    return characters;
+}
+
+#endif
+
 #endif
 
 CountFunction ChooseCounting()
 {
+#if defined(VELKOR_AVX512_VARIANTS)
+    if (HasAvx512Vbmi2())
+        return CountWithAvx512;
+#endif
 #if defined(__x86_64__)
     if (HasAvx2())
         return CountWithAvx2;

@@ -57,12 +57,13 @@ TEST(Utf8Characters, ValidAndCountedAsDecodingSeesThem)
 TEST(Utf8Characters, SequencesAcrossTheEdgesOfBlocks)
 {
     // Every lead with seconds at the edges of their ranges, and a third and fourth byte or not,
-    // after as many ASCII bytes as put it across the middle and the end of 32 bytes.
+    // after as many ASCII bytes as put it across the middle and the end of 32 bytes and the end
+    // of 64.
     const char seconds[] = {'\x80', '\x8F', '\x90', '\x9F', '\xA0', '\xBF', 'A', '\xC2'};
     for (int lead = 0x80; lead < 256; ++lead) {
         for (const char second : seconds) {
             for (const std::string tail : {"", "\x80", "\x80\x80", "\x80\x80\x80"}) {
-                for (const std::size_t before : {13, 14, 15, 16, 29, 30, 31, 32}) {
+                for (const std::size_t before : {13, 14, 15, 16, 29, 30, 31, 32, 61, 62, 63, 64}) {
                     const std::string sequence =
                         std::string(1, static_cast<char>(lead)) + second + tail;
                     ExpectAsDecoded(std::string(before, 'a') + sequence);

@@ -111,19 +111,18 @@ void PermuteElements(std::string_view markup, std::span<const std::uint32_t> hol
 }  // namespace
 
 ExpandedCodes::ExpandedCodes(std::string_view markup, std::span<const std::uint32_t> holes)
-    : markupSize(markup.size()),
-      firstGap(holes[0]),
-      codesSize(markup.size() - holes.size()),
-      gap(0),
-      gaps(GapsOf(markup.size(), holes))
+    : markupSize(markup.size()), firstGap(holes[0]), codesSize(markup.size() - holes.size()), gap(0)
 {
     // The gap after the last character is its close, which the masks leave to the end.
+    const std::vector<std::uint8_t> gaps = GapsOf(markup.size(), holes);
     if (std::all_of(gaps.begin(), gaps.end() - 1, [&](std::uint8_t g) { return g == gaps[0]; }) &&
         (gaps.size() < 2 || gaps[0] <= kMostMaskedGap)) {
         gap = gaps.size() < 2 ? 0 : gaps[0];
-        gaps.clear();
         stepBytes = StepBytesFor(gap);
         steps = MaskStepsOf(gap);
+    } else {
+        for (std::size_t k = 0; k < holes.size(); ++k)
+            codesBefore.push_back(static_cast<std::uint32_t>(holes[k] - k));
     }
     std::size_t from = 0;
     for (const std::uint32_t hole : holes) {
@@ -258,39 +257,38 @@ VELKOR_AVX512_INLINE void PutSteps(char* out, const ExpandedCodes& codes, std::s
     output.Finish(end);
 }
 
-// Copies `size` bytes of at most 32 with one store, moving both places on by them.
-VELKOR_AVX512_INLINE void PutGap(char*& out, const char*& markup, std::size_t size)
+// Copies 32 bytes, of which the first `size` or fewer are wanted, with one store.
+VELKOR_AVX512_INLINE void PutGap(char* out, const char* markup)
 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(markup)));
-    out += size;
-    markup += size;
 }
 
 // A line whose characters have gaps of their own: a character at a time, its bytes with one store
 // of four and the gap after it with one of 32, the characters' ends found on the bits of 64 bytes
-// at a time. Returns the end.
+// at a time. Each store's place comes from where the character is in the line and the codes
+// before it, so that no store waits for the one before. Returns the end.
 VELKOR_AVX512_INLINE char* PutEachCharacter(char* out, const ExpandedCodes& codes,
                                             std::string_view line)
 {
     const char* markup = codes.joined.data();
-    const std::uint8_t* gap = codes.gaps.data();
-    PutGap(out, markup, codes.firstGap);
+    const std::uint32_t* codesBefore = codes.codesBefore.data();
+    PutGap(out, markup);
     std::size_t start = 0;
     for (std::size_t at = 0; at < line.size(); at += 64) {
         for (std::uint64_t ends = CharacterEnds(line.data() + at, line.size() - at); ends != 0;
              ends = _blsr_u64(ends)) {
             const std::size_t end = at + _tzcnt_u64(ends) + 1;
-            std::memcpy(out, line.data() + start, 4);
-            out += end - start;
-            PutGap(out, markup, *gap++);
+            const std::uint32_t before = *codesBefore++;
+            std::memcpy(out + before + start, line.data() + start, 4);
+            PutGap(out + before + end, markup + before);
             start = end;
         }
     }
-    std::memcpy(out, line.data() + start, 4);
-    out += line.size() - start;
-    PutGap(out, markup, *gap);
-    return out;
+    const std::uint32_t before = *codesBefore;
+    std::memcpy(out + before + start, line.data() + start, 4);
+    PutGap(out + before + line.size(), markup + before);
+    return out + codes.codesSize + line.size();
 }
 
 [[VELKOR_AVX512_TARGET]] char* PutWithAvx512(char* out, const ExpandedCodes& codes,
@@ -300,7 +298,7 @@ VELKOR_AVX512_INLINE char* PutEachCharacter(char* out, const ExpandedCodes& code
         PutElements(out, codes, line);
         return out + codes.markupSize;
     }
-    if (!codes.gaps.empty())
+    if (!codes.codesBefore.empty())
         return PutEachCharacter(out, codes, line);
     char* const end = out + codes.codesSize + line.size();
     PutSteps(out, codes, line, end);

@@ -49,8 +49,10 @@ struct ExpandedCodes {
     std::size_t gap;
     std::size_t stepBytes = 0;
     const MaskStep* steps = nullptr;
-    // Where they go out a character at a time, the gap after each character, the last one's close.
-    std::vector<std::uint8_t> gaps;
+    // Where they go out a character at a time, the bytes of codes before the gap after each
+    // character (the last one's close), so that each character's place follows from where it is
+    // in the line alone.
+    std::vector<std::uint32_t> codesBefore;
     // Where the markup is elements of elementSize bytes, each a code and its character, codes
     // that are one but for up to 8 bytes at one place: an ASCII line goes out 64 bytes at a time
     // by one permutation of the line's bytes, those few bytes of each code and the element.

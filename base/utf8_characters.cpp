@@ -205,32 +205,37 @@ VELKOR_AVX512_INLINE __m512i Faults512(__m512i input, __m512i before1, __m512i b
     return _mm512_xor_si512(pairFaults, laterContinuation);
 }
 
-// The bytes of a block from `from` on (offset by `back` from the block), those that `mask` says
-// alone: a masked load, which never touches the bytes it leaves out.
-VELKOR_AVX512_INLINE __m512i MaskedBlock(const char* from, std::size_t back, std::uint64_t mask)
+// Each byte of block with the one `Back` places before it, across the block before it.
+template <int Back>
+VELKOR_AVX512_INLINE __m512i Before512(__m512i block, __m512i previous)
 {
-    return _mm512_maskz_loadu_epi8(
-        mask, reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(from) - back));
+    static constexpr auto kPlaces = [] {
+        std::array<char, 64> places{};
+        for (int k = 0; k < 64; ++k)
+            places[k] = static_cast<char>(64 + k - Back);
+        return places;
+    }();
+    return _mm512_permutex2var_epi8(previous, _mm512_loadu_si512(kPlaces.data()), block);
 }
 
 // Sixty-four bytes at a time, each with the three before it, zeros before the start and from the
 // end on, and one more block of zeros where the text fills its blocks, so that a sequence the
-// end cuts short is always followed by a zero.
+// end cuts short is always followed by a zero. The last block is a masked load, which never
+// touches the bytes it leaves out.
 [[VELKOR_AVX512_TARGET]] std::optional<std::size_t> CountWithAvx512(std::string_view bytes)
 {
     __m512i faults = _mm512_setzero_si512();
+    __m512i previous = _mm512_setzero_si512();
     std::size_t characters = 0;
     for (std::size_t at = 0; at <= bytes.size(); at += 64) {
         const std::uint64_t inText =
             _bzhi_u64(~std::uint64_t{0}, std::min<std::size_t>(64, bytes.size() - at));
-        const std::uint64_t before = at == 0 ? 0 : 7;  // the bytes before the block in the text
-        const char* from = bytes.data() + at;
-        const __m512i block = MaskedBlock(from, 0, inText);
-        faults = _mm512_or_si512(faults,
-                                 Faults512(block, MaskedBlock(from, 1, inText << 1 | (before & 1)),
-                                           MaskedBlock(from, 2, inText << 2 | (before & 3)),
-                                           MaskedBlock(from, 3, inText << 3 | before)));
+        const __m512i block = _mm512_maskz_loadu_epi8(inText, bytes.data() + at);
+        faults = _mm512_or_si512(
+            faults, Faults512(block, Before512<1>(block, previous), Before512<2>(block, previous),
+                              Before512<3>(block, previous)));
         characters += _mm_popcnt_u64(_mm512_cmpgt_epi8_mask(block, _mm512_set1_epi8(-65)) & inText);
+        previous = block;
     }
     if (_mm512_test_epi8_mask(faults, faults) != 0)
         return std::nullopt;

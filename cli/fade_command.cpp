@@ -125,9 +125,12 @@ struct BlockPadded {
 // its bytes.
 char* PutInBlocks(char* out, const BlockPadded& padded)
 {
-    for (std::size_t at = 0; at < padded.size; at += kCopyBlock)
-        std::memcpy(out + at, padded.bytes.data() + at, kCopyBlock);
-    return out + padded.size;
+    // Held here, where the stores into out cannot change them.
+    const char* const bytes = padded.bytes.data();
+    const std::size_t size = padded.size;
+    for (std::size_t at = 0; at < size; at += kCopyBlock)
+        std::memcpy(out + at, bytes + at, kCopyBlock);
+    return out + size;
 }
 
 struct NamedFormat {
@@ -414,7 +417,7 @@ private:
         if (size + kCopyBlock <= OutputBuffer::kMaxReserve) {
             char* out = output.Reserve(size + kCopyBlock);
             char* text = PutInBlocks(out, wholeOpen_);
-            if (CopiesBytesAsThey<MiniMessageFormat<true>>(text, line)) {
+            if (copyText_(text, line)) {
                 output.Commit(PutInBlocks(text + line.size(), wholeClose_));
                 return;
             }
@@ -501,6 +504,7 @@ private:
     LineCodes codes_;                        // the codes lineWriter_ keeps
     BlockPadded wholeOpen_;  // the opening and the close of a markup around the whole line
     BlockPadded wholeClose_;
+    const CopyFunction copyText_ = CopiesBytesAsTheyHere<MiniMessageFormat<true>>();
 };
 
 // The options, a line for every format, and the rest.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/processor.h"
 #include "base/utf8_characters.h"
 #include "cli/expanded_lines.h"
 #include "cli/fade_formats.h"
@@ -22,7 +23,9 @@
 #include "fade/fade_colors.h"
 #include "fade/fade_writer.h"
 
-#if defined(__SSE2__)
+#if defined(VELKOR_AVX2_VARIANTS)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -240,6 +243,47 @@ bool CopiesBytesAsThey(char* out, std::string_view line)
     std::memcpy(out, line.data(), line.size());
     return true;
 #endif
+}
+
+#if defined(VELKOR_AVX2_VARIANTS)
+// Copies 32 bytes from `from` to out and adds the bytes among them that Format escapes to found.
+template <typename Format>
+VELKOR_AVX2_INLINE __m256i CopyFindingEscapes(char* out, const char* from, __m256i found)
+{
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), block);
+    for (const char c : Format::kEscapes)
+        found = _mm256_or_si256(found, _mm256_cmpeq_epi8(block, _mm256_set1_epi8(c)));
+    return found;
+}
+
+// CopiesBytesAsThey, 32 bytes at a time, the last block overlapping those before, so that it
+// reads and writes nothing past the line's end; a line shorter than a block as CopiesBytesAsThey
+// copies it. For the processors that have AVX2.
+template <typename Format>
+[[gnu::target("avx2")]] bool CopiesBytesAsTheyWithAvx2(char* out, std::string_view line)
+{
+    if (line.size() < 32)
+        return CopiesBytesAsThey<Format>(out, line);
+    __m256i found = _mm256_setzero_si256();
+    for (std::size_t at = 0; at + 32 < line.size(); at += 32)
+        found = CopyFindingEscapes<Format>(out + at, line.data() + at, found);
+    const std::size_t last = line.size() - 32;
+    found = CopyFindingEscapes<Format>(out + last, line.data() + last, found);
+    return _mm256_testz_si256(found, found);
+}
+#endif
+
+// CopiesBytesAsThey with AVX2 where the processor has it.
+using CopyFunction = bool (*)(char* out, std::string_view line);
+template <typename Format>
+CopyFunction CopiesBytesAsTheyHere()
+{
+#if defined(VELKOR_AVX2_VARIANTS)
+    if (HasAvx2())
+        return CopiesBytesAsTheyWithAvx2<Format>;
+#endif
+    return CopiesBytesAsThey<Format>;
 }
 
 // Writes a line from the codes of its length: each code with one copy, then the character. Ascii

@@ -620,7 +620,7 @@ TEST(FadeCommand, MiniMessageEscapesWhereverInTheLineTheCharacterStands)
     // it does character by character (--fit).
     std::string input;
     std::string gradient;
-    for (std::size_t length = 1; length <= 40; ++length) {
+    for (std::size_t length = 1; length <= 72; ++length) {
         for (std::size_t at = 0; at < length; ++at) {
             const char escaped = (length + at) % 2 == 0 ? '\\' : '<';
             std::string line(length, 'a');

@@ -33,29 +33,29 @@ std::size_t StepBytesFor(std::size_t gap)
     return bytes;
 }
 
-std::vector<MaskStep> MaskSteps(std::size_t bytes, std::size_t gap)
+MaskSteps MaskStepsFor(std::size_t bytes, std::size_t gap)
 {
-    std::vector<MaskStep> steps(std::size_t{1} << bytes);
-    for (std::size_t ends = 0; ends < steps.size(); ++ends) {
-        MaskStep& step = steps[ends];
+    MaskSteps steps{std::vector<std::uint64_t>(std::size_t{1} << bytes),
+                    std::vector<std::uint8_t>(std::size_t{1} << bytes)};
+    for (std::size_t ends = 0; ends < steps.masks.size(); ++ends) {
         for (std::size_t j = 0; j < bytes; ++j) {
-            step.mask |= std::uint64_t{1} << step.length;
-            step.length += 1 + (ends >> j & 1) * gap;
+            steps.masks[ends] |= std::uint64_t{1} << steps.lengths[ends];
+            steps.lengths[ends] += static_cast<std::uint8_t>(1 + (ends >> j & 1) * gap);
         }
     }
     return steps;
 }
 
 // The steps of every gap up to kMostMaskedGap, made once, which the codes of every length share.
-const MaskStep* MaskStepsOf(std::size_t gap)
+const MaskSteps* MaskStepsOf(std::size_t gap)
 {
     static const auto kSteps = [] {
-        std::vector<std::vector<MaskStep>> steps;
+        std::vector<MaskSteps> steps;
         for (std::size_t g = 0; g <= kMostMaskedGap; ++g)
-            steps.push_back(MaskSteps(StepBytesFor(g), g));
+            steps.push_back(MaskStepsFor(StepBytesFor(g), g));
         return steps;
     }();
-    return kSteps[gap].data();
+    return &kSteps[gap];
 }
 
 // The bytes of markup between each two holes, and after the last one.
@@ -236,22 +236,31 @@ VELKOR_AVX512_INLINE void PutSteps(char* out, const ExpandedCodes& codes, std::s
 {
     MaskedOutput output(out, codes, line.data());
     output.Append(0, codes.firstGap);
-    const MaskStep* steps = codes.steps;
+    const std::uint64_t* masks = codes.steps->masks.data();
+    const std::uint8_t* lengths = codes.steps->lengths.data();
     const std::size_t stepBytes = codes.stepBytes;
     const std::uint64_t ofStep = (std::uint64_t{1} << stepBytes) - 1;
     for (std::size_t at = 0; at < line.size(); at += 64) {
         const std::uint64_t ends = CharacterEnds(line.data() + at, line.size() - at);
         const std::size_t bytes = std::min<std::size_t>(64, line.size() - at);
+        if (stepBytes == 8 && bytes == 64) {
+            // The usual steps, each found by a byte of the ends.
+            std::uint8_t endBytes[8];
+            std::memcpy(endBytes, &ends, 8);
+            for (const std::uint8_t step : endBytes)
+                output.Append(masks[step], lengths[step]);
+            continue;
+        }
         const std::size_t whole = bytes & ~(stepBytes - 1);  // a power of two
         for (std::size_t j = 0; j < whole; j += stepBytes) {
-            const MaskStep& step = steps[ends >> j & ofStep];
-            output.Append(step.mask, step.length);
+            const std::uint64_t step = ends >> j & ofStep;
+            output.Append(masks[step], lengths[step]);
         }
         if (whole < bytes) {
             // The bytes past the line, which end no character, are the last bits of the step.
-            const MaskStep& step = steps[ends >> whole & ofStep];
-            const std::uint64_t length = step.length - (stepBytes - (bytes - whole));
-            output.Append(_bzhi_u64(step.mask, length), length);
+            const std::uint64_t step = ends >> whole & ofStep;
+            const std::uint64_t length = lengths[step] - (stepBytes - (bytes - whole));
+            output.Append(_bzhi_u64(masks[step], length), length);
         }
     }
     output.Finish(end);

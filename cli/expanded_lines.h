@@ -18,12 +18,13 @@
 
 namespace velkor {
 
-// The mask of a few bytes of a line for one gap: bit j of the entry's number says that byte j
-// ends a character; the mask has a 1 for each byte and, after the end of a character, a 0 for
-// each byte of the gap, the codes before the next character.
-struct MaskStep {
-    std::uint64_t mask;
-    std::uint64_t length;
+// The masks of a few bytes of a line for one gap, and their lengths: bit j of the entry's number
+// says that byte j ends a character; the mask has a 1 for each byte and, after the end of a
+// character, a 0 for each byte of the gap, the codes before the next character. Two tables, so
+// that an entry is found with no more than its number.
+struct MaskSteps {
+    std::vector<std::uint64_t> masks;
+    std::vector<std::uint8_t> lengths;
 };
 
 // The codes of the lines of one length, as an ExpandedLineWriter takes them.
@@ -48,7 +49,7 @@ struct ExpandedCodes {
     // one), the bytes of a line that a step of its mask takes and the masks of the steps.
     std::size_t gap;
     std::size_t stepBytes = 0;
-    const MaskStep* steps = nullptr;
+    const MaskSteps* steps = nullptr;
     // Where they go out a character at a time, the bytes of codes before the gap after each
     // character (the last one's close), so that each character's place follows from where it is
     // in the line alone.

@@ -205,17 +205,13 @@ VELKOR_AVX512_INLINE __m512i Faults512(__m512i input, __m512i before1, __m512i b
     return _mm512_xor_si512(pairFaults, laterContinuation);
 }
 
-// Each byte of block with the one `Back` places before it, across the block before it.
+// Each byte of block with the one `Back` places before it, across the block before it: the
+// block moved on by the last 16 bytes of the one before (with one lane's worth of the one before
+// in front), then each lane of 16 with the one in front of it.
 template <int Back>
-VELKOR_AVX512_INLINE __m512i Before512(__m512i block, __m512i previous)
+VELKOR_AVX512_INLINE __m512i Before512(__m512i block, __m512i lanesBefore)
 {
-    static constexpr auto kPlaces = [] {
-        std::array<char, 64> places{};
-        for (int k = 0; k < 64; ++k)
-            places[k] = static_cast<char>(64 + k - Back);
-        return places;
-    }();
-    return _mm512_permutex2var_epi8(previous, _mm512_loadu_si512(kPlaces.data()), block);
+    return _mm512_alignr_epi8(block, lanesBefore, 16 - Back);
 }
 
 // Sixty-four bytes at a time, each with the three before it, zeros before the start and from the
@@ -231,9 +227,10 @@ VELKOR_AVX512_INLINE __m512i Before512(__m512i block, __m512i previous)
         const std::uint64_t inText =
             _bzhi_u64(~std::uint64_t{0}, std::min<std::size_t>(64, bytes.size() - at));
         const __m512i block = _mm512_maskz_loadu_epi8(inText, bytes.data() + at);
+        const __m512i lanesBefore = _mm512_maskz_alignr_epi32(0xFFFF, block, previous, 12);
         faults = _mm512_or_si512(
-            faults, Faults512(block, Before512<1>(block, previous), Before512<2>(block, previous),
-                              Before512<3>(block, previous)));
+            faults, Faults512(block, Before512<1>(block, lanesBefore),
+                              Before512<2>(block, lanesBefore), Before512<3>(block, lanesBefore)));
         characters += _mm_popcnt_u64(_mm512_cmpgt_epi8_mask(block, _mm512_set1_epi8(-65)) & inText);
         previous = block;
     }

@@ -227,6 +227,7 @@ VELKOR_AVX512_INLINE __m512i Before512(__m512i block, __m512i lanesBefore)
         const std::uint64_t inText =
             _bzhi_u64(~std::uint64_t{0}, std::min<std::size_t>(64, bytes.size() - at));
         const __m512i block = _mm512_maskz_loadu_epi8(inText, bytes.data() + at);
+        // All 16 elements taken: GCC 12's unmasked form warns of an uninitialised value.
         const __m512i lanesBefore = _mm512_maskz_alignr_epi32(0xFFFF, block, previous, 12);
         faults = _mm512_or_si512(
             faults, Faults512(block, Before512<1>(block, lanesBefore),

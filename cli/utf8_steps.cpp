@@ -222,7 +222,9 @@ public:
             for (const Step& step : key.steps)
                 key.outcomes.push_back(
                     {step.replacement, step.beforeKey.size, key.outcomes.size()});
-            key.outcomes.push_back({key.written, 0, key.steps.size()});
+            key.outcomes.push_back(
+                {key.written, 0, key.steps.size(),
+                 std::string_view(key.written.bytes.data(), key.written.size) == key.bytes});
         }
         for (const TextStep& step : mapSteps)
             inFindTexts_[static_cast<unsigned char>(step.find[0])] = true;
@@ -428,10 +430,15 @@ private:
             const auto context = static_cast<std::size_t>(
                 BitsFrom(fillersBefore, at.fillers, start + kBlock - contextBytes_ - from) &
                 contextMask);
+            const Key::Outcome& outcome = outcomesIn_[contextsFrom + context];
+            if (outcome.unchanged) {  // the copies of the text hold it already
+                stretch = end;
+                continue;
+            }
             if (start > written)  // far from the key before
                 CopyWithAvx2<kBlock / 2>(out + (written - copied), in + (written - origin));
             out += static_cast<std::ptrdiff_t>(start) - static_cast<std::ptrdiff_t>(copied);
-            out = Replace(*key, outcomesIn_[contextsFrom + context], out);
+            out = Replace(*key, outcome, out);
             CopyWithAvx2<kBlock / 2>(out, keyEnd);
             copied = stretch = end;
             written = end + kBlock / 2;
@@ -579,6 +586,7 @@ private:
             ShortBytes written;
             std::size_t replaced;
             std::size_t step;
+            bool unchanged = false;  // no step matched, and the key is written as it is read
         };
         std::vector<Outcome> outcomes{};
         std::size_t contextsFrom = 0;  // where its outcomes in each context are in outcomesIn_

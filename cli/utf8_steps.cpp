@@ -220,8 +220,8 @@ public:
             }
         for (Key& key : keys_) {
             for (const Step& step : key.steps)
-                key.outcomes.push_back(
-                    {step.replacement, step.beforeKey.size, key.outcomes.size()});
+                key.outcomes.push_back({step.replacement, step.beforeKey.size, key.outcomes.size(),
+                                        false, key.anyLater});
             key.outcomes.push_back(
                 {key.written, 0, key.steps.size(),
                  std::string_view(key.written.bytes.data(), key.written.size) == key.bytes});
@@ -237,10 +237,9 @@ public:
         for (std::size_t byte = 0; byte < 256; ++byte) {
             const std::uint32_t keys = keysEndingIn_[byte];
             const auto key = static_cast<std::size_t>(std::countr_zero(keys));
-            oneByteContextsFrom_[byte] = key < keys_.size() ? keys_[key].contextsFrom : 0;
-            oneByteKey_[byte] = std::has_single_bit(keys) && keys_[key].bytes.size() == 1
-                                    ? static_cast<int>(key)
-                                    : -1;
+            if (std::has_single_bit(keys) && keys_[key].bytes.size() == 1)
+                oneByteKeys_[byte] = {static_cast<std::int32_t>(key),
+                                      static_cast<std::uint32_t>(keys_[key].contextsFrom)};
         }
     }
 
@@ -408,7 +407,11 @@ private:
         const std::uint64_t fillersBefore = at.fillers;
         at.fillers = BytesOfAvx2(block, search.filler) |
                      BytesOfAvx2(block + kBlock / 2, search.filler) << 32;
-        const std::uint64_t contextMask = (std::uint64_t{1} << contextBytes_) - 1;
+        // Held here, where the stores into the output cannot change them.
+        const std::size_t contextBytes = contextBytes_;
+        const std::uint64_t contextMask = (std::uint64_t{1} << contextBytes) - 1;
+        const Key* const keysAt = keys_.data();
+        const Key::Outcome* const outcomesIn = outcomesIn_.data();
         char* out = at.out;
         std::size_t copied = at.copied;
         std::size_t stretch = at.stretch;
@@ -419,18 +422,18 @@ private:
             const char* const keyEnd = in + (end - origin);
             // A key of one byte, as most are, with no load on the way to its outcome.
             const auto byte = static_cast<unsigned char>(keyEnd[-1]);
-            const int oneByte = oneByteKey_[byte];
-            const Key* key = oneByte >= 0 ? &keys_[static_cast<std::size_t>(oneByte)]
-                                          : KeyInWordAt(keyEnd, end - stretch);
+            const OneByteKey oneByte = oneByteKeys_[byte];
+            const Key* key =
+                oneByte.key >= 0 ? keysAt + oneByte.key : KeyInWordAt(keyEnd, end - stretch);
             if (key == nullptr)
                 continue;
-            const std::size_t start = end - (oneByte >= 0 ? 1 : key->bytes.size());
+            const std::size_t start = end - (oneByte.key >= 0 ? 1 : key->bytes.size());
             const std::size_t contextsFrom =
-                oneByte >= 0 ? oneByteContextsFrom_[byte] : key->contextsFrom;
+                oneByte.key >= 0 ? oneByte.contextsFrom : key->contextsFrom;
             const auto context = static_cast<std::size_t>(
-                BitsFrom(fillersBefore, at.fillers, start + kBlock - contextBytes_ - from) &
+                BitsFrom(fillersBefore, at.fillers, start + kBlock - contextBytes - from) &
                 contextMask);
-            const Key::Outcome& outcome = outcomesIn_[contextsFrom + context];
+            const Key::Outcome& outcome = outcomesIn[contextsFrom + context];
             if (outcome.unchanged) {  // the copies of the text hold it already
                 stretch = end;
                 continue;
@@ -587,6 +590,7 @@ private:
             std::size_t replaced;
             std::size_t step;
             bool unchanged = false;  // no step matched, and the key is written as it is read
+            bool later = false;      // whether later steps of the key may change what it wrote
         };
         std::vector<Outcome> outcomes{};
         std::size_t contextsFrom = 0;  // where its outcomes in each context are in outcomesIn_
@@ -711,7 +715,7 @@ private:
     char* Replace(const Key& key, const Key::Outcome& outcome, char* end) const
     {
         end = outcome.written.Put(end - outcome.replaced);
-        if (key.anyLater && outcome.step < key.steps.size())
+        if (outcome.later)
             end = ReplaceLater(key, outcome.step, end);
         return end;
     }
@@ -751,9 +755,13 @@ private:
     std::array<std::uint8_t, 16> lowNibbles_{};
     std::array<std::uint8_t, 16> highNibbles_{};
     std::size_t contextBytes_ = 0;
-    // For each byte, the key that it is all of where it is the last byte of no other, or -1.
-    std::array<int, 256> oneByteKey_{};
-    std::array<std::size_t, 256> oneByteContextsFrom_{};  // and where its outcomes are
+    // For each byte, the key that it is all of where it is the last byte of no other, or -1, and
+    // where that key's outcomes are.
+    struct OneByteKey {
+        std::int32_t key = -1;
+        std::uint32_t contextsFrom = 0;
+    };
+    std::array<OneByteKey, 256> oneByteKeys_{};
     std::vector<Key::Outcome> outcomesIn_;  // each key's outcome in each context (AddContexts)
     std::size_t reach_ = 0;                 // the most bytes in front of a key that the steps read
     std::string held_;                      // the end of the last piece, which a key may change

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "cli/keyed_rewrites.h"
+
 #include "base/encoding.h"
 #include "base/processor.h"
 #include "text/replace.h"
@@ -241,6 +243,8 @@ public:
                 oneByteKeys_[byte] = {static_cast<std::int32_t>(key),
                                       static_cast<std::uint32_t>(keys_[key].contextsFrom)};
         }
+        if (inBlocks_)
+            AddRewrites();
     }
 
     std::string_view Run(std::string_view piece, bool last) override
@@ -256,9 +260,10 @@ public:
         if (const std::size_t room = text.size() * (1 + growth_) + 4 * kBlock; out_.size() < room)
             out_.resize(room);
         Progress progress{out_.data()};
+        if (rewrites_ != nullptr)
+            RunRewrites(text, progress);
 #if defined(VELKOR_AVX2_VARIANTS)
-        static const bool kAvx2 = HasAvx2();
-        if (kAvx2)
+        else if (static const bool kAvx2 = HasAvx2(); kAvx2)
             RunBlocksWithAvx2(text, progress);
 #endif
         RunBytes(text, progress);
@@ -345,6 +350,44 @@ private:
                 Replace(*key, key->outcomes[FirstMatch(*key, text, start)], progress.OutAt(start));
             progress.copied = progress.stretch = end;
         }
+    }
+
+    // The keys of all but the last few dozen bytes of the text, in the pass of rewrites_, which
+    // takes over where the keys of the first bytes leave off.
+    void RunRewrites(std::string_view text, Progress& progress) const
+    {
+        if (text.size() < kBlocksFrom + 2 * kBlock)
+            return;
+        RunBytes(text.substr(0, kBlocksFrom), progress);
+        const std::size_t from = std::max(progress.copied, KeyedRewrites::kBytesBefore);
+        progress.out = Copy(text, progress.copied, from, progress.out);
+        progress.copied = rewrites_->Run(text, from, progress.out);
+        // A key that ends from there on may begin a byte in front (a key of two bytes, whose
+        // first byte is no key's last).
+        progress.stretch = progress.copied - 1;
+    }
+
+    // The pass of the keys in vector code, where they and their outcomes fit it. The steps read
+    // only fillers in front of a key, so that its outcome is that of the number of them.
+    void AddRewrites()
+    {
+        std::vector<std::vector<KeyedRewrites::Outcome>> outcomes;
+        std::vector<KeyedRewrites::Key> keys;
+        const std::size_t all = (std::size_t{1} << contextBytes_) - 1;
+        for (const Key& key : keys_) {
+            std::vector<KeyedRewrites::Outcome>& byFillers = outcomes.emplace_back();
+            for (std::size_t count = 0; count <= contextBytes_; ++count) {
+                const std::size_t lastBytes =
+                    all ^ ((std::size_t{1} << (contextBytes_ - count)) - 1);
+                const Key::Outcome& outcome = outcomesIn_[key.contextsFrom + lastBytes];
+                byFillers.push_back(
+                    {std::string_view(outcome.written.bytes.data(), outcome.written.size),
+                     outcome.replaced, outcome.later});
+            }
+        }
+        for (std::size_t k = 0; k < keys_.size(); ++k)
+            keys.push_back({keys_[k].bytes, outcomes[k]});
+        rewrites_ = KeyedRewrites::For(keys, filler_);
     }
 
 #if defined(VELKOR_AVX2_VARIANTS)
@@ -762,10 +805,11 @@ private:
         std::uint32_t contextsFrom = 0;
     };
     std::array<OneByteKey, 256> oneByteKeys_{};
-    std::vector<Key::Outcome> outcomesIn_;  // each key's outcome in each context (AddContexts)
-    std::size_t reach_ = 0;                 // the most bytes in front of a key that the steps read
-    std::string held_;                      // the end of the last piece, which a key may change
-    std::string joined_;                    // held_ and the next piece
+    std::vector<Key::Outcome> outcomesIn_;     // each key's outcome in each context (AddContexts)
+    std::unique_ptr<KeyedRewrites> rewrites_;  // the vector pass, where the keys fit it
+    std::size_t reach_ = 0;  // the most bytes in front of a key that the steps read
+    std::string held_;       // the end of the last piece, which a key may change
+    std::string joined_;     // held_ and the next piece
     std::string out_;
     std::size_t growth_ = 0;  // the most that the steps of a key add
 };

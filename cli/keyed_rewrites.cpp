@@ -101,19 +101,18 @@ VELKOR_AVX512_INLINE std::uint64_t Fillers(const char* at, __m512i filler)
 }
 
 // The outcome of the key that ends at each byte of the 64 at `at`, or 0.
-VELKOR_AVX512_INLINE __m512i OutcomesAt(const RewriteTables& tables, const char* at,
-                                        __m512i bytes)
+VELKOR_AVX512_INLINE __m512i OutcomesAt(const RewriteTables& tables, const char* at, __m512i bytes)
 {
-    const __m512i key = _mm512_mask_blend_epi8(
-        _mm512_movepi8_mask(bytes),
-        _mm512_permutex2var_epi8(Load(tables.keyOfByte.data()), bytes,
-                                 Load(tables.keyOfByte.data() + 64)),
-        _mm512_permutex2var_epi8(Load(tables.keyOfByte.data() + 128), bytes,
-                                 Load(tables.keyOfByte.data() + 192)));
+    const __m512i key =
+        _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes),
+                               _mm512_permutex2var_epi8(Load(tables.keyOfByte.data()), bytes,
+                                                        Load(tables.keyOfByte.data() + 64)),
+                               _mm512_permutex2var_epi8(Load(tables.keyOfByte.data() + 128), bytes,
+                                                        Load(tables.keyOfByte.data() + 192)));
     const __m512i lead = _mm512_permutexvar_epi8(key, Load(tables.leadOfKey.data()));
     const std::uint64_t twoBytes = _mm512_test_epi8_mask(lead, lead);
-    const std::uint64_t keys = _mm512_test_epi8_mask(key, key) &
-                               (~twoBytes | _mm512_cmpeq_epi8_mask(Load(at - 1), lead));
+    const std::uint64_t keys =
+        _mm512_test_epi8_mask(key, key) & (~twoBytes | _mm512_cmpeq_epi8_mask(Load(at - 1), lead));
     // The fillers in front of a key's first byte, counted up to mostFillers.
     const __m512i filler = _mm512_set1_epi8(tables.filler);
     __m512i fillers = _mm512_setzero_si512();
@@ -122,8 +121,9 @@ VELKOR_AVX512_INLINE __m512i OutcomesAt(const RewriteTables& tables, const char*
     for (std::size_t count = 1; count <= tables.mostFillers; ++count) {
         inFrontOfTwo &= Fillers(at - count - 1, filler);
         inFrontOfOne &= Fillers(at - count, filler);
-        fillers = _mm512_mask_add_epi8(fillers, (inFrontOfOne & ~twoBytes) | (inFrontOfTwo & twoBytes),
-                                       fillers, _mm512_set1_epi8(1));
+        fillers =
+            _mm512_mask_add_epi8(fillers, (inFrontOfOne & ~twoBytes) | (inFrontOfTwo & twoBytes),
+                                 fillers, _mm512_set1_epi8(1));
     }
     return _mm512_maskz_add_epi8(
         keys, _mm512_permutexvar_epi8(key, Load(tables.outcomesFrom.data())), fillers);
@@ -192,8 +192,7 @@ VELKOR_AVX512_INLINE char* Write48(char* out, __m512i bytes, __m512i inserted, s
         __m512i result = _mm512_permutexvar_epi8(outcomes, Load(tables.writtenBehind[0].data()));
         result = _mm512_mask_blend_epi8(_mm512_test_epi8_mask(result, result), bytes, result);
         for (std::size_t behind = 1; behind <= tables.behind; ++behind) {
-            const __m512i outcome =
-                _mm512_permutexvar_epi8(Load(kBehind[behind].data()), outcomes);
+            const __m512i outcome = _mm512_permutexvar_epi8(Load(kBehind[behind].data()), outcomes);
             const __m512i rewritten =
                 _mm512_permutexvar_epi8(outcome, Load(tables.writtenBehind[behind].data()));
             result = _mm512_mask_mov_epi8(result, _mm512_test_epi8_mask(rewritten, rewritten),

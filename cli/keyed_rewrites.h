@@ -1,8 +1,8 @@
 // A vector pass, 48 bytes a step in AVX-512 code, for replacements that each rewrite a key
 // character and the run of one filler byte (a blank) right in front of it, as a table says for
-// each key and each length of that run. Every byte of a step
-// finds its rewrite from the keys that follow it within reach, with no branch on the text, and a
-// key whose rewrite is a byte longer widens the output by a byte expansion.
+// each key and each length of that run. Every byte of a step finds its rewrite from the keys that
+// follow it within reach, with no branch on the text, and a key whose rewrite is a byte longer
+// widens the output by a byte expansion.
 #pragma once
 
 #include <cstddef>

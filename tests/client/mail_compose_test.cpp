@@ -121,6 +121,22 @@ TEST(SendMail, WaitsForAWriteMailWindowThatIsReady)
     }
 }
 
+TEST(SendMail, WritesIntoAWriteMailWindowTheClientIsStillBuilding)
+{
+    // Each control goes in front of those already in place, so a pass that the client outpaces
+    // can find the second edit where the first will be. Event passes of every cost up to one
+    // building step put the client's steps at every point of the program's passes.
+    constexpr double kStep = standin::StandIn::kControlStepMilliseconds / 1000.0;
+    for (double passCost = 0; passCost < kStep; passCost += sim::WindowSystem::kCallSeconds) {
+        SCOPED_TRACE(passCost);
+        ClientHarness harness(DefaultWorld().BuildingWindowsControlByControl());
+        harness.SetEventPassCost(passCost);
+        SendMail(u"Guest1", u"Hi", u"Body");
+        ASSERT_TRUE(WaitUntil([&] { return !harness.World().MailSent().empty(); }));
+        EXPECT_EQ(harness.World().MailSent(), (Mails{{"Guest1", "Hi", "Body"}}));
+    }
+}
+
 TEST(GetMailError, CountsAndNamesTheEntriesOfTheErrorView)
 {
     const std::string report =
